@@ -1,0 +1,28 @@
+# Each target does the whole set-up (packages, configure, build) before it acts,
+# and is quick when nothing changed.
+BUILD_DIR ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?= -DMC_WERROR=ON
+
+.PHONY: run test bench build bootstrap configure clean
+
+run: build
+	$(BUILD_DIR)/batch/mcsim layer
+
+test: build
+	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD_DIR)/bench/layer_bench
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+configure: bootstrap
+	@test -f $(BUILD_DIR)/CMakeCache.txt || cmake -S . -B $(BUILD_DIR) -G Ninja $(CMAKE_FLAGS)
+
+bootstrap:
+	@scripts/bootstrap
+
+clean:
+	rm -rf $(BUILD_DIR)

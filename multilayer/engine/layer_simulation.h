@@ -1,0 +1,117 @@
+// A whole LAYERMC run: the substrate depth, the layout, the seeded random
+// table and the requested trajectories, with the restart at a deeper scale
+// when a trajectory leaves the plot and the interruption by the Escape key.
+// The window and mcsim differ only in the observer that sees it happen.
+#pragma once
+
+#include <concepts>
+#include <cstdint>
+
+#include "multilayer/engine/layer_run.h"
+#include "multilayer/engine/parameter_store.h"
+#include "multilayer/engine/plot_geometry.h"
+#include "multilayer/engine/trajectory.h"
+
+namespace layermc {
+
+// What survives from one run to the next.
+struct RunMemory {
+  double previous_e0 = 0;     // beam voltage of the last run that chose its own scale
+  double previous_depth = 0;  // that run's plotted substrate depth, angstrom
+  bool same_scale = false;    // this run reuses previous_depth; cleared after every run
+};
+
+// Sees every attempt of a run:
+//   DrawSegment(segment), PollEscape()  as for a TrajectorySink
+//   AttemptSeed()          the random seed of the next attempt
+//   AttemptStarted(run)    the layout is computed and the tallies are zero
+//   AskRestart()           a segment leaves the plot: true restarts with a
+//                          substrate 1.5 times deeper, false draws on and stops asking
+//   TrajectoryFinished(run)
+template <class O>
+concept RunObserver = requires(O observer, const LayerRun& run, const Segment& segment) {
+  { observer.DrawSegment(segment) };
+  { observer.PollEscape() } -> std::same_as<bool>;
+  { observer.AttemptSeed() } -> std::convertible_to<std::uint16_t>;
+  { observer.AttemptStarted(run) };
+  { observer.AskRestart() } -> std::same_as<bool>;
+  { observer.TrajectoryFinished(run) };
+};
+
+struct SimulationResult {
+  bool interrupted = false;  // stopped by the Escape key
+  int attempts = 0;          // 1, plus one for each restart
+};
+
+// Runs params.run.tn trajectories (fewer when interrupted) through the
+// converted parameters in `params`, laid out for a client of width x height.
+// Afterwards `run` holds the tallies and the layout of the last attempt, TN
+// the number of trajectories completed, and `memory` the scale of this run.
+template <RunObserver Observer>
+SimulationResult RunLayerSimulation(ParameterStore& params, RunMemory& memory, int width, int height,
+                                    LayerRun& run, Observer& observer) {
+  // Restart state: 0 first attempt, 1 restarted, 2 declined (no more checks).
+  int restart_state = 0;
+  bool restart_requested = false;
+
+  // Answers the engine's out-of-plot question from the observer's choice.
+  struct Sink {
+    Observer& observer;
+    LayerRun& run;
+    int& restart_state;
+    bool& restart_requested;
+    void DrawSegment(const Segment& segment) { observer.DrawSegment(segment); }
+    bool PollEscape() { return observer.PollEscape(); }
+    OutOfPlotAnswer OutOfPlot() {
+      if (observer.AskRestart()) {
+        restart_state = 1;
+        restart_requested = true;
+        return OutOfPlotAnswer::kAbandon;
+      }
+      restart_state = 2;
+      run.scale_check = false;
+      return OutOfPlotAnswer::kDraw;
+    }
+  } sink{observer, run, restart_state, restart_requested};
+
+  const int ln = params.run.ln;
+  LayerParams& substrate = params.layers[ln];
+  SimulationResult result;
+  for (;;) {
+    ++result.attempts;
+    if (result.attempts == 1) {
+      for (int i = 0; i < ln; ++i) params.layers[i].label_thickness = params.layers[i].thickness;
+      substrate.thickness =
+          memory.same_scale ? memory.previous_depth : AutoSubstrateDepth(params.run.eo, substrate.rho);
+    } else {
+      substrate.thickness = RestartSubstrateDepth(substrate.thickness);
+    }
+    std::array<double, kLayerSlots> thick{};
+    for (int i = 0; i <= ln; ++i) thick[i] = params.layers[i].thickness;
+    ResetRun(run, params, ComputePlotGeometry(width, height, ln, thick), observer.AttemptSeed());
+    run.scale_check = restart_state < 2;
+    observer.AttemptStarted(run);
+
+    restart_requested = false;
+    while (run.tally.done < params.run.tn) {
+      if (RunTrajectory(run, sink) == TrajectoryOutcome::kAbandoned) break;
+      observer.TrajectoryFinished(run);
+      if (run.escape_pressed) {
+        result.interrupted = true;
+        break;
+      }
+    }
+    if (!restart_requested) break;
+  }
+
+  if (result.interrupted) params.RecordCompletedTrajectories(run.tally.done);
+  if (!memory.same_scale) {
+    memory.previous_e0 = params.run.eo;
+    memory.previous_depth = substrate.thickness;
+  }
+  memory.same_scale = false;
+  params.ClearLibraryFlags();
+  return result;
+}
+
+}  // namespace layermc

@@ -1,0 +1,60 @@
+// Sinks and ready-made runs shared by the engine's tests.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "multilayer/engine/layer_run.h"
+#include "multilayer/engine/parameter_store.h"
+#include "multilayer/engine/plot_geometry.h"
+#include "multilayer/engine/trajectory.h"
+
+namespace layermc::testing {
+
+struct CountingSink {
+  long segments = 0;
+  OutOfPlotAnswer answer = OutOfPlotAnswer::kDraw;
+  void DrawSegment(const Segment&) { ++segments; }
+  OutOfPlotAnswer OutOfPlot() { return answer; }
+  bool PollEscape() { return false; }
+};
+
+struct RecordingSink {
+  std::vector<Segment> segments;
+  void DrawSegment(const Segment& s) { segments.push_back(s); }
+  OutOfPlotAnswer OutOfPlot() { return OutOfPlotAnswer::kDraw; }
+  bool PollEscape() { return false; }
+};
+
+// One film on a substrate of the same element: a bulk specimen.
+inline ParameterStore BulkSpecimen(const char* z, const char* w, const char* rho, const char* eo) {
+  ParameterStore params;
+  params.run.eo_text.Reset(eo);
+  params.run.ln_text.Reset("1");
+  for (int i = 0; i < 2; ++i) {
+    params.layers[i].z_text.Reset(z);
+    params.layers[i].w_text.Reset(w);
+    params.layers[i].rho_text.Reset(rho);
+  }
+  params.ConvertTexts();
+  return params;
+}
+
+// A run attempt of converted `params` with the automatic substrate depth.
+inline LayerRun StartedRun(ParameterStore params, std::uint16_t seed, int width = 640, int height = 480) {
+  params.ConvertTexts();
+  const int ln = params.run.ln;
+  params.layers[ln].thickness = AutoSubstrateDepth(params.run.eo, params.layers[ln].rho);
+  std::array<double, kLayerSlots> thick{};
+  for (int i = 0; i <= ln; ++i) thick[i] = params.layers[i].thickness;
+  LayerRun run;
+  ResetRun(run, params, ComputePlotGeometry(width, height, ln, thick), seed);
+  return run;
+}
+
+template <class Sink>
+void RunTrajectories(LayerRun& run, Sink& sink, int count) {
+  for (int i = 0; i < count; ++i) RunTrajectory(run, sink);
+}
+
+}  // namespace layermc::testing
