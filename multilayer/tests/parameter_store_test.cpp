@@ -1,4 +1,5 @@
 #include "multilayer/engine/parameter_store.h"
+#include "multilayer/engine/result_lines.h"
 
 #include <gtest/gtest.h>
 
@@ -94,6 +95,12 @@ TEST(ParameterStore, CompletedTrajectoriesRewriteTheCount) {
   p.RecordCompletedTrajectories(51);
   EXPECT_EQ(p.run.tn, 51);
   EXPECT_EQ(p.run.tn_text.text.View(), "51");
+}
+
+TEST(ParameterStore, HeaderLineShowsTheTextsAsTyped) {
+  ParameterStore p;
+  p.run.eo_text.text.Set("15.0");
+  EXPECT_EQ(HeaderLine(p.run), "  Eo(kV)=15.0;  Tilt(deg)=0;  Traj.No.=199");
 }
 
 }  // namespace

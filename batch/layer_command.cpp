@@ -1,0 +1,156 @@
+#include "batch/layer_command.h"
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "batch/json_writer.h"
+#include "batch/progress_bar.h"
+#include "multilayer/engine/result_lines.h"
+#include "multilayer/physics/number_text.h"
+#include "multilayer/physics/run_seed.h"
+
+namespace mcsim {
+namespace {
+
+// Set by Ctrl-C; a signal handler can reach nothing but a flag like this.
+volatile std::sig_atomic_t interrupt_requested = 0;
+
+void OnInterrupt(int) { interrupt_requested = 1; }
+
+// Restarting is the user's "Yes"; beyond this many restarts the answer turns
+// to "No", so that a run always ends.
+constexpr int kMaxRestarts = 30;
+
+struct BatchObserver {
+  std::uint16_t seed;
+  bool restart;
+  ProgressBar& progress;
+  long total;
+  int restarts = 0;
+
+  std::uint16_t AttemptSeed() { return seed; }
+  void AttemptStarted(const layermc::LayerRun&) {}
+  void DrawSegment(const layermc::Segment&) {}
+  bool PollEscape() { return interrupt_requested != 0; }
+  bool AskRestart() { return restart && restarts++ < kMaxRestarts; }
+  void TrajectoryFinished(const layermc::LayerRun& run) { progress.Update(run.tally.done, total); }
+};
+
+bool WriteFile(const std::string& path, const std::string& text) {
+  if (path == "-") {
+    std::cout << text << std::flush;
+    return static_cast<bool>(std::cout);
+  }
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.close();
+  if (file) return true;
+  std::cerr << "mcsim layer: cannot write " << path << '\n';
+  return false;
+}
+
+}  // namespace
+
+LayerOutcome RunLayer(const LayerOptions& options) {
+  LayerOutcome outcome;
+  outcome.params = options.params;
+  // One seed serves every attempt, so that the printed seed replays the
+  // whole run, restarts included.
+  outcome.seed = options.seed ? *options.seed : mcphysics::ClockSeed();
+  ProgressBar progress(stderr);
+  BatchObserver observer{outcome.seed, options.restart_out_of_plot, progress, outcome.params.run.tn};
+  layermc::RunMemory memory;
+  interrupt_requested = 0;
+  auto previous = std::signal(SIGINT, OnInterrupt);
+  outcome.result =
+      layermc::RunLayerSimulation(outcome.params, memory, options.width, options.height, outcome.run, observer);
+  std::signal(SIGINT, previous);
+  return outcome;
+}
+
+std::string LayerResultText(const LayerOutcome& outcome) {
+  return layermc::HeaderLine(outcome.params.run) + '\n' +
+         mcphysics::BsCoefficientLine(outcome.run.tally.bse, outcome.params.run.tn) + '\n';
+}
+
+std::string LayerJson(const LayerOutcome& o) {
+  const layermc::ParameterStore& p = o.params;
+  const layermc::LayerRun& run = o.run;
+  const layermc::PlotGeometry& g = run.geometry;
+  const int ln = p.run.ln;
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("seed").Value(o.seed);
+
+  json.Key("params").BeginObject();
+  json.Key("eo").Value(p.run.eo);
+  json.Key("tilt").Value(p.run.t);
+  json.Key("traj").Value(p.run.tn);
+  json.Key("films").BeginArray();
+  for (int i = 0; i < ln; ++i) {
+    const layermc::LayerParams& f = p.layers[i];
+    json.BeginObject().Key("name").Value(f.name.text.View()).Key("z").Value(f.z).Key("w").Value(f.w);
+    json.Key("rho").Value(f.rho).Key("t").Value(f.thickness).EndObject();
+  }
+  json.EndArray();
+  const layermc::LayerParams& s = p.layers[ln];
+  json.Key("substrate").BeginObject().Key("name").Value(s.name.text.View()).Key("z").Value(s.z);
+  json.Key("w").Value(s.w).Key("rho").Value(s.rho).EndObject();
+  json.EndObject();
+
+  json.Key("geometry").BeginObject();
+  json.Key("width").Value(g.width).Key("height").Value(g.height);
+  json.Key("x_beam").Value(g.x_beam).Key("y_surface").Value(g.y_surface);
+  json.Key("top_y").BeginArray();
+  for (int i = 0; i <= ln; ++i) json.Value(g.top_y[i]);
+  json.EndArray();
+  json.Key("bottom_y").BeginArray();
+  for (int i = 0; i <= ln; ++i) json.Value(g.bottom_y[i]);
+  json.EndArray();
+  json.Key("scale_x").Value(g.scale_x).Key("scale_y").Value(g.scale_y);
+  json.Key("substrate_depth").Value(run.thick[ln]);
+  json.Key("attempts").Value(o.result.attempts);
+  json.EndObject();
+
+  json.Key("tally").BeginObject();
+  json.Key("done").Value(run.tally.done).Key("bse").Value(run.tally.bse);
+  json.Key("interrupted").Bool(o.result.interrupted);
+  json.Key("pos_bins").Array(run.tally.pos_bins);
+  json.Key("neg_bins").Array(run.tally.neg_bins);
+  json.Key("energy_bins").Array(run.tally.energy_bins);
+  json.EndObject();
+
+  json.Key("lines").BeginArray();
+  json.Value(layermc::HeaderLine(p.run)).Value(mcphysics::BsCoefficientLine(run.tally.bse, p.run.tn));
+  json.EndArray();
+  json.EndObject();
+  return json.Text();
+}
+
+std::string LayerCsv(const LayerOutcome& o) {
+  const layermc::BseTally& t = o.run.tally;
+  std::string csv = "distribution,bin,count\n";
+  for (int b = -100; b <= 100; ++b) {
+    const int count = b < 0 ? t.neg_bins[-b] : t.pos_bins[b];
+    csv += "spatial," + std::to_string(b) + ',' + std::to_string(count) + '\n';
+  }
+  for (int a = 0; a < layermc::kEnergyBins; ++a)
+    csv += "energy," + std::to_string(a) + ',' + std::to_string(t.energy_bins[a]) + '\n';
+  return csv;
+}
+
+int LayerCommand(const LayerOptions& options) {
+  const LayerOutcome outcome = RunLayer(options);
+  if (outcome.result.interrupted)
+    std::cerr << "mcsim layer: interrupted after " << outcome.run.tally.done << " trajectories\n";
+  bool ok = true;
+  if (options.json_path != "-" && options.csv_path != "-")
+    std::cout << LayerResultText(outcome) << "seed = " << outcome.seed << '\n' << std::flush;
+  if (!options.json_path.empty()) ok = WriteFile(options.json_path, LayerJson(outcome)) && ok;
+  if (!options.csv_path.empty()) ok = WriteFile(options.csv_path, LayerCsv(outcome)) && ok;
+  return ok ? 0 : 1;
+}
+
+}  // namespace mcsim

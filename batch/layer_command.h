@@ -1,0 +1,32 @@
+// `mcsim layer`: one LAYERMC run without a window, with its result lines and
+// its tallies as JSON or CSV.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "batch/layer_options.h"
+#include "multilayer/engine/layer_run.h"
+#include "multilayer/engine/layer_simulation.h"
+
+namespace mcsim {
+
+struct LayerOutcome {
+  std::uint16_t seed = 0;
+  layermc::LayerRun run;
+  layermc::SimulationResult result;
+  layermc::ParameterStore params;  // as after the run (an interrupted run rewrites TN)
+};
+
+// The run, with the seed of the options or, without one, from the clock.
+LayerOutcome RunLayer(const LayerOptions& options);
+
+// "  Eo(kV)=...", "BS coefficient = ...%".
+std::string LayerResultText(const LayerOutcome& outcome);
+std::string LayerJson(const LayerOutcome& outcome);
+std::string LayerCsv(const LayerOutcome& outcome);
+
+// Runs the command and writes its outputs; returns the exit status.
+int LayerCommand(const LayerOptions& options);
+
+}  // namespace mcsim

@@ -1,0 +1,102 @@
+// The mcsim program as a user runs it: output bytes, messages and exit status.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+struct ProgramRun {
+  int status;
+  std::string out, err;
+};
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::stringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Runs mcsim with `args` (already quoted for the shell).
+ProgramRun Mcsim(const std::string& args) {
+  // Per process: CTest runs the cases of this file side by side.
+  const std::string stem = ::testing::TempDir() + "mcsim_" + std::to_string(getpid());
+  const std::string out = stem + ".out", err = stem + ".err";
+  const std::string command = std::string(MCSIM_PATH) + " " + args + " >" + out + " 2>" + err;
+  const int status = std::system(command.c_str());
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
+}
+
+TEST(McsimProgram, SeededJsonRunPrintsTheSameBytesTwice) {
+  const ProgramRun first = Mcsim("layer --seed 1234 --json -");
+  const ProgramRun second = Mcsim("layer --seed 1234 --json -");
+  ASSERT_EQ(first.status, 0) << first.err;
+  EXPECT_EQ(first.out, second.out);
+  EXPECT_EQ(first.err, "");
+  for (const char* key : {"\"seed\": 1234", "\"params\": {", "\"geometry\": {", "\"tally\": {", "\"done\": 199",
+                          "\"pos_bins\": [", "\"neg_bins\": [", "\"energy_bins\": [", "\"lines\": [",
+                          "\"  Eo(kV)=15;  Tilt(deg)=0;  Traj.No.=199\"", "\"BS coefficient = "})
+    EXPECT_NE(first.out.find(key), std::string::npos) << key;
+  EXPECT_EQ(first.out.front(), '{');
+  EXPECT_NE(Mcsim("layer --seed 1235 --json -").out, first.out);
+}
+
+TEST(McsimProgram, PrintsTheWindowsLinesAndTheSeed) {
+  const ProgramRun run = Mcsim("layer --eo 20 --traj 50 --seed 77");
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::string header, coefficient, seed;
+  std::getline(lines, header);
+  std::getline(lines, coefficient);
+  std::getline(lines, seed);
+  EXPECT_EQ(header, "  Eo(kV)=20;  Tilt(deg)=0;  Traj.No.=50");
+  EXPECT_EQ(coefficient.rfind("BS coefficient = ", 0), 0u) << coefficient;
+  EXPECT_EQ(coefficient.back(), '%');
+  EXPECT_EQ(seed, "seed = 77");
+  const ProgramRun clocked = Mcsim("layer --traj 5");
+  EXPECT_NE(clocked.out.find("seed = "), std::string::npos);
+}
+
+TEST(McsimProgram, BadValueGivesTheDialogMessageAndStatus2) {
+  const ProgramRun run = Mcsim("layer --eo 700 --json -");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.out, "");
+  EXPECT_EQ(run.err, "mcsim layer: bad --eo value \"700\"\nInput a proper value!\n       (0.5<=Eo<=500)\n");
+  EXPECT_EQ(Mcsim("").status, 2);
+  EXPECT_EQ(Mcsim("gas").status, 2);
+}
+
+TEST(McsimProgram, HelpListsTheOptions) {
+  const ProgramRun run = Mcsim("layer --help");
+  EXPECT_EQ(run.status, 0);
+  for (const char* option : {"--eo", "--tilt", "--traj", "--film", "--substrate", "--seed", "--size",
+                             "--out-of-plot", "--json", "--csv"})
+    EXPECT_NE(run.out.find(option), std::string::npos) << option;
+  EXPECT_EQ(Mcsim("--help").status, 0);
+}
+
+TEST(McsimProgram, WritesBinsAsCsvAndJsonFiles) {
+  const std::string stem = ::testing::TempDir() + "mcsim_files_" + std::to_string(getpid());
+  const ProgramRun run = Mcsim("layer --seed 9 --traj 100 --csv " + stem + ".csv --json " + stem + ".json");
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string csv = ReadFile(stem + ".csv");
+  EXPECT_EQ(csv.rfind("distribution,bin,count\nspatial,-100,", 0), 0u);
+  EXPECT_NE(csv.find("\nspatial,100,"), std::string::npos);
+  EXPECT_NE(csv.find("\nenergy,40,"), std::string::npos);
+  EXPECT_EQ(std::count(csv.begin(), csv.end(), '\n'), 1 + 201 + 41);
+  EXPECT_NE(ReadFile(stem + ".json").find("\"done\": 100"), std::string::npos);
+}
+
+TEST(McsimProgram, UnwritableOutputIsReportedWithStatus1) {
+  const ProgramRun run = Mcsim("layer --traj 5 --json /nonexistent-dir/run.json");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "mcsim layer: cannot write /nonexistent-dir/run.json\n");
+}
+
+}  // namespace
