@@ -50,9 +50,7 @@ Specimen Prepare(ParameterStore params) {
   params.ConvertTexts();
   const int ln = params.run.ln;
   params.layers[ln].thickness = AutoSubstrateDepth(params.run.eo, params.layers[ln].rho);
-  std::array<double, kLayerSlots> thick{};
-  for (int i = 0; i <= ln; ++i) thick[i] = params.layers[i].thickness;
-  return {params, ComputePlotGeometry(640, 480, ln, thick)};
+  return {params, ComputePlotGeometry(640, 480, params)};
 }
 
 Specimen DefaultSpecimen() { return Prepare(ParameterStore{}); }

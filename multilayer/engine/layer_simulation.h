@@ -86,9 +86,7 @@ SimulationResult RunLayerSimulation(ParameterStore& params, RunMemory& memory, i
     } else {
       substrate.thickness = RestartSubstrateDepth(substrate.thickness);
     }
-    std::array<double, kLayerSlots> thick{};
-    for (int i = 0; i <= ln; ++i) thick[i] = params.layers[i].thickness;
-    ResetRun(run, params, ComputePlotGeometry(width, height, ln, thick), observer.AttemptSeed());
+    ResetRun(run, params, ComputePlotGeometry(width, height, params), observer.AttemptSeed());
     run.scale_check = restart_state < 2;
     observer.AttemptStarted(run);
 

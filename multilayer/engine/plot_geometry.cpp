@@ -29,4 +29,11 @@ PlotGeometry ComputePlotGeometry(int width, int height, int ln,
   return g;
 }
 
+PlotGeometry ComputePlotGeometry(int width, int height, const ParameterStore& params) {
+  const int ln = params.run.ln;
+  std::array<double, kLayerSlots> thick{};
+  for (int i = 0; i <= ln; ++i) thick[i] = params.layers[i].thickness;
+  return ComputePlotGeometry(width, height, ln, thick);
+}
+
 }  // namespace layermc

@@ -32,4 +32,7 @@ inline double RestartSubstrateDepth(double depth) { return depth * 1.5; }
 PlotGeometry ComputePlotGeometry(int width, int height, int ln,
                                  const std::array<double, kLayerSlots>& thick);
 
+// The layout of the working thicknesses of the store's layers 0 to LN.
+PlotGeometry ComputePlotGeometry(int width, int height, const ParameterStore& params);
+
 }  // namespace layermc

@@ -45,10 +45,8 @@ inline LayerRun StartedRun(ParameterStore params, std::uint16_t seed, int width 
   params.ConvertTexts();
   const int ln = params.run.ln;
   params.layers[ln].thickness = AutoSubstrateDepth(params.run.eo, params.layers[ln].rho);
-  std::array<double, kLayerSlots> thick{};
-  for (int i = 0; i <= ln; ++i) thick[i] = params.layers[i].thickness;
   LayerRun run;
-  ResetRun(run, params, ComputePlotGeometry(width, height, ln, thick), seed);
+  ResetRun(run, params, ComputePlotGeometry(width, height, params), seed);
   return run;
 }
 
