@@ -23,3 +23,16 @@ function(mc_add_test name)
     PROPERTIES LABELS "${ARG_LABELS}"
     DISCOVERY_TIMEOUT 30)
 endfunction()
+
+# mc_add_gui_test(<name> SOURCES <files...> [DEPS <targets...>])
+# A GoogleTest executable of real Qt widgets on the offscreen platform, with
+# the test entry of the platform layer that creates the application.
+function(mc_add_gui_test name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES} "${PROJECT_SOURCE_DIR}/shell/platform/tests/test_main.cpp")
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest)
+  gtest_discover_tests(${name}
+    WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
+    PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=offscreen"
+    DISCOVERY_TIMEOUT 30)
+endfunction()
