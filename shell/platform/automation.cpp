@@ -1,0 +1,164 @@
+#include "shell/platform/automation.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QCursor>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QScreen>
+
+#include "shell/platform/dialog.h"
+#include "shell/platform/internal/context.h"
+#include "shell/platform/internal/dialog_impl.h"
+#include "shell/platform/internal/keys.h"
+#include "shell/platform/internal/window_impl.h"
+
+namespace platform::automation {
+namespace {
+
+internal::Context& State() { return internal::GetContext(); }
+
+QString ToQt(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The popup of the menu bar that holds the action, searched through submenus.
+QMenu* PopupHolding(QMenuBar* bar, QAction* action) {
+  for (QAction* top : bar->actions()) {
+    QMenu* menu = top->menu();
+    if (menu == nullptr) continue;
+    std::vector<QMenu*> pending = {menu};
+    while (!pending.empty()) {
+      QMenu* m = pending.back();
+      pending.pop_back();
+      for (QAction* a : m->actions()) {
+        if (a == action) return menu;
+        if (a->menu() != nullptr) pending.push_back(a->menu());
+      }
+    }
+  }
+  if (auto* right = qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner))) return PopupHolding(right, action);
+  return nullptr;
+}
+
+}  // namespace
+
+void Start() { State().automation = true; }
+
+void Reset() {
+  internal::Context& c = State();
+  c.message_box_answers.clear();
+  c.message_boxes.clear();
+  c.dialog_scripts.clear();
+  c.failing_dialogs.clear();
+  c.dialogs.clear();
+  c.escape_at_poll.clear();
+  c.escape_pressed = false;
+  c.escape_down = false;
+}
+
+bool Active() { return State().automation; }
+
+void AnswerNextMessageBox(int button) { State().message_box_answers.push_back(button); }
+const std::vector<MessageBoxRecord>& MessageBoxes() { return State().message_boxes; }
+
+void OnDialog(std::string template_name, DialogScript script) {
+  State().dialog_scripts[std::move(template_name)].push_back(std::move(script));
+}
+
+void FailNextDialog(std::string template_name) { State().failing_dialogs.insert(std::move(template_name)); }
+
+const std::vector<DialogRecord>& Dialogs() { return State().dialogs; }
+
+void PressEscapeAtPoll(int n) { State().escape_at_poll.insert(State().polls + n); }
+
+void DialogDriver::Type(int id, std::string_view text) {
+  auto* edit = qobject_cast<QLineEdit*>(dialog_.impl().Control(id));
+  if (edit == nullptr) return;
+  for (std::size_t n = 1; n <= text.size() && !dialog_.Ended(); ++n) {
+    // Whole UTF-8 characters only.
+    if (n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) continue;
+    if (!edit->isReadOnly() && edit->isEnabled()) edit->setText(ToQt(text.substr(0, n)));
+  }
+}
+
+void DialogDriver::Paste(int id, std::string_view text) {
+  QWidget* w = dialog_.impl().Control(id);
+  if (auto* edit = qobject_cast<QLineEdit*>(w); edit && !edit->isReadOnly() && edit->isEnabled())
+    edit->setText(ToQt(text));
+  if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEnabled()) combo->setEditText(ToQt(text));
+}
+
+void DialogDriver::Click(int id) {
+  if (auto* button = qobject_cast<QAbstractButton*>(dialog_.impl().Control(id))) button->click();
+}
+
+void DialogDriver::Select(int id, int index) {
+  QWidget* w = dialog_.impl().Control(id);
+  if (auto* list = qobject_cast<QListWidget*>(w)) list->setCurrentRow(index);
+  if (auto* combo = qobject_cast<QComboBox*>(w)) {
+    combo->setCurrentIndex(index);
+    emit combo->activated(index);
+  }
+}
+
+void DialogDriver::CloseFromSystemMenu() {
+  if (!dialog_.Ended()) dialog_.impl().handler.OnClose(dialog_);
+}
+
+std::string DialogDriver::Text(int id) const { return dialog_.GetItemText(id, 1 << 16); }
+bool DialogDriver::IsEnabled(int id) const { return dialog_.IsItemEnabled(id); }
+bool DialogDriver::IsChecked(int id) const { return dialog_.IsButtonChecked(id); }
+bool DialogDriver::Ended() const { return dialog_.Ended(); }
+
+bool ChooseMenuItem(Window& window, int id) {
+  Window::Impl& impl = window.impl();
+  const auto it = impl.actions.find(id);
+  if (it == impl.actions.end() || !impl.menu_bar) return false;
+  QAction* action = it->second;
+  if (QMenu* popup = PopupHolding(impl.menu_bar, action)) emit popup->aboutToShow();
+  emit action->hovered();
+  if (!action->isEnabled()) return false;
+  action->trigger();
+  return true;
+}
+
+void ClickButton(Window& window, int id) {
+  const auto it = window.impl().buttons.find(id);
+  if (it != window.impl().buttons.end() && it->second) it->second->click();
+}
+
+void MoveMouse(Window& window, Point client) {
+  QWidget* widget = window.impl().client;
+  const QPoint local(client.x, client.y);
+  const QPoint global = widget->mapToGlobal(local);
+  QCursor::setPos(global);
+  QWidget* target = widget->childAt(local);
+  if (target == nullptr) target = widget;
+  const QPointF target_local = target->mapFromGlobal(QPointF(global));
+  QMouseEvent move(QEvent::MouseMove, target_local, QPointF(global), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(target, &move);
+}
+
+void PressKey(Window& window, int virtual_key) {
+  QWidget* widget = window.impl().client;
+  const int key = internal::QtKeyOf(virtual_key);
+  QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+  QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+  QApplication::sendEvent(widget, &press);
+  QApplication::sendEvent(widget, &release);
+}
+
+bool SaveScreenshot(const std::string& png_path) {
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return false;
+  return screen->grabWindow(0).save(QString::fromStdString(png_path), "PNG");
+}
+
+}  // namespace platform::automation

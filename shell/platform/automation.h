@@ -1,0 +1,92 @@
+// Driving the real windows from tests (and for checking by hand): answers to
+// message boxes, scripts for dialogs as they open, Escape presses at a given
+// poll, menu choices, clicks and mouse moves as a user makes them.
+//
+// Once started, automation never lets a test wait for a person: a message box
+// nobody answered gets its first button, a dialog nobody scripted is closed
+// from its system menu, and both are recorded.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "shell/platform/geometry.h"
+#include "shell/platform/message_box.h"
+
+namespace platform {
+class Dialog;
+class Window;
+}  // namespace platform
+
+namespace platform::automation {
+
+void Start();
+// Forgets every queued answer and record; automation stays on.
+void Reset();
+bool Active();
+
+struct MessageBoxRecord {
+  std::string text;
+  std::string caption;
+  MessageBoxStyle style;
+  int answer;
+};
+// Queues the ButtonId the next message box answers with.
+void AnswerNextMessageBox(int button);
+const std::vector<MessageBoxRecord>& MessageBoxes();
+
+// Acts on an open dialog as a user does.
+class DialogDriver {
+ public:
+  explicit DialogDriver(Dialog& dialog) : dialog_(dialog) {}
+  // Types `text` over the field's contents key by key: one change per
+  // character, each with the text typed so far. Stops when the dialog ends.
+  void Type(int id, std::string_view text);
+  // Replaces the field's text in one change, as pasting does.
+  void Paste(int id, std::string_view text);
+  void Click(int id);
+  void Select(int id, int index);
+  void CloseFromSystemMenu();
+  std::string Text(int id) const;
+  bool IsEnabled(int id) const;
+  bool IsChecked(int id) const;
+  bool Ended() const;
+  Dialog& dialog() { return dialog_; }
+
+ private:
+  Dialog& dialog_;
+};
+using DialogScript = std::function<void(DialogDriver&)>;
+
+// Runs `script` on the next dialog of that template name once it has opened.
+void OnDialog(std::string template_name, DialogScript script);
+// Makes the next dialog of that template name fail to be created.
+void FailNextDialog(std::string template_name);
+
+struct DialogRecord {
+  std::string name;
+  int result;     // what DialogBox returned
+  bool scripted;  // false: nobody scripted it and automation closed it
+};
+const std::vector<DialogRecord>& Dialogs();
+
+// The n-th poll from now (1 = the next one) finds Escape pressed.
+void PressEscapeAtPoll(int n);
+
+// Chooses a menu command as a user does: the menu opens (OnInitMenu), the
+// item is highlighted (OnMenuSelect) and, when enabled, chosen. Returns
+// whether it was enabled.
+bool ChooseMenuItem(Window& window, int id);
+// Presses and releases a button of the window's client area.
+void ClickButton(Window& window, int id);
+// Moves the mouse to a point of the window's client area.
+void MoveMouse(Window& window, Point client);
+// Presses and releases a key over the window.
+void PressKey(Window& window, int virtual_key);
+
+// Writes what the screen shows as a PNG (meaningful on a real display or Xvfb).
+bool SaveScreenshot(const std::string& png_path);
+
+}  // namespace platform::automation

@@ -1,0 +1,42 @@
+// Inside the platform layer only: the process-wide state of the layer (the
+// keyboard state seen by the key poll, the cursor, the automation queues).
+#pragma once
+
+#include <QElapsedTimer>
+#include <deque>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shell/platform/automation.h"
+#include "shell/platform/window.h"
+
+namespace platform::internal {
+
+struct Context {
+  // Key poll.
+  bool escape_down = false;
+  bool escape_pressed = false;  // since the previous poll
+  bool swallowing_input = false;
+  long polls = 0;
+  std::set<long> escape_at_poll;
+  QElapsedTimer last_pump;
+
+  Cursor cursor = Cursor::kArrow;
+  int exit_code = 0;
+
+  // Automation.
+  bool automation = false;
+  std::deque<int> message_box_answers;
+  std::vector<automation::MessageBoxRecord> message_boxes;
+  std::map<std::string, std::deque<automation::DialogScript>> dialog_scripts;
+  std::multiset<std::string> failing_dialogs;
+  std::vector<automation::DialogRecord> dialogs;
+};
+
+// The layer's state; installs the keyboard watch on first use.
+Context& GetContext();
+
+}  // namespace platform::internal

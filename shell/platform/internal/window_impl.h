@@ -1,0 +1,86 @@
+// Inside the platform layer only: the Qt side of a window.
+#pragma once
+
+#include <QAbstractButton>
+#include <QPointer>
+#include <QWidget>
+#include <map>
+#include <string>
+
+#include "shell/platform/surface.h"
+#include "shell/platform/window.h"
+
+class QAction;
+class QMenuBar;
+
+namespace platform {
+
+// The client area: shows the window's Surface and reports input.
+class ClientWidget : public QWidget {
+ public:
+  ClientWidget(Window::Impl& impl, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  Window::Impl& impl_;
+};
+
+// A top-level window's frame: menu bar above the client area.
+class FrameWidget : public QWidget {
+ public:
+  explicit FrameWidget(Window::Impl& impl);
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  Window::Impl& impl_;
+};
+
+// A button whose picture the window procedure draws.
+class OwnerDrawnButton : public QAbstractButton {
+ public:
+  OwnerDrawnButton(Window::Impl& impl, int id, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+
+ private:
+  Window::Impl& impl_;
+  int id_;
+};
+
+struct Window::Impl {
+  Window* window = nullptr;
+  WindowHandler& handler;
+  Window* parent;
+  std::string class_name;
+  Colour background;
+  QPointer<QWidget> outer;          // the frame of a top-level window, or the client of a child
+  QPointer<ClientWidget> client;
+  QPointer<QMenuBar> menu_bar;
+  std::map<int, QAction*> actions;
+  std::map<int, QPointer<QAbstractButton>> buttons;
+  Surface surface;
+  bool invalid = false;
+  bool erase = false;
+  bool destroyed = false;
+
+  Impl(WindowHandler& h, Window* p, const WindowDescription& d)
+      : handler(h), parent(p), class_name(d.class_name), background(d.background), surface(1, 1, d.background) {}
+  // Runs the window procedure's paint when the client area is invalid.
+  void PaintIfInvalid();
+  // The top-level window this one belongs to.
+  Window& TopLevel();
+};
+
+}  // namespace platform

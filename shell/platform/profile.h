@@ -1,0 +1,44 @@
+// Profile files: keys of sections of INI files in the suite's configuration
+// directory (the programs' "Windows directory"), "win.ini" being the user
+// profile and "system.ini" the system configuration.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+// The configuration directory, without a trailing slash: $MCSUITE_CONFIG_DIR
+// when set, otherwise $XDG_CONFIG_HOME/mcsuite, otherwise ~/.config/mcsuite.
+// It need not exist yet.
+std::string GetWindowsDirectory();
+
+// The value of `key` in `section` of `file`, or `default_value` when the file,
+// the section or the key is missing. Section and key names compare without
+// regard to case; the value is the text after the first "=", trimmed. The
+// answer is cut to `buffer_size` - 1 bytes, as a buffer of that size holds.
+// A `file` without a directory part is taken from GetWindowsDirectory().
+//
+// The system configuration always has a code page: when "system.ini" of the
+// configuration directory holds no [boot.description] codepage, that key
+// answers 932 in a Japanese locale (LC_ALL, LC_CTYPE or LANG, the first one
+// set, starting with "ja") and 437 otherwise.
+std::string GetPrivateProfileString(std::string_view section, std::string_view key,
+                                    std::string_view default_value, std::size_t buffer_size,
+                                    std::string_view file);
+
+// Sets `key` of `section` to `value`, creating the directory, the file, the
+// section or the key as needed. The file is replaced in one step, so it is
+// either the old or the new one. False when the file cannot be written, or
+// when a name or the value holds a line break (or a key an "=", a section a
+// "]"), which would change the file's structure.
+bool WritePrivateProfileString(std::string_view section, std::string_view key,
+                               std::string_view value, std::string_view file);
+
+// The same on the user profile, "win.ini".
+std::string GetProfileString(std::string_view section, std::string_view key,
+                             std::string_view default_value, std::size_t buffer_size);
+bool WriteProfileString(std::string_view section, std::string_view key, std::string_view value);
+
+}  // namespace platform

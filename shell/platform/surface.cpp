@@ -1,0 +1,274 @@
+#include "shell/platform/surface.h"
+
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <QString>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+
+#include "shell/platform/internal/qt_font.h"
+
+namespace platform {
+namespace {
+
+constexpr std::uint32_t kRgbMask = 0x00FFFFFF;
+
+// Indices [first, last) along one axis.
+struct Span {
+  std::int64_t first, last;
+};
+
+// The indices i in [0, count) at which the coordinate start + step * i, with
+// a step of 1 or -1, lies in [0, size).
+Span IndicesOnAxis(std::int64_t start, int step, std::int64_t size, std::int64_t count) {
+  if (step > 0) return {std::max<std::int64_t>(0, -start), std::min(count, size - start)};
+  return {std::max<std::int64_t>(0, start - size + 1), std::min(count, start + 1)};
+}
+
+// The run of `count` pixels that lies on both the source axis and the
+// destination axis, as offsets from the starts.
+Span ClipRun(std::int64_t source_start, int source_size, std::int64_t destination_start,
+             int destination_size, std::int64_t count) {
+  const Span source = IndicesOnAxis(source_start, 1, source_size, count);
+  const Span destination = IndicesOnAxis(destination_start, 1, destination_size, count);
+  return {std::max(source.first, destination.first), std::min(source.last, destination.last)};
+}
+
+// One axis of a stretch: for every destination coordinate on the surface,
+// the source coordinate it shows, when that lies on the source. A negative
+// extent runs from `from` - 1 down to `to`.
+std::vector<std::pair<int, int>> StretchAxis(int source_from, int source_to, int source_size,
+                                             int destination_from, int destination_to,
+                                             int destination_size) {
+  const std::int64_t source_count = std::abs(std::int64_t{source_to} - source_from);
+  const std::int64_t destination_count = std::abs(std::int64_t{destination_to} - destination_from);
+  const int source_step = source_to > source_from ? 1 : -1;
+  const int destination_step = destination_to > destination_from ? 1 : -1;
+  const std::int64_t source_start = source_step > 0 ? source_from : source_from - std::int64_t{1};
+  const std::int64_t destination_start =
+      destination_step > 0 ? destination_from : destination_from - std::int64_t{1};
+
+  std::vector<std::pair<int, int>> axis;
+  if (source_count == 0) return axis;
+  const Span on_destination =
+      IndicesOnAxis(destination_start, destination_step, destination_size, destination_count);
+  for (std::int64_t i = on_destination.first; i < on_destination.last; ++i) {
+    const std::int64_t source = source_start + source_step * (i * source_count / destination_count);
+    if (source < 0 || source >= source_size) continue;
+    axis.emplace_back(static_cast<int>(destination_start + destination_step * i),
+                      static_cast<int>(source));
+  }
+  return axis;
+}
+
+}  // namespace
+
+Surface::Surface(int width, int height, Colour fill)
+    : width_(std::max(0, width)),
+      height_(std::max(0, height)),
+      pixels_(static_cast<std::size_t>(width_) * height_, fill) {}
+
+Surface::Surface(const ImageView& image) : Surface(image.width, image.height) {
+  // Qt's 32-bit images carry 0xFF in the top byte; our colours never do.
+  std::transform(image.bits, image.bits + pixels_.size(), pixels_.begin(),
+                 [](std::uint32_t pixel) { return pixel & kRgbMask; });
+}
+
+void Surface::Resize(int width, int height) {
+  Surface resized(width, height);
+  resized.CopyFrom(*this, {0, 0, width_, height_}, {0, 0});
+  *this = std::move(resized);
+}
+
+Colour Surface::GetPixel(Point p) const { return Contains(p) ? At(p.x, p.y) : kInvalidColour; }
+
+void Surface::SetPixel(Point p, Colour colour) {
+  if (Contains(p)) At(p.x, p.y) = colour;
+}
+
+void Surface::Line(Point from, Point to, Colour colour) {
+  const std::int64_t dx = std::int64_t{to.x} - from.x;
+  const std::int64_t dy = std::int64_t{to.y} - from.y;
+  const bool x_major = std::abs(dx) >= std::abs(dy);
+  const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
+  if (steps == 0) return;
+
+  const std::int64_t major_start = x_major ? from.x : from.y;
+  const int major_step = (x_major ? dx : dy) > 0 ? 1 : -1;
+  const std::int64_t major_size = x_major ? width_ : height_;
+  const std::int64_t minor_start = x_major ? from.y : from.x;
+  const std::int64_t minor_delta = x_major ? dy : dx;
+  const int minor_step = minor_delta > 0 ? 1 : -1;
+  const std::int64_t minor_size = x_major ? height_ : width_;
+
+  // Only the steps whose major coordinate lies on the surface are walked.
+  const Span on_surface = IndicesOnAxis(major_start, major_step, major_size, steps);
+  for (std::int64_t i = on_surface.first; i < on_surface.last; ++i) {
+    // round(i * |minor_delta| / steps), halves up; 128 bits because both
+    // factors may span the whole int range.
+    const auto offset = static_cast<std::int64_t>(
+        (static_cast<__int128>(2 * i) * std::abs(minor_delta) + steps) / (2 * steps));
+    const std::int64_t minor = minor_start + minor_step * offset;
+    if (minor < 0 || minor >= minor_size) continue;
+    const auto major = static_cast<int>(major_start + major_step * i);
+    if (x_major) {
+      At(major, static_cast<int>(minor)) = colour;
+    } else {
+      At(static_cast<int>(minor), major) = colour;
+    }
+  }
+}
+
+void Surface::Rectangle(const Rect& rect, Colour colour) {
+  const int left = std::min(rect.left, rect.right);
+  const int right = std::max(rect.left, rect.right);
+  const int top = std::min(rect.top, rect.bottom);
+  const int bottom = std::max(rect.top, rect.bottom);
+  if (left == right || top == bottom) return;
+  Fill({left, top, right, top + 1}, colour);
+  Fill({left, bottom - 1, right, bottom}, colour);
+  Fill({left, top, left + 1, bottom}, colour);
+  Fill({right - 1, top, right, bottom}, colour);
+}
+
+void Surface::Fill(const Rect& rect, Colour colour) {
+  const int left = std::max(rect.left, 0);
+  const int right = std::min(rect.right, width_);
+  const int top = std::max(rect.top, 0);
+  const int bottom = std::min(rect.bottom, height_);
+  for (int y = top; y < bottom; ++y) {
+    for (int x = left; x < right; ++x) At(x, y) = colour;
+  }
+}
+
+bool Surface::FloodFill(Point seed, Colour boundary, Colour brush) {
+  if (!Contains(seed) || At(seed.x, seed.y) == boundary) return false;
+  // Filled pixels are marked rather than recognised by colour, so a brush
+  // that matches pixels of the region does not stop the fill.
+  std::vector<bool> filled(pixels_.size(), false);
+  auto fillable = [&](int x, int y) {
+    return !filled[static_cast<std::size_t>(y) * width_ + x] && At(x, y) != boundary;
+  };
+  std::vector<Point> pending{seed};
+  while (!pending.empty()) {
+    const Point p = pending.back();
+    pending.pop_back();
+    if (!fillable(p.x, p.y)) continue;
+    int left = p.x;
+    while (left > 0 && fillable(left - 1, p.y)) --left;
+    int right = p.x;
+    while (right + 1 < width_ && fillable(right + 1, p.y)) ++right;
+    for (int x = left; x <= right; ++x) {
+      At(x, p.y) = brush;
+      filled[static_cast<std::size_t>(p.y) * width_ + x] = true;
+    }
+    for (const int y : {p.y - 1, p.y + 1}) {
+      if (y < 0 || y >= height_) continue;
+      for (int x = left; x <= right; ++x) {
+        // One seed per run of fillable pixels above and below the span.
+        if (fillable(x, y) && (x == left || !fillable(x - 1, y))) pending.push_back({x, y});
+      }
+    }
+  }
+  return true;
+}
+
+void Surface::CopyFrom(const Surface& source, const Rect& source_rect, Point destination) {
+  if (&source == this) {
+    const Surface copy = source;
+    CopyFrom(copy, source_rect, destination);
+    return;
+  }
+  const Span columns =
+      ClipRun(source_rect.left, source.width_, destination.x, width_, source_rect.Width());
+  const Span rows =
+      ClipRun(source_rect.top, source.height_, destination.y, height_, source_rect.Height());
+  if (columns.first >= columns.last) return;
+  for (std::int64_t row = rows.first; row < rows.last; ++row) {
+    const auto* from = &source.At(static_cast<int>(source_rect.left + columns.first),
+                                  static_cast<int>(source_rect.top + row));
+    std::copy(from, from + (columns.last - columns.first),
+              &At(static_cast<int>(destination.x + columns.first),
+                  static_cast<int>(destination.y + row)));
+  }
+}
+
+void Surface::StretchFrom(const Surface& source, const Rect& source_rect,
+                          const Rect& destination_rect) {
+  if (&source == this) {
+    const Surface copy = source;
+    StretchFrom(copy, source_rect, destination_rect);
+    return;
+  }
+  const auto columns = StretchAxis(source_rect.left, source_rect.right, source.width_,
+                                   destination_rect.left, destination_rect.right, width_);
+  const auto rows = StretchAxis(source_rect.top, source_rect.bottom, source.height_,
+                                destination_rect.top, destination_rect.bottom, height_);
+  for (const auto& [destination_y, source_y] : rows) {
+    for (const auto& [destination_x, source_x] : columns) {
+      At(destination_x, destination_y) = source.At(source_x, source_y);
+    }
+  }
+}
+
+void Surface::TextOut(Point top_left, std::string_view text, Colour text_colour, Colour background,
+                      const Font& font) {
+  const QString qt_text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+  if (qt_text.isEmpty()) return;
+  const QFont qt_font = internal::ToQFont(font);
+  const QFontMetrics metrics(qt_font);
+  const int cell_width = metrics.horizontalAdvance(qt_text);
+  const int cell_height = metrics.height();
+
+  // The glyphs are first drawn black on white with a margin of a cell height
+  // around the cell, to find every pixel they touch: overhangs and glyphs
+  // borrowed from fallback fonts can leave the cell.
+  const int margin = cell_height;
+  const int ink_width = cell_width + 2 * margin;
+  const int ink_height = cell_height + 2 * margin;
+  QImage ink(ink_width, ink_height, QImage::Format_RGB32);
+  ink.fill(Qt::white);
+  {
+    QPainter painter(&ink);
+    painter.setFont(qt_font);
+    painter.setPen(Qt::black);
+    painter.drawText(margin, margin + metrics.ascent(), qt_text);
+  }
+  const auto* ink_pixels = reinterpret_cast<const QRgb*>(ink.constBits());
+  const int ink_stride = static_cast<int>(ink.bytesPerLine() / sizeof(QRgb));
+  auto inked = [&](int x, int y) { return (ink_pixels[y * ink_stride + x] & kRgbMask) != kWhite; };
+  Rect box{margin, margin, margin + cell_width, margin + cell_height};
+  for (int y = 0; y < ink_height; ++y) {
+    for (int x = 0; x < ink_width; ++x) {
+      if (!inked(x, y)) continue;
+      box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x + 1),
+             std::max(box.bottom, y + 1)};
+    }
+  }
+
+  const std::int64_t origin_x = std::int64_t{top_left.x} - margin;
+  const std::int64_t origin_y = std::int64_t{top_left.y} - margin;
+  const Span columns = ClipRun(box.left, ink_width, origin_x + box.left, width_, box.Width());
+  const Span rows = ClipRun(box.top, ink_height, origin_y + box.top, height_, box.Height());
+  for (std::int64_t row = rows.first; row < rows.last; ++row) {
+    for (std::int64_t column = columns.first; column < columns.last; ++column) {
+      const auto x = static_cast<int>(box.left + column);
+      const auto y = static_cast<int>(box.top + row);
+      At(static_cast<int>(origin_x + x), static_cast<int>(origin_y + y)) =
+          inked(x, y) ? text_colour : background;
+    }
+  }
+}
+
+bool Surface::SavePng(const std::string& path) const {
+  QImage image(width_, height_, QImage::Format_RGB32);
+  for (int y = 0; y < height_; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    for (int x = 0; x < width_; ++x) row[x] = 0xFF000000 | At(x, y);
+  }
+  return image.save(QString::fromStdString(path), "PNG");
+}
+
+}  // namespace platform
