@@ -4,13 +4,19 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DMC_WERROR=ON
 
-.PHONY: run test bench build bootstrap configure clean
+.PHONY: run test sanitize-test bench build bootstrap configure clean
 
 run: build
 	$(BUILD_DIR)/batch/mcsim layer
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)
+
+# The non-GUI tests again under AddressSanitizer and UndefinedBehaviorSanitizer.
+sanitize-test: bootstrap
+	@test -f build-asan/CMakeCache.txt || cmake -S . -B build-asan -G Ninja -DMC_SANITIZE=ON -DMC_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
+	cmake --build build-asan -j $(JOBS)
+	cd build-asan && ctest --output-on-failure -j $(JOBS) -L unit
 
 bench: build
 	$(BUILD_DIR)/bench/layer_bench
@@ -25,4 +31,4 @@ bootstrap:
 	@scripts/bootstrap
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-asan

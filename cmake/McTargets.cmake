@@ -20,8 +20,13 @@ function(mc_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
-    PROPERTIES LABELS "${ARG_LABELS}"
+    TEST_LIST ${name}_TESTS
     DISCOVERY_TIMEOUT 30)
+  # Discovery flattens list-valued properties, so the labels are set once the
+  # discovered tests are known.
+  set(labels_file "${CMAKE_CURRENT_BINARY_DIR}/${name}_labels.cmake")
+  file(WRITE "${labels_file}" "set_tests_properties(\${${name}_TESTS} PROPERTIES LABELS \"${ARG_LABELS}\")\n")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES "${labels_file}")
 endfunction()
 
 # mc_add_gui_test(<name> SOURCES <files...> [DEPS <targets...>])

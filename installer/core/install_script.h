@@ -70,7 +70,7 @@ struct GroupItemEntry {
   std::string item_text;
 };
 
-// Texts are the script's own bytes (Windows character set, see script_text.h).
+// Texts are the script's own bytes (Windows character set; ScriptTextToUtf8 in text_encoding.h).
 struct InstallScript {
   std::string app_name;
   std::string default_dir;

@@ -18,11 +18,22 @@ Application::Application(int& argc, char** argv) : impl_(new Impl(argc, argv)) {
 
 Application::~Application() { delete impl_; }
 
-int Application::RunMessageLoop() { return QApplication::exec(); }
+int Application::RunMessageLoop() {
+  internal::Context& context = internal::GetContext();
+  if (context.quit_posted) return context.exit_code;
+  context.in_message_loop = true;
+  const int exit_code = QApplication::exec();
+  context.in_message_loop = false;
+  return exit_code;
+}
 
+// Qt's exit also ends any loop started after it, so outside the message loop
+// the quit is only noted for the loop to find.
 void PostQuitMessage(int exit_code) {
-  internal::GetContext().exit_code = exit_code;
-  QCoreApplication::exit(exit_code);
+  internal::Context& context = internal::GetContext();
+  context.exit_code = exit_code;
+  context.quit_posted = true;
+  if (context.in_message_loop) QCoreApplication::exit(exit_code);
 }
 
 void ProcessPendingEvents() { QCoreApplication::processEvents(); }

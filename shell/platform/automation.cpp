@@ -14,6 +14,9 @@
 #include <QScreen>
 
 #include "shell/platform/dialog.h"
+#include "shell/platform/launch.h"
+#include "shell/platform/printing.h"
+#include "shell/platform/save_file_dialog.h"
 #include "shell/platform/internal/context.h"
 #include "shell/platform/internal/dialog_impl.h"
 #include "shell/platform/internal/keys.h"
@@ -50,6 +53,7 @@ QMenu* PopupHolding(QMenuBar* bar, QAction* action) {
 }  // namespace
 
 void Start() { State().automation = true; }
+void Stop() { State().automation = false; }
 
 void Reset() {
   internal::Context& c = State();
@@ -61,6 +65,9 @@ void Reset() {
   c.escape_at_poll.clear();
   c.escape_pressed = false;
   c.escape_down = false;
+  ResetSaveDialogs();
+  ResetPrinting();
+  RecordLaunches(false);
 }
 
 bool Active() { return State().automation; }

@@ -23,7 +23,10 @@ class Window;
 namespace platform::automation {
 
 void Start();
-// Forgets every queued answer and record; automation stays on.
+// Boxes and dialogs are shown to the user again.
+void Stop();
+// Forgets every queued answer and record, and starts programs again instead
+// of recording their launches; automation stays on.
 void Reset();
 bool Active();
 

@@ -5,12 +5,13 @@
 #include <QImage>
 #include <QMimeData>
 
+#include "shell/platform/internal/qt_image.h"
+
 namespace platform {
 
 void PutClipboardBitmap(const ImageView& image) {
   // A format without an alpha byte, since ours is 0 where Qt's would be 0xFF.
-  const QImage view(reinterpret_cast<const uchar*>(image.bits), image.width, image.height,
-                    image.width * 4, QImage::Format_RGB32);
+  const QImage view = internal::QtImageOf(image);
   QGuiApplication::clipboard()->setImage(view.convertToFormat(QImage::Format_RGB888));
 }
 

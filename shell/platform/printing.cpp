@@ -1,6 +1,7 @@
 #include "shell/platform/printing.h"
 
 #include <QImage>
+
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -13,6 +14,7 @@
 
 #include "shell/platform/automation.h"
 #include "shell/platform/internal/native.h"
+#include "shell/platform/internal/qt_image.h"
 
 namespace platform {
 namespace {
@@ -146,8 +148,7 @@ bool PrinterDevice::StretchImage(const Rect& destination, const ImageView& image
     return false;
   }
   // A format without an alpha byte, since ours is 0 where Qt's would be 0xFF.
-  const QImage view(reinterpret_cast<const uchar*>(image.bits), image.width, image.height,
-                    image.width * 4, QImage::Format_RGB32);
+  const QImage view = internal::QtImageOf(image);
   const QImage picture = view.convertToFormat(QImage::Format_RGB888);
   job_->painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
   // A PDF would otherwise carry the picture as a JPEG, blurring a plot's

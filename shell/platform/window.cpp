@@ -14,6 +14,7 @@
 #include "shell/platform/internal/context.h"
 #include "shell/platform/internal/keys.h"
 #include "shell/platform/internal/native.h"
+#include "shell/platform/internal/qt_image.h"
 #include "shell/platform/internal/window_impl.h"
 
 namespace platform {
@@ -21,12 +22,6 @@ namespace {
 
 QString ToQt(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-QImage ImageOf(const Surface& surface) {
-  const ImageView view = surface.View();
-  return QImage(reinterpret_cast<const uchar*>(view.bits), view.width, view.height, view.width * 4,
-                QImage::Format_RGB32);
 }
 
 Point PointOf(const QPointF& p) { return {static_cast<int>(p.x()), static_cast<int>(p.y())}; }
@@ -75,7 +70,7 @@ ClientWidget::ClientWidget(Window::Impl& impl, QWidget* parent) : QWidget(parent
 void ClientWidget::paintEvent(QPaintEvent*) {
   impl_.PaintIfInvalid();
   QPainter painter(this);
-  painter.drawImage(0, 0, ImageOf(impl_.surface));
+  painter.drawImage(0, 0, internal::QtImageOf(impl_.surface.View()));
 }
 
 void ClientWidget::resizeEvent(QResizeEvent*) {
@@ -129,7 +124,7 @@ void OwnerDrawnButton::paintEvent(QPaintEvent*) {
   Surface picture(width(), height());
   impl_.handler.OnDrawItem(*impl_.window, {id_, isDown(), !isEnabled(), picture});
   QPainter painter(this);
-  painter.drawImage(0, 0, ImageOf(picture));
+  painter.drawImage(0, 0, internal::QtImageOf(picture.View()));
 }
 
 void OwnerDrawnButton::mouseMoveEvent(QMouseEvent* event) {

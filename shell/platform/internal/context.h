@@ -25,6 +25,8 @@ struct Context {
   QElapsedTimer last_pump;
 
   Cursor cursor = Cursor::kArrow;
+  bool in_message_loop = false;
+  bool quit_posted = false;
   int exit_code = 0;
 
   // Automation.

@@ -142,9 +142,7 @@ void CancelWhenOpen(std::string& title) {
 }
 
 TEST_F(PrintingTest, ShownFormsCancelledGiveNothing) {
-  // Automation, once started, stays on for the process; ctest runs each case
-  // in a process of its own.
-  if (automation::Active()) GTEST_SKIP() << "automation was started earlier in this process";
+  automation::Stop();
   PrintSetup setup;
   std::string title;
   CancelWhenOpen(title);

@@ -148,13 +148,9 @@ void WhenDialogOpens(std::function<void(QFileDialog&)> act) {
   timer->start(10);
 }
 
-// Automation, once started, stays on for the process; ctest runs each case
-// in a process of its own.
-#define SKIP_UNDER_AUTOMATION() \
-  if (automation::Active()) GTEST_SKIP() << "automation was started earlier in this process"
 
 TEST_F(SaveFileDialogTest, ShownDialogAddsTheDefaultExtensionToATypedName) {
-  SKIP_UNDER_AUTOMATION();
+  automation::Stop();
   WhenDialogOpens([this](QFileDialog& dialog) {
     EXPECT_EQ(dialog.windowTitle().toStdString(), "Select Bitmap File");
     dialog.selectFile(QString::fromStdString(InFolder("plot")));
@@ -166,7 +162,7 @@ TEST_F(SaveFileDialogTest, ShownDialogAddsTheDefaultExtensionToATypedName) {
 }
 
 TEST_F(SaveFileDialogTest, ShownDialogCancelledGivesNoError) {
-  SKIP_UNDER_AUTOMATION();
+  automation::Stop();
   WhenDialogOpens([](QFileDialog& dialog) { dialog.reject(); });
   const SaveFileResult result = GetSaveFileName(BitmapRequest());
   EXPECT_FALSE(result.ok);
