@@ -19,29 +19,14 @@
 
 #include "shell/platform/profile.h"
 
+#include "shell/platform/tests/environment_override.h"
+
 namespace platform {
 namespace {
 
 namespace fs = std::filesystem;
 
-class EnvironmentOverride {
- public:
-  void Set(const std::string& name, const std::optional<std::string>& value) {
-    if (!saved_.contains(name)) {
-      const char* old = std::getenv(name.c_str());
-      saved_[name] = old ? std::optional<std::string>(old) : std::nullopt;
-    }
-    value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-  }
-  ~EnvironmentOverride() {
-    for (const auto& [name, value] : saved_) {
-      value ? setenv(name.c_str(), value->c_str(), 1) : unsetenv(name.c_str());
-    }
-  }
-
- private:
-  std::map<std::string, std::optional<std::string>> saved_;
-};
+using testing::EnvironmentOverride;
 
 fs::path MakeTemporaryDirectory(const char* prefix) {
   std::string pattern =
