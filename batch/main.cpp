@@ -3,10 +3,20 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/layer_command.h"
-#include "batch/layer_options.h"
+#include "batch/layer_main.h"
 
 namespace {
+
+using CommandMain = int (*)(const std::vector<std::string_view>&);
+
+struct Command {
+  std::string_view name;
+  CommandMain run;
+};
+
+constexpr Command kCommands[] = {
+    {"layer", mcsim::LayerMain},
+};
 
 constexpr char kUsage[] =
     "Usage: mcsim COMMAND [options]\n"
@@ -26,18 +36,8 @@ int main(int argc, char** argv) {
     std::cout << kUsage;
     return 0;
   }
-  if (args[0] != "layer") {
-    std::cerr << "mcsim: unknown command '" << args[0] << "'\n" << kUsage;
-    return 2;
-  }
-  const mcsim::LayerParse parse = mcsim::ParseLayerOptions({args.begin() + 1, args.end()});
-  if (!parse.options) {
-    std::cerr << parse.error << '\n';
-    return 2;
-  }
-  if (parse.options->help) {
-    std::cout << mcsim::kLayerHelp;
-    return 0;
-  }
-  return mcsim::LayerCommand(*parse.options);
+  for (const Command& command : kCommands)
+    if (command.name == args[0]) return command.run({args.begin() + 1, args.end()});
+  std::cerr << "mcsim: unknown command '" << args[0] << "'\n" << kUsage;
+  return 2;
 }
