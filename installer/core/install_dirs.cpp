@@ -5,8 +5,8 @@
 namespace installer {
 namespace {
 
-// The variable's value when it is an absolute path (the base directory
-// specification ignores relative ones), else $HOME joined with `fallback`.
+// The variable's value when it is an absolute path (XDG base directories
+// ignore relative ones), else $HOME joined with `fallback`.
 std::string BaseDirectory(const char* variable, const char* fallback) {
   const char* value = std::getenv(variable);
   if (value && value[0] == '/') return value;
