@@ -3,6 +3,9 @@
 #include <string_view>
 #include <vector>
 
+#include "batch/depth_main.h"
+#include "batch/foil_main.h"
+#include "batch/gas_main.h"
 #include "batch/layer_main.h"
 
 namespace {
@@ -16,12 +19,18 @@ struct Command {
 
 constexpr Command kCommands[] = {
     {"layer", mcsim::LayerMain},
+    {"gas", mcsim::GasMain},
+    {"foil", mcsim::FoilMain},
+    {"depth", mcsim::DepthMain},
 };
 
 constexpr char kUsage[] =
     "Usage: mcsim COMMAND [options]\n"
     "Commands:\n"
     "  layer   electron trajectories through films on a substrate\n"
+    "  gas     primaries through the gas column of a low-vacuum microscope\n"
+    "  foil    trajectories through a foil or a bulk specimen under a tilted beam\n"
+    "  depth   X-ray depth distributions in a bulk element\n"
     "Run 'mcsim COMMAND --help' for the options of a command.\n";
 
 }  // namespace

@@ -69,7 +69,7 @@ TEST(McsimProgram, BadValueGivesTheDialogMessageAndStatus2) {
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(run.err, "mcsim layer: bad --eo value \"700\"\nInput a proper value!\n       (0.5<=Eo<=500)\n");
   EXPECT_EQ(Mcsim("").status, 2);
-  EXPECT_EQ(Mcsim("gas").status, 2);
+  EXPECT_EQ(Mcsim("nope").status, 2);
 }
 
 TEST(McsimProgram, HelpListsTheOptions) {

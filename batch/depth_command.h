@@ -1,0 +1,43 @@
+// `mcsim depth`: one DEPTHMC run without a window, with its result lines and
+// its tallies and curves as JSON or CSV.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "batch/depth_options.h"
+#include "depthdist/engine/depth_simulation.h"
+#include "depthdist/xraydata/xray_lookups.h"
+
+namespace mcsim {
+
+struct DepthOutcome {
+  std::uint16_t seed = 0;
+  depthmc::DepthSpecimen specimen;
+  depthmc::DepthRunParams params;
+  xraydata::EdgeAndLineData data;  // as read, before the edges above E0 are set aside
+  depthmc::DepthRunStatus status = depthmc::DepthRunStatus::kCompleted;
+  depthmc::DepthRun run;
+  int width = 0;
+  int height = 0;
+};
+
+struct DepthRunResult {
+  std::optional<DepthOutcome> outcome;
+  std::string error;  // a data file's message, or "Cannot excite X-rays!"
+};
+
+// Reads the specimen and the X-ray data from the data directory and runs,
+// with the seed of the options or, without one, from the clock.
+DepthRunResult RunDepth(const DepthOptions& options);
+
+// Header, "BS coefficient = ...%", "Range = ... um", "Take-off Angle = ... (deg)".
+std::string DepthResultText(const DepthOutcome& outcome);
+std::string DepthJson(const DepthOutcome& outcome);
+std::string DepthCsv(const DepthOutcome& outcome);
+
+// Runs the command and writes its outputs; returns the exit status.
+int DepthCommand(const DepthOptions& options);
+
+}  // namespace mcsim

@@ -1,0 +1,158 @@
+#include "batch/foil_command.h"
+
+#include <csignal>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "batch/json_writer.h"
+#include "batch/progress_bar.h"
+#include "multilayer/physics/number_text.h"
+#include "multilayer/physics/run_seed.h"
+#include "singlescatter/engine/foil_result_lines.h"
+
+namespace mcsim {
+namespace {
+
+// Set by Ctrl-C; a signal handler can reach nothing but a flag like this.
+volatile std::sig_atomic_t interrupt_requested = 0;
+
+void OnInterrupt(int) { interrupt_requested = 1; }
+
+// Restarting is the user's "Yes"; beyond this many restarts the answer turns
+// to "No", so that a run always ends.
+constexpr int kMaxRestarts = 30;
+
+struct BatchObserver {
+  std::uint16_t seed;
+  bool restart;
+  ProgressBar& progress;
+  long total;
+  int restarts = 0;
+
+  std::uint16_t AttemptSeed() { return seed; }
+  void AttemptStarted(const foilmc::FoilRun&) {}
+  void DrawSegment(const foilmc::Segment&) {}
+  bool PollEscape() { return interrupt_requested != 0; }
+  bool AskRestart() { return restart && restarts++ < kMaxRestarts; }
+  void TrajectoryFinished(const foilmc::FoilRun& run) { progress.Update(run.tally.done, total); }
+};
+
+bool WriteFile(const std::string& path, const std::string& text) {
+  if (path == "-") {
+    std::cout << text << std::flush;
+    return static_cast<bool>(std::cout);
+  }
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.close();
+  if (file) return true;
+  std::cerr << "mcsim foil: cannot write " << path << '\n';
+  return false;
+}
+
+std::int64_t Broadening(const FoilOutcome& o) {
+  return foilmc::ComputeBroadening(o.run.tally, o.params.n, o.run.bin_t);
+}
+
+}  // namespace
+
+FoilOutcome RunFoil(const FoilOptions& options) {
+  FoilOutcome outcome;
+  outcome.params = options.params;
+  // One seed serves every attempt, so that the printed seed replays the
+  // whole run, restarts included. A foil's restart would replay the same
+  // attempt unchanged, so only a bulk run takes the answer Yes.
+  outcome.seed = options.seed ? *options.seed : mcphysics::ClockSeed();
+  ProgressBar progress(stderr);
+  BatchObserver observer{outcome.seed, options.restart_out_of_plot && outcome.params.bulk_mode, progress,
+                         outcome.params.n};
+  foilmc::RunMemory memory;
+  interrupt_requested = 0;
+  auto previous = std::signal(SIGINT, OnInterrupt);
+  outcome.result =
+      foilmc::RunFoilSimulation(outcome.params, memory, options.width, options.height, outcome.run, observer);
+  std::signal(SIGINT, previous);
+  return outcome;
+}
+
+std::vector<std::string> FoilResultLines(const FoilOutcome& o) {
+  std::vector<std::string> lines{foilmc::FoilHeaderLine(o.params, o.params.name_shown)};
+  if (!o.params.bulk_mode) lines.push_back(foilmc::BroadeningLine(Broadening(o)));
+  lines.push_back(mcphysics::BsCoefficientLine(o.run.tally.bse, o.params.n));
+  return lines;
+}
+
+std::string FoilJson(const FoilOutcome& o) {
+  const foilmc::FoilParameterStore& p = o.params;
+  const foilmc::FoilRun& run = o.run;
+  const foilmc::FoilPlotGeometry& g = run.geometry;
+  JsonWriter json;
+  json.BeginObject();
+  json.Key("seed").Value(o.seed);
+
+  json.Key("params").BeginObject();
+  json.Key("mode").Value(p.bulk_mode ? "bulk" : "foil");
+  json.Key("eo").Value(p.eo).Key("z").Value(p.z).Key("w").Value(p.w).Key("rho").Value(p.rho);
+  if (!p.bulk_mode) json.Key("thickness").Value(p.thickness);
+  json.Key("tilt").Value(p.tilt).Key("traj").Value(p.n);
+  json.EndObject();
+
+  json.Key("geometry").BeginObject();
+  json.Key("width").Value(g.width).Key("height").Value(g.height);
+  json.Key("x_beam").Value(g.x_beam).Key("y_surface").Value(g.y_surface).Key("y_bottom").Value(g.y_bottom);
+  json.Key("scale_x").Value(g.scale_x).Key("scale_y").Value(g.scale_y);
+  json.Key("region_depth").Value(run.region_depth);
+  json.Key("attempts").Value(o.result.attempts);
+  json.EndObject();
+
+  json.Key("tally").BeginObject();
+  json.Key("done").Value(run.tally.done).Key("bse").Value(run.tally.bse);
+  json.Key("interrupted").Bool(o.result.interrupted);
+  json.Key("pos_bins").Array(run.tally.pos_bins);
+  json.Key("neg_bins").Array(run.tally.neg_bins);
+  json.Key("energy_bins").Array(run.tally.energy_bins);
+  if (!p.bulk_mode) {
+    json.Key("broadening_estimate").Value(run.broadening_estimate).Key("bin_t").Value(run.bin_t);
+    json.Key("transmitted_bins").BeginArray();
+    for (int k = 0; k < 100; ++k) json.Value(run.tally.transmitted_bins[k]);
+    json.EndArray();
+    json.Key("broadening").Value(static_cast<long long>(Broadening(o)));
+  }
+  json.EndObject();
+
+  json.Key("lines").Array(FoilResultLines(o));
+  json.EndObject();
+  return json.Text();
+}
+
+std::string FoilCsv(const FoilOutcome& o) {
+  const foilmc::FoilTally& t = o.run.tally;
+  std::string csv = "distribution,bin,count\n";
+  for (int b = -100; b <= 100; ++b) {
+    const int count = b < 0 ? t.neg_bins[-b] : t.pos_bins[b];
+    csv += "spatial," + std::to_string(b) + ',' + std::to_string(count) + '\n';
+  }
+  for (int a = 0; a < layermc::kEnergyBins; ++a)
+    csv += "energy," + std::to_string(a) + ',' + std::to_string(t.energy_bins[a]) + '\n';
+  if (!o.params.bulk_mode)
+    for (int k = 0; k < 100; ++k)
+      csv += "transmitted," + std::to_string(k) + ',' + std::to_string(t.transmitted_bins[k]) + '\n';
+  return csv;
+}
+
+int FoilCommand(const FoilOptions& options) {
+  const FoilOutcome outcome = RunFoil(options);
+  if (outcome.result.interrupted)
+    std::cerr << "mcsim foil: interrupted after " << outcome.run.tally.done << " trajectories\n";
+  bool ok = true;
+  if (options.json_path != "-" && options.csv_path != "-") {
+    for (const std::string& line : FoilResultLines(outcome)) std::cout << line << '\n';
+    std::cout << "seed = " << outcome.seed << '\n' << std::flush;
+  }
+  if (!options.json_path.empty()) ok = WriteFile(options.json_path, FoilJson(outcome)) && ok;
+  if (!options.csv_path.empty()) ok = WriteFile(options.csv_path, FoilCsv(outcome)) && ok;
+  return ok ? 0 : 1;
+}
+
+}  // namespace mcsim

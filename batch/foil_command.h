@@ -1,0 +1,33 @@
+// `mcsim foil`: one FOILMC run without a window, with its result lines and
+// its tallies as JSON or CSV.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "batch/foil_options.h"
+#include "singlescatter/engine/foil_run.h"
+#include "singlescatter/engine/foil_simulation.h"
+
+namespace mcsim {
+
+struct FoilOutcome {
+  std::uint16_t seed = 0;
+  foilmc::FoilRun run;
+  foilmc::SimulationResult result;
+  foilmc::FoilParameterStore params;  // as after the run (an interrupted run rewrites N)
+};
+
+// The run, with the seed of the options or, without one, from the clock.
+FoilOutcome RunFoil(const FoilOptions& options);
+
+// The window's lines: the header, "Broadening = ... A" for a foil, "BS coefficient = ...%".
+std::vector<std::string> FoilResultLines(const FoilOutcome& outcome);
+std::string FoilJson(const FoilOutcome& outcome);
+std::string FoilCsv(const FoilOutcome& outcome);
+
+// Runs the command and writes its outputs; returns the exit status.
+int FoilCommand(const FoilOptions& options);
+
+}  // namespace mcsim

@@ -1,0 +1,32 @@
+// `mcsim gas`: one VAPORMC run without a window, with its result lines and
+// its tallies as JSON or CSV.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "batch/gas_options.h"
+#include "gaspath/engine/gas_run.h"
+#include "gaspath/engine/gas_simulation.h"
+
+namespace mcsim {
+
+struct GasOutcome {
+  std::uint16_t seed = 0;
+  vapormc::GasRun run;
+  vapormc::GasSimulationResult result;
+  vapormc::GasParameterStore params;  // as after the run (an interruption rewrites N)
+};
+
+// The run, with the seed of the options or, without one, from the clock.
+GasOutcome RunGas(const GasOptions& options);
+
+// The header, "  BSE (at Aperture Z-position) = ..." and "  Unscattered Fraction = ..." lines.
+std::string GasResultText(const GasOutcome& outcome);
+std::string GasJson(const GasOutcome& outcome);
+std::string GasCsv(const GasOutcome& outcome);
+
+// Runs the command and writes its outputs; returns the exit status.
+int GasCommand(const GasOptions& options);
+
+}  // namespace mcsim

@@ -1,0 +1,35 @@
+// The random numbers of a DEPTHMC run: the shared table read through a single
+// cursor, refilled at its end from the next 16-bit seed (65535 wraps to 0).
+#pragma once
+
+#include <cstdint>
+
+#include "multilayer/physics/random_table.h"
+
+namespace depthmc {
+
+class DepthRandom {
+ public:
+  // Seeds the generator and fills the table; the cursor is not moved.
+  void Fill(std::uint16_t seed) { table_.Fill(seed); }
+  void ResetCursor() { cursor_ = 0; }
+
+  // The entry under the cursor as a uniform in (0, 1); the cursor stays.
+  double Draw() const { return mcphysics::RandomTable::Uniform(table_.Entry(cursor_)); }
+
+  void Advance() {
+    if (++cursor_ == mcphysics::RandomTable::kEntries) {
+      table_.Fill(static_cast<std::uint16_t>(table_.Seed() + 1));
+      cursor_ = 0;
+    }
+  }
+
+  int Cursor() const { return cursor_; }
+  std::uint16_t Seed() const { return table_.Seed(); }
+
+ private:
+  mcphysics::RandomTable table_;
+  int cursor_ = 0;
+};
+
+}  // namespace depthmc

@@ -1,0 +1,67 @@
+// One DEPTHMC trajectory: 50 equal steps, one deflection and one ionisation
+// test each, ending by backscatter or after the last step.
+#pragma once
+
+#include <cmath>
+#include <concepts>
+
+#include "depthdist/engine/depth_run.h"
+#include "multilayer/physics/scattering.h"
+
+namespace depthmc {
+
+// Receives the photon dots the moment they are drawn: the step's midpoint,
+// lateral y and depth z in micrometre.
+template <class S>
+concept PhotonSink = requires(S sink, XrayLine line, double y, double z) {
+  { sink.PhotonDot(line, y, z) };
+};
+
+enum class TrajectoryEnd { kInside, kBackscattered };
+
+// Runs one trajectory for `line` (whose edge is ec), adding its weights to
+// run.bins and counting a backscatter in run.backscattered.
+//
+// Each step draws R1 (deflection), R2 (azimuth) and R3 (photon test), moving
+// the cursor after R1, after R2 and, when the step ends inside, after R3: the
+// R3 of a step leaving the surface is the next trajectory's R1.
+template <PhotonSink Sink>
+TrajectoryEnd RunDepthTrajectory(DepthRun& run, XrayLine line, double ec, Sink& sink) {
+  const DepthConstants& c = run.constants;
+  const double s = c.step_um;
+  DepthRandom& random = run.random;
+  mcphysics::Direction dir{0, c.sin_t, c.cos_t};
+  double y = 0, z = 0;
+  for (int i = 0; i < kSteps; ++i) {
+    const double e = run.energies[i];
+    const double t = c.a * (1 / std::sqrt(random.Draw()) - 1) * c.e0 / e;
+    const mcphysics::ScatteringAngle angle{(1 - t * t) / (1 + t * t), 2 * t / (1 + t * t)};
+    random.Advance();
+    const double phi = mcphysics::Azimuth(random.Draw());
+    if (dir.cx == 0) dir.cx = 0.0001;
+    const mcphysics::Direction turned = mcphysics::TurnDirection(dir, angle, phi);
+    const double y_end = y + s * turned.cy;
+    const double z_end = z + s * turned.cz;
+    random.Advance();
+    const double r3 = random.Draw();
+
+    if (e > ec) {
+      const double q = IonisationWeight(e, ec);
+      if (q * run.photon_norm * 0.5 >= r3) sink.PhotonDot(line, (y + y_end) / 2, (z + z_end) / 2);
+      // The step leaving the surface counts with a random fraction of its length.
+      const double weight = z_end > 0 ? q * s : q * s * r3;
+      run.bins[DepthBin(z, s)] += weight;
+    }
+    if (z_end <= 0) {
+      ++run.backscattered;
+      return TrajectoryEnd::kBackscattered;
+    }
+    dir = turned;
+    y = y_end;
+    z = z_end;
+    random.Advance();
+  }
+  return TrajectoryEnd::kInside;
+}
+
+}  // namespace depthmc

@@ -1,0 +1,86 @@
+// Electron-gas interaction of the gas column: the run constants of a gas,
+// elastic single scattering with a screened Rutherford cross-section,
+// inelastic collisions with a discrete fractional energy loss, and the
+// continuous loss on elastic steps.
+//
+// Energies in keV, lengths in angstrom, cross-sections in cm2, densities in
+// g/cm3 unless named otherwise, pressure in Torr.
+#pragma once
+
+#include "multilayer/physics/material.h"
+#include "multilayer/physics/random_table.h"
+#include "multilayer/physics/scattering.h"
+
+namespace vapormc {
+
+class GasParameterStore;
+
+// Constants of one run, fixed before its first primary.
+struct GasRunConstants {
+  double e0 = 0;        // primary energy, keV
+  double zg = 0;        // effective atomic number of the gas
+  double ag = 0;        // gas atomic weight 2.01 Zg, g/mol
+  double jg = 0;        // gas mean ionisation energy, keV
+  double rho_g = 0;     // gas density at the run's pressure, g/cm3
+  double l_a = 0;       // gas path length, angstrom
+  double alpha0_g = 0;  // gas screening numerator 0.00343 Zg^0.67, keV
+  double kel = 0;       // elastic prefactor of the primaries, cm2 keV2
+  double nfac = 0;      // Ag 1e8 / (rho_g 6e23), angstrom cm2
+  double emin_g = 0;    // end energy of primaries in the gas, keV
+  double emin_b = 0.05; // end energy in the specimen and of BSE in the gas, keV
+  double bin_r = 0;     // beam-profile bin width L_A / 100, angstrom
+  double f = 1;         // zooming-out factor of the specimen view
+  mcphysics::MaterialConstants specimen;
+};
+
+// The constants of the store's converted numbers with the gas path l_a
+// (angstrom: the path length, or the previous run's on the same scale).
+GasRunConstants ComputeGasRunConstants(const GasParameterStore& params, double l_a);
+
+// Gas mean ionisation energy in keV: 9.76 Zg x 0.001 above Zg 10, below it
+// the polynomial (10.56 Zg + 0.225 Zg^2 - 0.00473 Zg^3) x 0.001.
+double GasIonisationEnergy(double zg);
+
+// Elastic prefactor Zg^2 x 12.56 x 5.21e-21 x ((E + 511) / (E + 1022))^2 in
+// cm2 keV2, for an electron starting with energy e.
+double GasElasticPrefactor(double e, double zg);
+
+struct GasFreePaths {
+  double elastic = 0;    // angstrom
+  double inelastic = 0;  // angstrom
+  double Total() const { return 1 / (1 / elastic + 1 / inelastic); }
+  double ElasticShare() const { return Total() / elastic; }
+};
+
+// Elastic (screened Rutherford with prefactor k) and inelastic mean free
+// paths at energy e.
+GasFreePaths FreePathsInGas(double e, double k, const GasRunConstants& c);
+
+// Total mean free path in angstrom.
+double GasMeanFreePath(double e, double k, const GasRunConstants& c);
+// The share of elastic events among all collisions.
+double GasElasticProbability(double e, double k, const GasRunConstants& c);
+// Energy-loss rate in keV per (g/cm2), the Bethe law of the specimen with the
+// gas's Zg, Ag and Jg; energies below 0.05 keV are raised to 0.05 keV first.
+double GasStoppingPower(double e, const GasRunConstants& c);
+
+// Fraction of the energy an inelastic collision removes, 1 / (1000 - 998 r2):
+// from 0.1 % as r2 nears 0 to 50 % as it nears 1.
+inline double InelasticLossFraction(double r2) { return 1 / (1000 - 998 * r2); }
+
+// Polar angle of an inelastic collision at energy e losing the fraction f.
+mcphysics::ScatteringAngle InelasticScatteringAngle(double e, double f);
+
+struct GasCollision {
+  mcphysics::ScatteringAngle angle;
+  double e_after = 0;  // energy after the collision, keV
+};
+
+// One collision at energy e after a step s (angstrom) drawn from r.r1: the
+// same r1 decides the event, inelastic when it exceeds the elastic share,
+// so long steps end in elastic events. Only elastic steps lose energy
+// continuously.
+GasCollision CollideInGas(double e, double s, const mcphysics::UniformTriple& r, double elastic_share,
+                          const GasRunConstants& c);
+
+}  // namespace vapormc

@@ -1,0 +1,89 @@
+// The state of one VAPORMC run: constants, layout, random table, tallies and
+// the values the three tracers hand over to each other, with the reset that
+// starts every run and the booking of a BSE at the aperture plane.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+
+#include "gaspath/engine/gas_parameter_store.h"
+#include "gaspath/engine/gas_physics.h"
+#include "gaspath/engine/gas_plot_geometry.h"
+#include "multilayer/engine/layer_run.h"
+#include "multilayer/physics/random_table.h"
+
+namespace vapormc {
+
+using layermc::kEnergyBins;   // 0 to 40
+using layermc::kSpatialBins;  // 0 to +100, and -1 to -100
+constexpr int kProfileCoarseBins = 101;  // bins 0 to 99 are filled
+constexpr int kProfileFineBins = 11;
+
+// 32-bit counters throughout: with nearly every primary crossing unscattered,
+// bin 0 of the beam profile reaches N, far beyond 16 bits.
+struct GasTally {
+  std::int32_t done = 0;             // primaries finished
+  std::int32_t bse_at_aperture = 0;  // BSE that reached the aperture plane
+  std::array<std::int32_t, kProfileCoarseBins> profile_coarse{};  // landing radius, bins of bin_r
+  std::array<std::int32_t, kProfileFineBins> profile_fine{};      // within 2 bins, bins of bin_r / 10
+  std::array<std::int32_t, kSpatialBins> pos_bins{};  // BSE at the aperture, lateral bins 0 to +100
+  std::array<std::int32_t, kSpatialBins> neg_bins{};  // element k: bin -k; element 0 unused
+  std::array<std::int32_t, kEnergyBins> energy_bins{};
+  int last_position_bin = 0;  // of the most recent BSE at the aperture; energy bin 0 is E0
+  int last_energy_bin = 0;
+};
+
+// What one tracer passes to the next.
+struct GasHandover {
+  int x_entry = 0;  // pixel column where the electron reached or left the specimen surface
+  // Direction of the last flight in the plot plane: lateral, and along the
+  // way the electron goes (down into the specimen, up into the gas). Only its
+  // direction counts, so the physics does not depend on the plot's scale.
+  double dx = 0, dz = 1;
+  double e = 0;  // energy, keV
+  int pen = 0;   // red of the last segment drawn
+};
+
+// What survives from one run to the next.
+struct GasRunMemory {
+  double previous_e0 = 0;          // of the last run that chose its own scale
+  double previous_l_a = 0;         // its gas path, angstrom
+  double previous_f = 0;           // its zooming-out factor
+  double previous_bulk_depth = 0;  // specimen region depth of its last trajectory, angstrom
+  bool same_scale = false;         // this run reuses that scale; cleared after every run
+  bool shown_name = false;         // the last run's specimen came from the library
+};
+
+struct GasRun {
+  GasRunConstants constants;
+  GasPlotGeometry geometry;
+  mcphysics::RandomTable random;
+  GasTally tally;
+  GasHandover handover;
+  std::optional<double> fixed_bulk_depth;  // the previous run's depth, on the same scale
+  double bulk_depth = 0;        // specimen region depth of the latest trajectory, angstrom
+  bool marker_drawn = false;    // the specimen marker has been drawn in this run
+  bool escape_pressed = false;  // what the last interruption poll read
+};
+
+// Starts a run: rewrites the gas texts, computes the constants (with the
+// previous gas path on the same scale) and the layout for a client of
+// width x height, zeroes the tallies and fills the table from `seed` with
+// first_cursor 0 and collision_cursor 1.
+void PrepareGasRun(GasRun& run, GasParameterStore& params, const GasRunMemory& memory, int width, int height,
+                   std::uint16_t seed);
+
+// Records a BSE that reached the aperture plane at pixel column x_a with
+// energy e as the last position and energy bins.
+void ReachAperture(GasTally& tally, const GasPlotGeometry& geometry, double e0, int x_a, double e);
+
+// Books the last BSE into the histograms; position bins beyond -100..100 are dropped.
+void BookBseIntoHistograms(GasTally& tally);
+
+// A whole-valued pixel coordinate or bin that may lie far outside any plot (a
+// grazing flight): saturated well inside the int range, so that sums of two
+// stay defined; the surface clips what it cannot show.
+int SaturatedInt(double v);
+
+}  // namespace vapormc

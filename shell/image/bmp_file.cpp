@@ -1,0 +1,65 @@
+#include "shell/image/bmp_file.h"
+
+#include <cstdio>
+#include <memory>
+
+namespace shell {
+namespace {
+
+void Put32(std::uint8_t* out, std::uint32_t v) {
+  for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(v >> (8 * i));
+}
+
+std::uint32_t Get32(std::span<const std::uint8_t> in, std::size_t at) {
+  std::uint32_t v = 0;
+  for (int i = 3; i >= 0; --i) v = v << 8 | in[at + i];
+  return v;
+}
+
+struct FileCloser {
+  void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+}  // namespace
+
+std::array<std::uint8_t, kBmpFileHeaderSize> BmpFileHeader(const Dib& dib) {
+  std::array<std::uint8_t, kBmpFileHeaderSize> header{};
+  header[0] = 'B';
+  header[1] = 'M';
+  Put32(&header[2], static_cast<std::uint32_t>(kBmpFileHeaderSize + dib.block.size()));
+  Put32(&header[10], kBmpPixelOffset);
+  return header;
+}
+
+BmpWriteResult WriteBmpFile(const std::string& path, const Dib& dib) {
+  std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+  if (!file) return BmpWriteResult::kOpenFailed;
+  const auto header = BmpFileHeader(dib);
+  if (std::fwrite(header.data(), 1, header.size(), file.get()) != header.size()) {
+    return BmpWriteResult::kWriteFailed;
+  }
+  if (std::fwrite(dib.block.data(), 1, dib.block.size(), file.get()) != dib.block.size()) {
+    return BmpWriteResult::kWriteFailed;
+  }
+  // Buffered bytes that cannot reach the disk are a short write too.
+  return std::fclose(file.release()) == 0 ? BmpWriteResult::kOk : BmpWriteResult::kWriteFailed;
+}
+
+std::optional<platform::Surface> DecodeBmp(std::span<const std::uint8_t> file) {
+  if (file.size() < kBmpFileHeaderSize + kInfoHeaderSize || file[0] != 'B' || file[1] != 'M') {
+    return std::nullopt;
+  }
+  Dib dib;
+  dib.block.assign(file.begin() + kBmpFileHeaderSize, file.end());
+  const DibInfo info = dib.Info();
+  const std::uint32_t pixel_offset = Get32(file, 10);
+  if (info.header_size != kInfoHeaderSize || info.bit_count != 4 || info.compression != 0 ||
+      pixel_offset != kBmpPixelOffset) {
+    return std::nullopt;
+  }
+  platform::Surface picture = DibToSurface(dib);
+  if (picture.Width() == 0) return std::nullopt;
+  return picture;
+}
+
+}  // namespace shell

@@ -1,0 +1,35 @@
+// BMP files of the simulators: the 14-byte file header followed by the
+// device-independent block byte for byte, and the reading back of 4-bit
+// pictures such as the programs' own bitmaps.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+
+#include "shell/image/dib.h"
+#include "shell/platform/surface.h"
+
+namespace shell {
+
+inline constexpr std::size_t kBmpFileHeaderSize = 14;
+// Where the rows start in the file: the file header, the info header and
+// the 16-colour table.
+inline constexpr std::uint32_t kBmpPixelOffset = kBmpFileHeaderSize + kDibRowsOffset;
+
+// "BM", the file size (14 + the block), two reserved zeros, offset 118.
+std::array<std::uint8_t, kBmpFileHeaderSize> BmpFileHeader(const Dib& dib);
+
+enum class BmpWriteResult { kOk, kOpenFailed, kWriteFailed };
+
+// Creates (or truncates) `path` and writes the header and the block. A short
+// write leaves the partial file on disk.
+BmpWriteResult WriteBmpFile(const std::string& path, const Dib& dib);
+
+// The picture of an uncompressed 4-bit BMP file with its colour table, or
+// nothing when the bytes are not one.
+std::optional<platform::Surface> DecodeBmp(std::span<const std::uint8_t> file);
+
+}  // namespace shell

@@ -1,0 +1,117 @@
+#include "shell/image/dib.h"
+
+#include <algorithm>
+
+#include "shell/image/standard_palette.h"
+#include "shell/platform/message_box.h"
+
+namespace shell {
+namespace {
+
+void Put16(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
+  out[at] = static_cast<std::uint8_t>(v);
+  out[at + 1] = static_cast<std::uint8_t>(v >> 8);
+}
+
+void Put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
+  Put16(out, at, v & 0xFFFF);
+  Put16(out, at + 2, v >> 16);
+}
+
+std::uint32_t Get16(const std::vector<std::uint8_t>& in, std::size_t at) {
+  return static_cast<std::uint32_t>(in[at]) | static_cast<std::uint32_t>(in[at + 1]) << 8;
+}
+
+std::uint32_t Get32(const std::vector<std::uint8_t>& in, std::size_t at) {
+  return Get16(in, at) | Get16(in, at + 2) << 16;
+}
+
+// Offsets of the info header's fields.
+enum Field : std::size_t {
+  kSize = 0, kWidth = 4, kHeight = 8, kPlanes = 12, kBitCount = 14, kCompression = 16,
+  kImageSize = 20, kColoursUsed = 32,
+};
+
+}  // namespace
+
+DibInfo Dib::Info() const {
+  if (block.size() < kInfoHeaderSize) return {};
+  return {.header_size = Get32(block, kSize),
+          .width = static_cast<std::int32_t>(Get32(block, kWidth)),
+          .height = static_cast<std::int32_t>(Get32(block, kHeight)),
+          .planes = static_cast<std::uint16_t>(Get16(block, kPlanes)),
+          .bit_count = static_cast<std::uint16_t>(Get16(block, kBitCount)),
+          .compression = Get32(block, kCompression),
+          .image_size = Get32(block, kImageSize),
+          .colours_used = Get32(block, kColoursUsed)};
+}
+
+std::uint32_t DibStride(int width) {
+  return (static_cast<std::uint32_t>(std::max(width, 0)) * 4 + 31) / 32 * 4;
+}
+
+Dib BuildDib(const platform::Surface& client, int first_row) {
+  const int width = client.Width();
+  const int height = std::max(client.Height() - first_row, 0);
+  const std::uint32_t stride = DibStride(width);
+  Dib dib;
+  dib.block.assign(kDibRowsOffset + static_cast<std::size_t>(stride) * height, 0);
+  std::vector<std::uint8_t>& b = dib.block;
+  Put32(b, kSize, kInfoHeaderSize);
+  Put32(b, kWidth, static_cast<std::uint32_t>(width));
+  Put32(b, kHeight, static_cast<std::uint32_t>(height));
+  Put16(b, kPlanes, 1);
+  Put16(b, kBitCount, 4);
+  Put32(b, kImageSize, stride * static_cast<std::uint32_t>(height));
+  for (std::size_t i = 0; i < kStandardPalette.size(); ++i) {
+    const platform::Colour c = kStandardPalette[i];
+    const std::size_t at = kInfoHeaderSize + 4 * i;
+    b[at] = static_cast<std::uint8_t>(platform::BlueOf(c));
+    b[at + 1] = static_cast<std::uint8_t>(platform::GreenOf(c));
+    b[at + 2] = static_cast<std::uint8_t>(platform::RedOf(c));
+  }
+  for (int row = 0; row < height; ++row) {
+    const int y = first_row + height - 1 - row;
+    std::uint8_t* out = b.data() + kDibRowsOffset + static_cast<std::size_t>(row) * stride;
+    for (int x = 0; x < width; ++x) {
+      const auto index = static_cast<std::uint8_t>(NearestStandardColour(client.GetPixel({x, y})));
+      out[x / 2] |= (x % 2 == 0) ? static_cast<std::uint8_t>(index << 4) : index;
+    }
+  }
+  return dib;
+}
+
+bool CheckDibHeader(const platform::Window* owner, Dib& dib) {
+  const DibInfo info = dib.Info();
+  if (info.header_size != kInfoHeaderSize) {
+    platform::MessageBox(owner, "Error: Illegal structure size.found in info header", "File Error",
+                         {platform::MessageButtons::kOk, platform::MessageIcon::kStop});
+    return false;
+  }
+  if (info.colours_used == 0) Put32(dib.block, kColoursUsed, 1u << info.bit_count);
+  if (info.image_size == 0) {
+    Put32(dib.block, kImageSize, static_cast<std::uint32_t>(info.height) * DibStride(info.width));
+  }
+  return true;
+}
+
+platform::Surface DibToSurface(const Dib& dib) {
+  const DibInfo info = dib.Info();
+  const std::uint32_t stride = DibStride(info.width);
+  if (info.bit_count != 4 || info.width <= 0 || info.height <= 0 ||
+      dib.block.size() < kDibRowsOffset + static_cast<std::size_t>(stride) * info.height) {
+    return platform::Surface();
+  }
+  platform::Surface picture(info.width, info.height);
+  for (int row = 0; row < info.height; ++row) {
+    const std::uint8_t* in = dib.block.data() + kDibRowsOffset + static_cast<std::size_t>(row) * stride;
+    for (int x = 0; x < info.width; ++x) {
+      const int index = (x % 2 == 0) ? in[x / 2] >> 4 : in[x / 2] & 0x0F;
+      const std::uint8_t* entry = dib.block.data() + kInfoHeaderSize + 4 * index;
+      picture.SetPixel({x, info.height - 1 - row}, platform::Rgb(entry[2], entry[1], entry[0]));
+    }
+  }
+  return picture;
+}
+
+}  // namespace shell

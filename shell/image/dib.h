@@ -1,0 +1,59 @@
+// The 16-colour device-independent image of a plot, built for Save As and
+// Print from the client area below the icon bar: one block holding the info
+// header, the standard colour table and the 4-bit rows, bottom row first.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "shell/platform/surface.h"
+
+namespace platform {
+class Window;
+}
+
+namespace shell {
+
+// Rows of the client area the icon bar covers; plots start below them.
+inline constexpr int kIconBarRows = 21;
+
+inline constexpr std::size_t kInfoHeaderSize = 40;
+inline constexpr std::size_t kColourTableSize = 16 * 4;
+// Where the rows start in the block.
+inline constexpr std::size_t kDibRowsOffset = kInfoHeaderSize + kColourTableSize;
+
+struct DibInfo {
+  std::uint32_t header_size = 0;
+  std::int32_t width = 0;
+  std::int32_t height = 0;
+  std::uint16_t planes = 0;
+  std::uint16_t bit_count = 0;
+  std::uint32_t compression = 0;
+  std::uint32_t image_size = 0;
+  std::uint32_t colours_used = 0;
+};
+
+struct Dib {
+  std::vector<std::uint8_t> block;
+  DibInfo Info() const;
+};
+
+// Bytes of one row of `width` 4-bit pixels, padded to a multiple of 4.
+std::uint32_t DibStride(int width);
+
+// The rows from `first_row` down of `client` (a plot: those below the icon
+// bar), each pixel as the index of its nearest standard colour. Colours used
+// is left 0 for CheckDibHeader. No rows below `first_row` give an image
+// without rows.
+Dib BuildDib(const platform::Surface& client, int first_row = kIconBarRows);
+
+// Checks the header size and fills colours used and image size when they
+// are 0. A wrong header size shows "Error: Illegal structure size.found in
+// info header" ("File Error") over `owner` and answers false.
+bool CheckDibHeader(const platform::Window* owner, Dib& dib);
+
+// The picture the image stands for, top row first.
+platform::Surface DibToSurface(const Dib& dib);
+
+}  // namespace shell

@@ -1,0 +1,60 @@
+#include "singlescatter/engine/foil_run.h"
+
+#include <cmath>
+
+#include "multilayer/physics/round_half_up.h"
+
+namespace foilmc {
+
+double BroadeningEstimate(double e, const mcphysics::Material& material, double thickness) {
+  return 6.25e13 * (material.z / (e * 1000)) * std::sqrt(material.rho / material.a) *
+         std::pow(thickness * 1e-8, 1.5);
+}
+
+void ResetFoilRun(FoilRun& run, const FoilParameterStore& params, double region_depth,
+                  const FoilPlotGeometry& geometry, std::uint16_t seed) {
+  run.bulk_mode = params.bulk_mode;
+  run.e0 = params.eo;
+  run.emin = mcphysics::MinimumEnergy(run.e0);
+  const double tilt = params.tilt / 57.29578;
+  run.sin_t = std::sin(tilt);
+  run.cos_t = std::cos(tilt);
+  run.thickness = params.thickness;
+  run.region_depth = region_depth;
+  run.material = mcphysics::ConstantsOf(MaterialOf(params));
+  run.broadening_estimate = run.bulk_mode ? 0 : BroadeningEstimate(run.e0, run.material.material, run.thickness);
+  run.bin_t = run.broadening_estimate / 50;
+  run.geometry = geometry;
+  run.bin_frame = {};
+  run.bin_frame.width = geometry.width;
+  run.bin_frame.x_beam = geometry.x_beam;
+  run.random.Init(seed);
+  run.tally = {};
+  run.scale_check = true;
+  run.escape_pressed = false;
+}
+
+void TallyFoilBackscatter(FoilRun& run, int x_exit, int x_origin, double e) {
+  // Shifting the exit by the first flight's lateral offset lets LAYERMC's
+  // binning, which counts from the beam column, count from x_origin.
+  layermc::TallyBackscatter(run.tally, run.bin_frame, run.e0, x_exit - x_origin + run.geometry.x_beam, e);
+}
+
+void TallyTransmission(FoilRun& run, double r) {
+  // Compared before the conversion: r / bin_t is huge for a very thin foil.
+  const double k = mcphysics::RoundHalfUp(r / run.bin_t);
+  if (k < 100) ++run.tally.transmitted_bins[static_cast<int>(k)];
+}
+
+std::int64_t ComputeBroadening(const FoilTally& tally, std::int32_t n, double bin_t) {
+  const double threshold = mcphysics::RoundHalfUp((n - tally.bse) * 0.9);
+  int k = 0;
+  std::int64_t sum = 0;
+  for (; k < 100; ++k) {
+    sum += tally.transmitted_bins[k];
+    if (sum > threshold) break;
+  }
+  return static_cast<std::int64_t>(mcphysics::RoundHalfUp(k * bin_t));
+}
+
+}  // namespace foilmc

@@ -1,0 +1,76 @@
+// The state of one run attempt of the single-scattering engine: run
+// constants, the material, the modelled region, the plot layout, the random
+// table and the tallies, with the reset that starts every attempt, the
+// broadening estimate and the broadening result.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "multilayer/engine/layer_run.h"
+#include "multilayer/engine/plot_geometry.h"
+#include "multilayer/physics/material.h"
+#include "multilayer/physics/random_table.h"
+#include "singlescatter/engine/foil_parameter_store.h"
+#include "singlescatter/engine/foil_plot_geometry.h"
+
+namespace foilmc {
+
+// Bins 0 to 99 of transmitted electrons by lateral distance; index 100 is never filled.
+constexpr int kTransmittedBins = 101;
+
+// Backscattered electrons as in LAYERMC, plus the electrons leaving a foil's
+// exit face by their lateral distance from the first collision point.
+// 32-bit counters: bin 0 alone holds nearly every electron of a
+// 100000-trajectory run through a very thin foil.
+struct FoilTally : layermc::BseTally {
+  std::array<std::int32_t, kTransmittedBins> transmitted_bins{};
+};
+
+struct FoilRun {
+  bool bulk_mode = false;
+  double e0 = 0;            // primary energy, keV
+  double emin = 0;          // absorption energy, keV
+  double sin_t = 0;         // of the specimen tilt
+  double cos_t = 1;
+  double thickness = 0;     // foil thickness as entered, angstrom
+  double region_depth = 0;  // depth of the modelled region, angstrom
+  double broadening_estimate = 0;  // b, angstrom (foil only)
+  double bin_t = 0;                // width of a transmission bin, b / 50 (foil only)
+  mcphysics::MaterialConstants material;
+  FoilPlotGeometry geometry;
+  // The spatial bins of backscattered electrons are LAYERMC's, counted from
+  // the beam column of this frame (see TallyFoilBackscatter).
+  layermc::PlotGeometry bin_frame;
+  mcphysics::RandomTable random;
+  FoilTally tally;
+  bool scale_check = true;      // ask before drawing a segment that ends outside the plot
+  bool escape_pressed = false;  // what the last interruption poll read
+};
+
+// The broadening of a beam of energy e (keV) through a foil of the material,
+// thickness t angstrom, in angstrom: b = 6.25e13 (Z / (1000 E)) sqrt(Rho / A)
+// (t x 1e-8)^1.5, the single-scattering estimate of J.I. Goldstein et al.,
+// Scanning Electron Microscopy 1977/I, 315.
+double BroadeningEstimate(double e, const mcphysics::Material& material, double thickness);
+
+// Resets `run` for an attempt with the converted parameters of `params`, the
+// region depth (the bulk's plotted depth; a foil's is its thickness), the
+// layout `geometry` and a random table filled from `seed`.
+void ResetFoilRun(FoilRun& run, const FoilParameterStore& params, double region_depth,
+                  const FoilPlotGeometry& geometry, std::uint16_t seed);
+
+// Books an electron leaving through the surface at column x_exit with energy
+// e, its spatial bin counted from x_origin, the column where its first flight ended.
+void TallyFoilBackscatter(FoilRun& run, int x_exit, int x_origin, double e);
+
+// Books an electron leaving the foil's exit face at lateral distance r
+// (angstrom) from the first collision point; 2 b and beyond is not binned.
+void TallyTransmission(FoilRun& run, double r);
+
+// The 90 % radius of the transmitted electrons, angstrom: the first bin at
+// which the running count passes 90 % of the n - bse electrons that were not
+// backscattered (bin 100 when it never does), times bin_t, rounded.
+std::int64_t ComputeBroadening(const FoilTally& tally, std::int32_t n, double bin_t);
+
+}  // namespace foilmc

@@ -1,0 +1,106 @@
+// One electron through a bulk specimen or a foil: first flight, elastic
+// collisions with continuous energy loss, and the end by backscatter through
+// the surface, absorption, or exit through the bottom of the region (the
+// foil's exit face, or the plotted depth of a bulk specimen).
+//
+// The first flight's lateral offset survives only as the pixel column
+// x_origin; from there y measures the lateral distance from the first
+// collision point, which is what the transmission tally bins.
+#pragma once
+
+#include <cmath>
+
+#include "multilayer/engine/trajectory.h"
+#include "multilayer/physics/material.h"
+#include "multilayer/physics/scattering.h"
+#include "singlescatter/engine/foil_run.h"
+
+namespace foilmc {
+
+using layermc::OutOfPlotAnswer;
+using layermc::Segment;
+using layermc::TrajectoryOutcome;
+
+// Whether a segment ending at (x2, y2) leaves the plot: sideways for either
+// mode, and below the plotted depth only for a bulk specimen, whose region
+// ends where the plot does.
+inline bool OutsidePlot(const FoilRun& run, int x2, int y2) {
+  const FoilPlotGeometry& g = run.geometry;
+  return x2 > g.width - 10 || x2 < 10 || (run.bulk_mode && y2 > g.y_bottom - 10);
+}
+
+template <layermc::TrajectorySink Sink>
+TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Sink& sink) {
+  using mcphysics::Direction;
+  const FoilPlotGeometry& g = run.geometry;
+  const mcphysics::MaterialConstants& m = run.material;
+  auto floor_px = [](double v) { return static_cast<int>(std::floor(v)); };
+  auto trunc_px = [](double v) { return static_cast<int>(std::trunc(v)); };
+
+  double e = run.e0;
+  Direction dir{0, run.sin_t, run.cos_t};
+
+  // First flight: no scattering and no energy loss until the first collision.
+  const double u = run.random.NextFirstFlightUniform();
+  const double zs = -mcphysics::MeanFreePath(e, m) * std::log(u) * dir.cz;
+  if (zs > run.region_depth) {
+    ++run.tally.done;
+    ++run.tally.transmitted_bins[0];
+    const int y_end = g.y_bottom + 2;
+    const int x_end = g.x_beam + trunc_px((y_end - g.y_surface) * run.sin_t / run.cos_t);
+    sink.DrawSegment({g.x_beam, g.y_surface, x_end, y_end, 255});
+    return TrajectoryOutcome::kTransmitted;
+  }
+  const int x_origin = g.x_beam + trunc_px(zs * g.scale_y * run.sin_t / run.cos_t);
+  sink.DrawSegment({g.x_beam, g.y_surface, x_origin, g.y_surface + floor_px(zs * g.scale_y), 255});
+  double x = 0, y = 0, z = zs;
+
+  for (;;) {
+    run.escape_pressed = sink.PollEscape();
+    const int pen = static_cast<int>(mcphysics::PenRed(e, run.e0, run.emin));
+    const mcphysics::UniformTriple r = run.random.NextCollisionTriple();
+    const double s = -mcphysics::MeanFreePath(e, m) * std::log(r.r1);
+    const mcphysics::ScatteringAngle angle = mcphysics::ScreenedScatteringAngle(m.alpha0, e, m.beta, r.r2);
+    const Direction turned = mcphysics::TurnDirection(dir, angle, mcphysics::Azimuth(r.r3));
+    const double zn = z + s * turned.cz;
+    const int x1 = x_origin + floor_px(y * g.scale_x);
+    const int y1 = g.y_surface + floor_px(z * g.scale_y);
+    const int x2 = x_origin + floor_px((y + s * turned.cy) * g.scale_x);
+
+    if (zn <= 0) {
+      // Binned with the energy it had before this step.
+      TallyFoilBackscatter(run, x2, x_origin, e);
+      sink.DrawSegment({x1, y1, x2, g.y_surface - 2, pen});
+      return TrajectoryOutcome::kBackscattered;
+    }
+    if (zn >= run.region_depth) {
+      ++run.tally.done;
+      if (!run.bulk_mode) {
+        // Where the new direction meets the exit face, from the old position.
+        const double to_face = (run.thickness - z) / turned.cz;
+        const double x_t = x + to_face * turned.cx;
+        const double y_t = y + to_face * turned.cy;
+        TallyTransmission(run, std::sqrt(x_t * x_t + y_t * y_t));
+      }
+      const double y_b = y + (run.region_depth - z) * turned.cy / turned.cz;
+      sink.DrawSegment({x1, y1, x_origin + floor_px(y_b * g.scale_x), g.y_bottom + 2, pen});
+      return TrajectoryOutcome::kTransmitted;
+    }
+
+    const int y2 = g.y_surface + floor_px(zn * g.scale_y);
+    if (run.scale_check && OutsidePlot(run, x2, y2) && sink.OutOfPlot() == OutOfPlotAnswer::kAbandon)
+      return TrajectoryOutcome::kAbandoned;
+    sink.DrawSegment({x1, y1, x2, y2, pen});
+    dir = turned;
+    x += s * turned.cx;
+    y += s * turned.cy;
+    z = zn;
+    e -= mcphysics::StoppingPower(e, m) * s * m.material.rho * 1e-8;
+    if (!(e > run.emin)) {
+      ++run.tally.done;
+      return TrajectoryOutcome::kAbsorbed;
+    }
+  }
+}
+
+}  // namespace foilmc

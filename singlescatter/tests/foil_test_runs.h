@@ -1,0 +1,73 @@
+// Sinks and ready-made runs shared by the single-scattering engine's tests.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "singlescatter/engine/foil_parameter_store.h"
+#include "singlescatter/engine/foil_plot_geometry.h"
+#include "singlescatter/engine/foil_run.h"
+#include "singlescatter/engine/foil_trajectory.h"
+#include "multilayer/engine/plot_geometry.h"
+
+namespace foilmc::testing {
+
+struct CountingSink {
+  long segments = 0;
+  OutOfPlotAnswer answer = OutOfPlotAnswer::kDraw;
+  void DrawSegment(const Segment&) { ++segments; }
+  OutOfPlotAnswer OutOfPlot() { return answer; }
+  bool PollEscape() { return false; }
+};
+
+struct RecordingSink {
+  std::vector<Segment> segments;
+  void DrawSegment(const Segment& s) { segments.push_back(s); }
+  OutOfPlotAnswer OutOfPlot() { return OutOfPlotAnswer::kDraw; }
+  bool PollEscape() { return false; }
+};
+
+// The store with the given texts converted; empty texts keep the defaults
+// (a 500 angstrom aluminium foil at 10 kV).
+struct Specimen {
+  const char* eo = "10";
+  const char* z = "13";
+  const char* w = "26.9815";
+  const char* rho = "2.69";
+  const char* thickness = "500";
+  const char* tilt = "0";
+  bool bulk = false;
+};
+
+inline FoilParameterStore StoreOf(const Specimen& s) {
+  FoilParameterStore params;
+  params.eo_text.Reset(s.eo);
+  params.z_text.Reset(s.z);
+  params.w_text.Reset(s.w);
+  params.rho_text.Reset(s.rho);
+  params.thickness_text.Reset(s.thickness);
+  params.tilt_text.Reset(s.tilt);
+  params.bulk_mode = s.bulk;
+  params.ConvertTexts();
+  return params;
+}
+
+// A first attempt of the specimen: the automatic depth of a bulk specimen or
+// the foil's thickness, laid out for width x height, scale checks off.
+inline FoilRun StartedRun(const Specimen& specimen, std::uint16_t seed, int width = 640, int height = 480) {
+  const FoilParameterStore params = StoreOf(specimen);
+  const double depth =
+      params.bulk_mode ? layermc::AutoSubstrateDepth(params.eo, params.rho) : params.thickness;
+  FoilRun run;
+  ResetFoilRun(run, params, depth,
+               ComputeFoilPlotGeometry(width, height, params.bulk_mode, params.thickness, depth), seed);
+  run.scale_check = false;
+  return run;
+}
+
+template <class Sink>
+void RunTrajectories(FoilRun& run, Sink& sink, int count) {
+  for (int i = 0; i < count; ++i) RunSingleScatteringTrajectory(run, sink);
+}
+
+}  // namespace foilmc::testing
