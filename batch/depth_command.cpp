@@ -2,12 +2,11 @@
 
 #include <array>
 #include <charconv>
-#include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <span>
 
+#include "batch/command_output.h"
 #include "batch/depth_data_directory.h"
 #include "batch/json_writer.h"
 #include "batch/progress_bar.h"
@@ -22,16 +21,11 @@ namespace {
 using depthmc::DepthRunStatus;
 using depthmc::XrayLine;
 
-// Set by Ctrl-C; a signal handler can reach nothing but a flag like this.
-volatile std::sig_atomic_t interrupt_requested = 0;
-
-void OnInterrupt(int) { interrupt_requested = 1; }
-
 struct BatchObserver {
   ProgressBar& progress;
   long total;
 
-  bool PollEscape() { return interrupt_requested != 0; }
+  bool PollEscape() { return InterruptKey::Pressed(); }
   void DataRead() {}
   void Geometry(const depthmc::DepthGeometry&) {}
   void LineStart(XrayLine, std::int32_t) {}
@@ -84,19 +78,6 @@ std::string ShortestText(double v) {
   return {text, std::to_chars(text, text + sizeof text, v).ptr};
 }
 
-bool WriteFile(const std::string& path, const std::string& text) {
-  if (path == "-") {
-    std::cout << text << std::flush;
-    return static_cast<bool>(std::cout);
-  }
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  if (file) return true;
-  std::cerr << "mcsim depth: cannot write " << path << '\n';
-  return false;
-}
-
 }  // namespace
 
 DepthRunResult RunDepth(const DepthOptions& options) {
@@ -123,11 +104,9 @@ DepthRunResult RunDepth(const DepthOptions& options) {
   o.seed = options.seed ? *options.seed : mcphysics::ClockSeed();
   ProgressBar progress(stderr);
   BatchObserver observer{progress, PlannedTotal(options, o)};
-  interrupt_requested = 0;
-  auto previous = std::signal(SIGINT, OnInterrupt);
+  const InterruptKey interrupt_key;
   o.status = depthmc::RunDepthSimulation(depthmc::InputOf(o.specimen, o.params), o.data, o.width, o.height, o.seed,
                                          o.run, observer);
-  std::signal(SIGINT, previous);
   if (o.status == DepthRunStatus::kNotExcitable)
     return {std::nullopt, "mcsim depth: " + std::string(depthmc::kCannotExciteMessage)};
   return {std::move(o), {}};
@@ -225,8 +204,8 @@ int DepthCommand(const DepthOptions& options) {
   bool ok = true;
   if (options.json_path != "-" && options.csv_path != "-")
     std::cout << DepthResultText(outcome) << "seed = " << outcome.seed << '\n' << std::flush;
-  if (!options.json_path.empty()) ok = WriteFile(options.json_path, DepthJson(outcome)) && ok;
-  if (!options.csv_path.empty()) ok = WriteFile(options.csv_path, DepthCsv(outcome)) && ok;
+  if (!options.json_path.empty()) ok = WriteOutput("depth", options.json_path, DepthJson(outcome)) && ok;
+  if (!options.csv_path.empty()) ok = WriteOutput("depth", options.csv_path, DepthCsv(outcome)) && ok;
   return ok ? 0 : 1;
 }
 

@@ -1,8 +1,8 @@
 #include "batch/depth_options.h"
 
-#include <charconv>
 #include <cstddef>
 
+#include "batch/command_line.h"
 #include "depthdist/engine/parameter_checks.h"
 #include "multilayer/physics/text_number.h"
 
@@ -16,22 +16,7 @@ using mcphysics::Atof;
 constexpr std::size_t kFieldCapacity = 19;
 
 std::string Refused(std::string_view option, std::string_view value, DialogResult result) {
-  return "mcsim depth: bad " + std::string(option) + " value \"" + std::string(value) + "\"\n" +
-         std::string(depthmc::WarningText(result));
-}
-
-// A number as the dialog's fields hold it: plain decimal text that fits the
-// field. Anything else is refused rather than read in part.
-bool IsFieldNumber(std::string_view text) {
-  return !text.empty() && text.size() <= kFieldCapacity && text.front() != ' ' &&
-         mcphysics::DecimalPrefixLength(text) == text.size();
-}
-
-std::optional<int> WholeNumber(std::string_view text, int min, int max) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
-  return value;
+  return RefusedValue("depth", option, value, depthmc::WarningText(result));
 }
 
 struct RawOptions {
@@ -40,14 +25,14 @@ struct RawOptions {
 };
 
 std::optional<std::string> Validate(const RawOptions& raw, DepthOptions& out) {
-  if (!IsFieldNumber(raw.eo) || !depthmc::EoAccepted(Atof(raw.eo))) return Refused("--eo", raw.eo, DialogResult::kEo);
-  if (raw.rho && (!IsFieldNumber(*raw.rho) || !depthmc::DensityOnConfirmation(Atof(*raw.rho))))
+  if (!IsFieldNumber(raw.eo, kFieldCapacity) || !depthmc::EoAccepted(Atof(raw.eo))) return Refused("--eo", raw.eo, DialogResult::kEo);
+  if (raw.rho && (!IsFieldNumber(*raw.rho, kFieldCapacity) || !depthmc::DensityOnConfirmation(Atof(*raw.rho))))
     return Refused("--rho", *raw.rho, DialogResult::kDensity);
-  if (!IsFieldNumber(raw.tilt) || !depthmc::TiltAccepted(Atof(raw.tilt)))
+  if (!IsFieldNumber(raw.tilt, kFieldCapacity) || !depthmc::TiltAccepted(Atof(raw.tilt)))
     return Refused("--tilt", raw.tilt, DialogResult::kTilt);
-  if (!IsFieldNumber(raw.traj) || !depthmc::TrajectoriesAccepted(raw.traj))
+  if (!IsFieldNumber(raw.traj, kFieldCapacity) || !depthmc::TrajectoriesAccepted(raw.traj))
     return Refused("--traj", raw.traj, DialogResult::kTrajectories);
-  if (!IsFieldNumber(raw.takeoff) || !depthmc::TakeoffOnConfirmation(Atof(raw.takeoff)))
+  if (!IsFieldNumber(raw.takeoff, kFieldCapacity) || !depthmc::TakeoffOnConfirmation(Atof(raw.takeoff)))
     return Refused("--takeoff", raw.takeoff, DialogResult::kTakeoff);
 
   depthmc::DepthRunParams& p = out.params;
@@ -128,57 +113,28 @@ DepthParse ParseDepthOptions(const std::vector<std::string_view>& args) {
   DepthParse result;
   DepthOptions options;
   RawOptions raw;
-  struct Slot {
-    std::string_view name;
-    std::optional<std::string_view>* optional = nullptr;
-    std::string_view* plain = nullptr;
-    std::string* text = nullptr;
-  };
-  const Slot kSlots[] = {
-      {"--eo", nullptr, &raw.eo},
+  const CommandLine line = ParseCommandLine("depth", args, {
+      {"--eo", &raw.eo},
       {"--element", &raw.element},
       {"--rho", &raw.rho},
-      {"--tilt", nullptr, &raw.tilt},
-      {"--traj", nullptr, &raw.traj},
-      {"--takeoff", nullptr, &raw.takeoff},
+      {"--tilt", &raw.tilt},
+      {"--traj", &raw.traj},
+      {"--takeoff", &raw.takeoff},
       {"--bars", &raw.bars},
-      {"--data", nullptr, nullptr, &options.data_dir},
+      {"--data", &options.data_dir},
       {"--seed", &raw.seed},
       {"--size", &raw.size},
-      {"--json", nullptr, nullptr, &options.json_path},
-      {"--csv", nullptr, nullptr, &options.csv_path},
-  };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-      result.options = std::move(options);
-      return result;
-    }
-    std::optional<std::string_view> inline_value;
-    if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-      inline_value = arg.substr(eq + 1);
-      arg = arg.substr(0, eq);
-    }
-    const Slot* slot = nullptr;
-    for (const Slot& s : kSlots)
-      if (s.name == arg) slot = &s;
-    if (slot == nullptr) {
-      result.error = "mcsim depth: unknown option '" + std::string(args[i]) + "' (see mcsim depth --help)";
-      return result;
-    }
-    std::string_view value;
-    if (inline_value) {
-      value = *inline_value;
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      result.error = "mcsim depth: " + std::string(arg) + " needs a value";
-      return result;
-    }
-    if (slot->optional) *slot->optional = value;
-    else if (slot->plain) *slot->plain = value;
-    else *slot->text = std::string(value);
+      {"--json", &options.json_path},
+      {"--csv", &options.csv_path},
+  });
+  if (!line.error.empty()) {
+    result.error = line.error;
+    return result;
+  }
+  if (line.help) {
+    options.help = true;
+    result.options = std::move(options);
+    return result;
   }
   if (auto error = Validate(raw, options)) {
     result.error = *error;

@@ -1,10 +1,9 @@
 #include "batch/foil_command.h"
 
-#include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 
+#include "batch/command_output.h"
 #include "batch/json_writer.h"
 #include "batch/progress_bar.h"
 #include "multilayer/physics/number_text.h"
@@ -13,11 +12,6 @@
 
 namespace mcsim {
 namespace {
-
-// Set by Ctrl-C; a signal handler can reach nothing but a flag like this.
-volatile std::sig_atomic_t interrupt_requested = 0;
-
-void OnInterrupt(int) { interrupt_requested = 1; }
 
 // Restarting is the user's "Yes"; beyond this many restarts the answer turns
 // to "No", so that a run always ends.
@@ -33,23 +27,10 @@ struct BatchObserver {
   std::uint16_t AttemptSeed() { return seed; }
   void AttemptStarted(const foilmc::FoilRun&) {}
   void DrawSegment(const foilmc::Segment&) {}
-  bool PollEscape() { return interrupt_requested != 0; }
+  bool PollEscape() { return InterruptKey::Pressed(); }
   bool AskRestart() { return restart && restarts++ < kMaxRestarts; }
   void TrajectoryFinished(const foilmc::FoilRun& run) { progress.Update(run.tally.done, total); }
 };
-
-bool WriteFile(const std::string& path, const std::string& text) {
-  if (path == "-") {
-    std::cout << text << std::flush;
-    return static_cast<bool>(std::cout);
-  }
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  if (file) return true;
-  std::cerr << "mcsim foil: cannot write " << path << '\n';
-  return false;
-}
 
 std::int64_t Broadening(const FoilOutcome& o) {
   return foilmc::ComputeBroadening(o.run.tally, o.params.n, o.run.bin_t);
@@ -68,11 +49,9 @@ FoilOutcome RunFoil(const FoilOptions& options) {
   BatchObserver observer{outcome.seed, options.restart_out_of_plot && outcome.params.bulk_mode, progress,
                          outcome.params.n};
   foilmc::RunMemory memory;
-  interrupt_requested = 0;
-  auto previous = std::signal(SIGINT, OnInterrupt);
+  const InterruptKey interrupt_key;
   outcome.result =
       foilmc::RunFoilSimulation(outcome.params, memory, options.width, options.height, outcome.run, observer);
-  std::signal(SIGINT, previous);
   return outcome;
 }
 
@@ -150,8 +129,8 @@ int FoilCommand(const FoilOptions& options) {
     for (const std::string& line : FoilResultLines(outcome)) std::cout << line << '\n';
     std::cout << "seed = " << outcome.seed << '\n' << std::flush;
   }
-  if (!options.json_path.empty()) ok = WriteFile(options.json_path, FoilJson(outcome)) && ok;
-  if (!options.csv_path.empty()) ok = WriteFile(options.csv_path, FoilCsv(outcome)) && ok;
+  if (!options.json_path.empty()) ok = WriteOutput("foil", options.json_path, FoilJson(outcome)) && ok;
+  if (!options.csv_path.empty()) ok = WriteOutput("foil", options.csv_path, FoilCsv(outcome)) && ok;
   return ok ? 0 : 1;
 }
 

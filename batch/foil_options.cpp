@@ -1,8 +1,8 @@
 #include "batch/foil_options.h"
 
-#include <charconv>
 #include <cstddef>
 
+#include "batch/command_line.h"
 #include "multilayer/engine/parameter_checks.h"
 #include "multilayer/physics/text_number.h"
 #include "singlescatter/engine/foil_parameter_checks.h"
@@ -15,32 +15,7 @@ using mcphysics::Atof;
 
 // The dialog's warning for a value it would refuse, after a line naming it.
 std::string Refused(std::string_view option, std::string_view value, FoilParamState state) {
-  return "mcsim foil: bad " + std::string(option) + " value \"" + std::string(value) + "\"\n" +
-         std::string(foilmc::WarningText(state));
-}
-
-// A number as the dialog's fields hold it: plain decimal text of at most
-// `capacity` characters. Anything else is refused rather than read in part.
-bool IsFieldNumber(std::string_view text, std::size_t capacity) {
-  return !text.empty() && text.size() <= capacity && text.front() != ' ' &&
-         mcphysics::DecimalPrefixLength(text) == text.size();
-}
-
-std::vector<std::string_view> SplitCommas(std::string_view text) {
-  std::vector<std::string_view> parts;
-  for (;;) {
-    const std::size_t comma = text.find(',');
-    parts.push_back(text.substr(0, comma));
-    if (comma == std::string_view::npos) return parts;
-    text.remove_prefix(comma + 1);
-  }
-}
-
-std::optional<int> WholeNumber(std::string_view text, int min, int max) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
-  return value;
+  return RefusedValue("foil", option, value, foilmc::WarningText(state));
 }
 
 // The material's fields hold nine characters, as the store's texts do.
@@ -169,15 +144,9 @@ FoilParse ParseFoilOptions(const std::vector<std::string_view>& args) {
   FoilParse result;
   FoilOptions options;
   RawOptions raw;
-  struct Slot {
-    std::string_view name;
-    std::optional<std::string_view>* optional = nullptr;
-    std::string* text = nullptr;
-    bool* flag = nullptr;
-  };
-  const Slot kSlots[] = {
-      {"--bulk", nullptr, nullptr, &raw.bulk},
-      {"--foil", nullptr, nullptr, &raw.foil},
+  const CommandLine line = ParseCommandLine("foil", args, {
+      {"--bulk", &raw.bulk},
+      {"--foil", &raw.foil},
       {"--eo", &raw.eo},
       {"--material", &raw.material},
       {"--thickness", &raw.thickness},
@@ -186,47 +155,17 @@ FoilParse ParseFoilOptions(const std::vector<std::string_view>& args) {
       {"--seed", &raw.seed},
       {"--size", &raw.size},
       {"--out-of-plot", &raw.out_of_plot},
-      {"--json", nullptr, &options.json_path},
-      {"--csv", nullptr, &options.csv_path},
-  };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-      result.options = std::move(options);
-      return result;
-    }
-    std::optional<std::string_view> inline_value;
-    if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-      inline_value = arg.substr(eq + 1);
-      arg = arg.substr(0, eq);
-    }
-    const Slot* slot = nullptr;
-    for (const Slot& s : kSlots)
-      if (s.name == arg) slot = &s;
-    if (slot == nullptr) {
-      result.error = "mcsim foil: unknown option '" + std::string(args[i]) + "' (see mcsim foil --help)";
-      return result;
-    }
-    if (slot->flag) {
-      if (inline_value) {
-        result.error = "mcsim foil: " + std::string(arg) + " takes no value";
-        return result;
-      }
-      *slot->flag = true;
-      continue;
-    }
-    std::string_view value;
-    if (inline_value) {
-      value = *inline_value;
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      result.error = "mcsim foil: " + std::string(arg) + " needs a value";
-      return result;
-    }
-    if (slot->optional) *slot->optional = value;
-    else *slot->text = std::string(value);
+      {"--json", &options.json_path},
+      {"--csv", &options.csv_path},
+  });
+  if (!line.error.empty()) {
+    result.error = line.error;
+    return result;
+  }
+  if (line.help) {
+    options.help = true;
+    result.options = std::move(options);
+    return result;
   }
   if (auto error = Validate(raw, options)) {
     result.error = *error;

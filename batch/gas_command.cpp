@@ -1,11 +1,10 @@
 #include "batch/gas_command.h"
 
-#include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <vector>
 
+#include "batch/command_output.h"
 #include "batch/json_writer.h"
 #include "batch/progress_bar.h"
 #include "gaspath/engine/gas_result_lines.h"
@@ -14,17 +13,12 @@
 namespace mcsim {
 namespace {
 
-// Set by Ctrl-C; a signal handler can reach nothing but a flag like this.
-volatile std::sig_atomic_t interrupt_requested = 0;
-
-void OnInterrupt(int) { interrupt_requested = 1; }
-
 struct BatchObserver {
   ProgressBar& progress;
   long total;
 
   void DrawSegment(const vapormc::Segment&) {}
-  bool PollEscape() { return interrupt_requested != 0; }
+  bool PollEscape() { return InterruptKey::Pressed(); }
   void DrawSpecimenMarker(double) {}
   void RunStarted(const vapormc::GasRun&) {}
   void PrimaryFinished(const vapormc::GasRun& run) { progress.Update(run.tally.done, total); }
@@ -36,19 +30,6 @@ std::vector<std::string> ResultLines(const GasOutcome& o) {
           vapormc::UnscatteredFractionLine(o.run.tally, n)};
 }
 
-bool WriteFile(const std::string& path, const std::string& text) {
-  if (path == "-") {
-    std::cout << text << std::flush;
-    return static_cast<bool>(std::cout);
-  }
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  if (file) return true;
-  std::cerr << "mcsim gas: cannot write " << path << '\n';
-  return false;
-}
-
 }  // namespace
 
 GasOutcome RunGas(const GasOptions& options) {
@@ -58,11 +39,9 @@ GasOutcome RunGas(const GasOptions& options) {
   ProgressBar progress(stderr);
   BatchObserver observer{progress, outcome.params.run.n};
   vapormc::GasRunMemory memory;
-  interrupt_requested = 0;
-  auto previous = std::signal(SIGINT, OnInterrupt);
+  const InterruptKey interrupt_key;
   outcome.result = vapormc::RunGasPathSimulation(outcome.params, memory, options.width, options.height,
                                                  outcome.seed, outcome.run, observer);
-  std::signal(SIGINT, previous);
   return outcome;
 }
 
@@ -143,8 +122,8 @@ int GasCommand(const GasOptions& options) {
   bool ok = true;
   if (options.json_path != "-" && options.csv_path != "-")
     std::cout << GasResultText(outcome) << "seed = " << outcome.seed << '\n' << std::flush;
-  if (!options.json_path.empty()) ok = WriteFile(options.json_path, GasJson(outcome)) && ok;
-  if (!options.csv_path.empty()) ok = WriteFile(options.csv_path, GasCsv(outcome)) && ok;
+  if (!options.json_path.empty()) ok = WriteOutput("gas", options.json_path, GasJson(outcome)) && ok;
+  if (!options.csv_path.empty()) ok = WriteOutput("gas", options.csv_path, GasCsv(outcome)) && ok;
   return ok ? 0 : 1;
 }
 

@@ -1,10 +1,9 @@
 #include "batch/layer_command.h"
 
-#include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 
+#include "batch/command_output.h"
 #include "batch/json_writer.h"
 #include "batch/progress_bar.h"
 #include "multilayer/engine/result_lines.h"
@@ -13,11 +12,6 @@
 
 namespace mcsim {
 namespace {
-
-// Set by Ctrl-C; a signal handler can reach nothing but a flag like this.
-volatile std::sig_atomic_t interrupt_requested = 0;
-
-void OnInterrupt(int) { interrupt_requested = 1; }
 
 // Restarting is the user's "Yes"; beyond this many restarts the answer turns
 // to "No", so that a run always ends.
@@ -33,23 +27,10 @@ struct BatchObserver {
   std::uint16_t AttemptSeed() { return seed; }
   void AttemptStarted(const layermc::LayerRun&) {}
   void DrawSegment(const layermc::Segment&) {}
-  bool PollEscape() { return interrupt_requested != 0; }
+  bool PollEscape() { return InterruptKey::Pressed(); }
   bool AskRestart() { return restart && restarts++ < kMaxRestarts; }
   void TrajectoryFinished(const layermc::LayerRun& run) { progress.Update(run.tally.done, total); }
 };
-
-bool WriteFile(const std::string& path, const std::string& text) {
-  if (path == "-") {
-    std::cout << text << std::flush;
-    return static_cast<bool>(std::cout);
-  }
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  if (file) return true;
-  std::cerr << "mcsim layer: cannot write " << path << '\n';
-  return false;
-}
 
 }  // namespace
 
@@ -62,11 +43,9 @@ LayerOutcome RunLayer(const LayerOptions& options) {
   ProgressBar progress(stderr);
   BatchObserver observer{outcome.seed, options.restart_out_of_plot, progress, outcome.params.run.tn};
   layermc::RunMemory memory;
-  interrupt_requested = 0;
-  auto previous = std::signal(SIGINT, OnInterrupt);
+  const InterruptKey interrupt_key;
   outcome.result =
       layermc::RunLayerSimulation(outcome.params, memory, options.width, options.height, outcome.run, observer);
-  std::signal(SIGINT, previous);
   return outcome;
 }
 
@@ -148,8 +127,8 @@ int LayerCommand(const LayerOptions& options) {
   bool ok = true;
   if (options.json_path != "-" && options.csv_path != "-")
     std::cout << LayerResultText(outcome) << "seed = " << outcome.seed << '\n' << std::flush;
-  if (!options.json_path.empty()) ok = WriteFile(options.json_path, LayerJson(outcome)) && ok;
-  if (!options.csv_path.empty()) ok = WriteFile(options.csv_path, LayerCsv(outcome)) && ok;
+  if (!options.json_path.empty()) ok = WriteOutput("layer", options.json_path, LayerJson(outcome)) && ok;
+  if (!options.csv_path.empty()) ok = WriteOutput("layer", options.csv_path, LayerCsv(outcome)) && ok;
   return ok ? 0 : 1;
 }
 

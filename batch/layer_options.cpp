@@ -1,8 +1,8 @@
 #include "batch/layer_options.h"
 
-#include <charconv>
 #include <cstddef>
 
+#include "batch/command_line.h"
 #include "multilayer/engine/parameter_checks.h"
 #include "multilayer/physics/text_number.h"
 
@@ -20,30 +20,7 @@ struct Error {
 
 // The dialog's warning for a value it would refuse, after a line naming it.
 Error Refused(std::string_view option, std::string_view value, ParamState state) {
-  std::string text = "mcsim layer: bad ";
-  text += option;
-  text += " value \"";
-  text += value;
-  text += "\"\n";
-  text += layermc::WarningText(state);
-  return {text};
-}
-
-// A number as the dialog's fields hold it: plain decimal text of at most
-// `capacity` characters. Anything else is refused rather than read in part.
-bool IsFieldNumber(std::string_view text, std::size_t capacity) {
-  return !text.empty() && text.size() <= capacity && text.front() != ' ' &&
-         mcphysics::DecimalPrefixLength(text) == text.size();
-}
-
-std::vector<std::string_view> SplitCommas(std::string_view text) {
-  std::vector<std::string_view> parts;
-  for (;;) {
-    const std::size_t comma = text.find(',');
-    parts.push_back(text.substr(0, comma));
-    if (comma == std::string_view::npos) return parts;
-    text.remove_prefix(comma + 1);
-  }
+  return {RefusedValue("layer", option, value, layermc::WarningText(state))};
 }
 
 struct MaterialFields {
@@ -70,13 +47,6 @@ void SetSlot(layermc::LayerParams& slot, const char* name, const MaterialFields&
   slot.w_text.Reset(m.w);
   slot.rho_text.Reset(m.rho);
   slot.t_text.Reset(m.t);
-}
-
-std::optional<int> WholeNumber(std::string_view text, int min, int max) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
-  return value;
 }
 
 struct RawOptions {
@@ -186,57 +156,26 @@ LayerParse ParseLayerOptions(const std::vector<std::string_view>& args) {
   LayerParse result;
   LayerOptions options;
   RawOptions raw;
-  struct Slot {
-    std::string_view name;
-    std::optional<std::string_view>* optional = nullptr;
-    std::string_view* plain = nullptr;
-    std::string* text = nullptr;
-    bool repeated = false;
-  };
-  const Slot kSlots[] = {
-      {"--eo", nullptr, &raw.eo},
-      {"--tilt", nullptr, &raw.tilt},
-      {"--traj", nullptr, &raw.traj},
-      {"--film", nullptr, nullptr, nullptr, true},
+  const CommandLine line = ParseCommandLine("layer", args, {
+      {"--eo", &raw.eo},
+      {"--tilt", &raw.tilt},
+      {"--traj", &raw.traj},
+      {"--film", &raw.films},
       {"--substrate", &raw.substrate},
       {"--seed", &raw.seed},
       {"--size", &raw.size},
       {"--out-of-plot", &raw.out_of_plot},
-      {"--json", nullptr, nullptr, &options.json_path},
-      {"--csv", nullptr, nullptr, &options.csv_path},
-  };
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      options.help = true;
-      result.options = std::move(options);
-      return result;
-    }
-    std::optional<std::string_view> inline_value;
-    if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-      inline_value = arg.substr(eq + 1);
-      arg = arg.substr(0, eq);
-    }
-    const Slot* slot = nullptr;
-    for (const Slot& s : kSlots)
-      if (s.name == arg) slot = &s;
-    if (slot == nullptr) {
-      result.error = "mcsim layer: unknown option '" + std::string(args[i]) + "' (see mcsim layer --help)";
-      return result;
-    }
-    std::string_view value;
-    if (inline_value) {
-      value = *inline_value;
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
-    } else {
-      result.error = "mcsim layer: " + std::string(arg) + " needs a value";
-      return result;
-    }
-    if (slot->repeated) raw.films.push_back(value);
-    else if (slot->optional) *slot->optional = value;
-    else if (slot->plain) *slot->plain = value;
-    else *slot->text = std::string(value);
+      {"--json", &options.json_path},
+      {"--csv", &options.csv_path},
+  });
+  if (!line.error.empty()) {
+    result.error = line.error;
+    return result;
+  }
+  if (line.help) {
+    options.help = true;
+    result.options = std::move(options);
+    return result;
   }
   if (auto error = Validate(raw, options)) {
     result.error = error->text;

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QScrollBar>
 
 #include "shell/platform/dialog.h"
 #include "shell/platform/launch.h"
@@ -112,6 +113,24 @@ void DialogDriver::Select(int id, int index) {
   if (auto* combo = qobject_cast<QComboBox*>(w)) {
     combo->setCurrentIndex(index);
     emit combo->activated(index);
+  }
+}
+
+void DialogDriver::Scroll(int id, ScrollAction action, int position) {
+  auto* bar = qobject_cast<QScrollBar*>(dialog_.impl().Control(id));
+  if (bar == nullptr || !bar->isEnabled()) return;
+  switch (action) {
+    case ScrollAction::kLineLeft: bar->triggerAction(QAbstractSlider::SliderSingleStepSub); break;
+    case ScrollAction::kLineRight: bar->triggerAction(QAbstractSlider::SliderSingleStepAdd); break;
+    case ScrollAction::kPageLeft: bar->triggerAction(QAbstractSlider::SliderPageStepSub); break;
+    case ScrollAction::kPageRight: bar->triggerAction(QAbstractSlider::SliderPageStepAdd); break;
+    case ScrollAction::kThumbTrack:
+    case ScrollAction::kThumbPosition:
+      bar->setSliderDown(true);
+      bar->setSliderPosition(position);
+      bar->setSliderDown(false);
+      break;
+    case ScrollAction::kEnd: break;
   }
 }
 

@@ -18,6 +18,7 @@
 namespace platform {
 class Dialog;
 class Window;
+enum class ScrollAction;
 }  // namespace platform
 
 namespace platform::automation {
@@ -51,6 +52,9 @@ class DialogDriver {
   void Paste(int id, std::string_view text);
   void Click(int id);
   void Select(int id, int index);
+  // Works a scroll bar as a click on an arrow or on the track does; the
+  // thumb actions drag the thumb to `position` and let it go.
+  void Scroll(int id, ScrollAction action, int position = 0);
   void CloseFromSystemMenu();
   std::string Text(int id) const;
   bool IsEnabled(int id) const;

@@ -1,0 +1,39 @@
+#include "batch/command_output.h"
+
+#include <csignal>
+#include <fstream>
+#include <iostream>
+
+namespace mcsim {
+namespace {
+
+// Set by Ctrl-C; a signal handler can reach nothing but a flag like this.
+volatile std::sig_atomic_t interrupt_pressed = 0;
+
+void OnInterrupt(int) { interrupt_pressed = 1; }
+
+}  // namespace
+
+InterruptKey::InterruptKey() {
+  interrupt_pressed = 0;
+  previous_ = std::signal(SIGINT, OnInterrupt);
+}
+
+InterruptKey::~InterruptKey() { std::signal(SIGINT, previous_); }
+
+bool InterruptKey::Pressed() { return interrupt_pressed != 0; }
+
+bool WriteOutput(std::string_view command, const std::string& path, const std::string& text) {
+  if (path == "-") {
+    std::cout << text << std::flush;
+    return static_cast<bool>(std::cout);
+  }
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << text;
+  file.close();
+  if (file) return true;
+  std::cerr << "mcsim " << command << ": cannot write " << path << '\n';
+  return false;
+}
+
+}  // namespace mcsim
