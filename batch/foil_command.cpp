@@ -6,6 +6,7 @@
 #include "batch/command_output.h"
 #include "batch/json_writer.h"
 #include "batch/progress_bar.h"
+#include "batch/restarting_observer.h"
 #include "multilayer/physics/number_text.h"
 #include "multilayer/physics/run_seed.h"
 #include "singlescatter/engine/foil_result_lines.h"
@@ -13,24 +14,7 @@
 namespace mcsim {
 namespace {
 
-// Restarting is the user's "Yes"; beyond this many restarts the answer turns
-// to "No", so that a run always ends.
-constexpr int kMaxRestarts = 30;
-
-struct BatchObserver {
-  std::uint16_t seed;
-  bool restart;
-  ProgressBar& progress;
-  long total;
-  int restarts = 0;
-
-  std::uint16_t AttemptSeed() { return seed; }
-  void AttemptStarted(const foilmc::FoilRun&) {}
-  void DrawSegment(const foilmc::Segment&) {}
-  bool PollEscape() { return InterruptKey::Pressed(); }
-  bool AskRestart() { return restart && restarts++ < kMaxRestarts; }
-  void TrajectoryFinished(const foilmc::FoilRun& run) { progress.Update(run.tally.done, total); }
-};
+using BatchObserver = RestartingObserver<foilmc::FoilRun, foilmc::Segment>;
 
 std::int64_t Broadening(const FoilOutcome& o) {
   return foilmc::ComputeBroadening(o.run.tally, o.params.n, o.run.bin_t);

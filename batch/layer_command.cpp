@@ -6,6 +6,7 @@
 #include "batch/command_output.h"
 #include "batch/json_writer.h"
 #include "batch/progress_bar.h"
+#include "batch/restarting_observer.h"
 #include "multilayer/engine/result_lines.h"
 #include "multilayer/physics/number_text.h"
 #include "multilayer/physics/run_seed.h"
@@ -13,24 +14,7 @@
 namespace mcsim {
 namespace {
 
-// Restarting is the user's "Yes"; beyond this many restarts the answer turns
-// to "No", so that a run always ends.
-constexpr int kMaxRestarts = 30;
-
-struct BatchObserver {
-  std::uint16_t seed;
-  bool restart;
-  ProgressBar& progress;
-  long total;
-  int restarts = 0;
-
-  std::uint16_t AttemptSeed() { return seed; }
-  void AttemptStarted(const layermc::LayerRun&) {}
-  void DrawSegment(const layermc::Segment&) {}
-  bool PollEscape() { return InterruptKey::Pressed(); }
-  bool AskRestart() { return restart && restarts++ < kMaxRestarts; }
-  void TrajectoryFinished(const layermc::LayerRun& run) { progress.Update(run.tally.done, total); }
-};
+using BatchObserver = RestartingObserver<layermc::LayerRun, layermc::Segment>;
 
 }  // namespace
 

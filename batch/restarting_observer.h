@@ -1,0 +1,34 @@
+// How mcsim watches a run that may restart at a deeper scale: one seed for
+// every attempt (so the printed seed replays restarts too), the restart
+// question answered from the options, progress on the terminal, and Ctrl-C as
+// the Escape key.
+#pragma once
+
+#include <cstdint>
+
+#include "batch/command_output.h"
+#include "batch/progress_bar.h"
+
+namespace mcsim {
+
+template <class Run, class Segment>
+struct RestartingObserver {
+  // Restarting is the user's "Yes"; beyond this many restarts the answer
+  // turns to "No", so that a run always ends.
+  static constexpr int kMaxRestarts = 30;
+
+  std::uint16_t seed;
+  bool restart;
+  ProgressBar& progress;
+  long total;
+  int restarts = 0;
+
+  std::uint16_t AttemptSeed() { return seed; }
+  void AttemptStarted(const Run&) {}
+  void DrawSegment(const Segment&) {}
+  bool PollEscape() { return InterruptKey::Pressed(); }
+  bool AskRestart() { return restart && restarts++ < kMaxRestarts; }
+  void TrajectoryFinished(const Run& run) { progress.Update(run.tally.done, total); }
+};
+
+}  // namespace mcsim

@@ -1,0 +1,31 @@
+// The print commands of the frame: printer setup, the print zoom dialog and
+// printing the plot on one page.
+#pragma once
+
+#include <string_view>
+
+#include "shell/frame/simulator_description.h"
+
+namespace platform {
+class PrintSetup;
+class Window;
+}
+
+namespace shell {
+
+inline constexpr int kMinPrintZoom = 20;
+inline constexpr int kMaxPrintZoom = 100;
+
+// The setup form of the print dialog.
+void PrinterSetup(platform::PrintSetup& setup, const platform::Window& window);
+
+// "PRINTZOOM_DLG": edits `print_zoom`; a typed value out of 20..100 is
+// refused after the dialog with a warning and the previous zoom is kept.
+void PrintZoomDialog(const platform::Window& window, const PrintZoomControls& controls, int& print_zoom);
+
+// Prints the plot below the icon bar, `print_zoom` percent wide, as the
+// document `job_name`.
+void PrintPlot(const platform::Window& window, platform::PrintSetup& setup, int print_zoom,
+               std::string_view job_name);
+
+}  // namespace shell
