@@ -1,23 +1,8 @@
 // Running trajectories allocates nothing: the engine's only memory is the run.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "multilayer/tests/allocation_counter.h"
 #include "multilayer/tests/test_runs.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace layermc {
 namespace {
@@ -25,9 +10,9 @@ namespace {
 TEST(Allocation, NoneWhileTrajectoriesRun) {
   LayerRun run = testing::StartedRun(ParameterStore{}, 1234);
   testing::CountingSink sink;
-  const long before = allocations.load();
+  const long before = mctesting::AllocationCount();
   testing::RunTrajectories(run, sink, 500);
-  EXPECT_EQ(allocations.load() - before, 0);
+  EXPECT_EQ(mctesting::AllocationCount() - before, 0);
   EXPECT_GT(sink.segments, 10000);
 }
 

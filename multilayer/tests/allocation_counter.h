@@ -1,0 +1,10 @@
+// Counts the program's allocations, for tests that check a run allocates
+// nothing. Linking the counter replaces the global operator new.
+#pragma once
+
+namespace mctesting {
+
+// Allocations through operator new since the program started.
+long AllocationCount();
+
+}  // namespace mctesting
