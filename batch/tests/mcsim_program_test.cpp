@@ -72,6 +72,26 @@ TEST(McsimProgram, BadValueGivesTheDialogMessageAndStatus2) {
   EXPECT_EQ(Mcsim("nope").status, 2);
 }
 
+TEST(McsimProgram, EveryCommandReplaysItsSeedAndRefusesBadValues) {
+  struct Case {
+    const char* command;
+    const char* bad_value;
+  };
+  constexpr Case kCases[] = {
+      {"layer", "--eo 700"}, {"gas", "--pressure 50"}, {"foil", "--tilt 90"}, {"depth", "--takeoff 95"},
+  };
+  for (const Case& c : kCases) {
+    const std::string run = std::string(c.command) + " --seed 7 --json -";
+    const ProgramRun first = Mcsim(run);
+    ASSERT_EQ(first.status, 0) << c.command << ": " << first.err;
+    EXPECT_EQ(Mcsim(run).out, first.out) << c.command;
+    EXPECT_NE(first.out.find("\"lines\": ["), std::string::npos) << c.command;
+    const ProgramRun bad = Mcsim(std::string(c.command) + " " + c.bad_value);
+    EXPECT_EQ(bad.status, 2) << c.command;
+    EXPECT_NE(bad.err.find("Input a proper value!"), std::string::npos) << c.command << ": " << bad.err;
+  }
+}
+
 TEST(McsimProgram, HelpListsTheOptions) {
   const ProgramRun run = Mcsim("layer --help");
   EXPECT_EQ(run.status, 0);
