@@ -6,6 +6,7 @@
 #include "shell/frame/dialog_failure.h"
 #include "shell/platform/dialog.h"
 #include "shell/platform/font.h"
+#include "shell/platform/message_box.h"
 #include "shell/platform/profile.h"
 
 namespace shell {

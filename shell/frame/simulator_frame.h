@@ -46,7 +46,6 @@ class SimulatorFrame : public platform::WindowHandler {
   bool Create();
   platform::Window& window() { return *window_; }
   IconBar& icon_bar() { return *icon_bar_; }
-  const SimulatorDescription& description() const { return description_; }
 
   // A drawing starts: the off-screen image or the start-up picture is given
   // up, the window is erased and the plot exists from now on.

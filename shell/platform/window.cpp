@@ -127,6 +127,16 @@ void OwnerDrawnButton::paintEvent(QPaintEvent*) {
   painter.drawImage(0, 0, internal::QtImageOf(picture.View()));
 }
 
+// A disabled button gets no mouse events, but the mouse over it still moves
+// over the window: the top-level window hears of it as of any other move.
+bool OwnerDrawnButton::event(QEvent* event) {
+  if (event->type() == QEvent::MouseMove && !isEnabled()) {
+    Window& top = impl_.TopLevel();
+    top.Handler().OnSetCursor(top);
+  }
+  return QAbstractButton::event(event);
+}
+
 void OwnerDrawnButton::mouseMoveEvent(QMouseEvent* event) {
   QAbstractButton::mouseMoveEvent(event);
   Window& top = impl_.TopLevel();
@@ -240,8 +250,11 @@ bool Window::IsMinimized() const { return impl_->outer && impl_->outer->window()
 
 void Window::MoveTo(Rect frame) {
   QWidget* outer = impl_->outer;
+  // The rectangle is the outer one WindowRect reports: a top-level window's
+  // decorations come off the size Qt takes.
+  const QSize decorations = outer->frameGeometry().size() - outer->geometry().size();
   outer->move(frame.left, frame.top);
-  outer->resize(frame.Width(), frame.Height());
+  outer->resize(frame.Width() - decorations.width(), frame.Height() - decorations.height());
 }
 
 void Window::SetCaption(std::string_view caption) { impl_->outer->setWindowTitle(ToQt(caption)); }

@@ -51,6 +51,7 @@ class OwnerDrawnButton : public QAbstractButton {
   OwnerDrawnButton(Window::Impl& impl, int id, QWidget* parent);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 

@@ -1,0 +1,232 @@
+// Draws the simulators' bitmaps and writes them as 16-colour BMP files under
+// the folder given (the repository's resources/): the icon-bar pictures
+// shared by all simulators in common/, LAYERMC's icon and start-up picture
+// in layermc/. Run by hand after a change; the files are committed.
+//
+//   make_resources RESOURCES_DIR
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "shell/image/bmp_file.h"
+#include "shell/image/dib.h"
+#include "shell/platform/application.h"
+#include "shell/platform/font.h"
+#include "shell/platform/surface.h"
+
+namespace {
+
+using platform::Colour;
+using platform::Point;
+using platform::Rect;
+using platform::Rgb;
+using platform::Surface;
+
+constexpr Colour kBlack = platform::kBlack;
+constexpr Colour kWhite = platform::kWhite;
+constexpr Colour kFace = Rgb(192, 192, 192);
+constexpr Colour kShadow = Rgb(128, 128, 128);
+constexpr Colour kDarkRed = Rgb(128, 0, 0);
+constexpr Colour kRed = Rgb(255, 0, 0);
+constexpr Colour kDarkBlue = Rgb(0, 0, 128);
+constexpr Colour kYellow = Rgb(255, 255, 0);
+constexpr Colour kCyan = Rgb(0, 255, 255);
+constexpr Colour kDarkGreen = Rgb(0, 128, 0);
+
+enum class State { kUp, kDown, kInactive };
+
+bool Write(const std::filesystem::path& path, const Surface& picture) {
+  if (shell::WriteBmpFile(path.string(), shell::BuildDib(picture, 0)) == shell::BmpWriteResult::kOk) return true;
+  std::fprintf(stderr, "make_resources: cannot write %s\n", path.string().c_str());
+  return false;
+}
+
+// A raised (or, pressed, sunken) button face.
+void DrawFace(Surface& s, State state) {
+  const int w = s.Width(), h = s.Height();
+  s.Fill({0, 0, w, h}, kFace);
+  s.Rectangle({0, 0, w, h}, kBlack);
+  const Colour light = state == State::kDown ? kShadow : kWhite;
+  const Colour dark = state == State::kDown ? kFace : kShadow;
+  s.Line({1, 1}, {w - 1, 1}, light);
+  s.Line({1, 1}, {1, h - 1}, light);
+  s.Line({1, h - 2}, {w - 1, h - 2}, dark);
+  s.Line({w - 2, 1}, {w - 2, h - 1}, dark);
+}
+
+// Draws a glyph in its colours, or all in one `flat` colour: an inactive
+// button shows it grey over a white emboss. Pressed, it moves one pixel down
+// and right.
+using Glyph = std::function<void(Surface&, Point, std::optional<Colour> flat)>;
+
+Surface Button(int width, State state, const Glyph& glyph) {
+  Surface s(width, 20);
+  DrawFace(s, state);
+  if (glyph) {
+    const Point origin = state == State::kDown ? Point{1, 1} : Point{0, 0};
+    if (state == State::kInactive) {
+      glyph(s, {origin.x + 1, origin.y + 1}, kWhite);
+      glyph(s, origin, kShadow);
+    } else {
+      glyph(s, origin, std::nullopt);
+    }
+  }
+  return s;
+}
+
+Colour Ink(std::optional<Colour> flat, Colour colour) { return flat ? *flat : colour; }
+
+void FloppyGlyph(Surface& s, Point o, std::optional<Colour> flat) {
+  const int x = o.x + 9, y = o.y + 3;
+  s.Fill({x, y, x + 14, y + 14}, Ink(flat, kDarkBlue));
+  s.Fill({x + 3, y, x + 11, y + 5}, Ink(flat, kFace));
+  s.Fill({x + 8, y + 1, x + 10, y + 4}, Ink(flat, kDarkBlue));
+  s.Fill({x + 2, y + 8, x + 12, y + 14}, Ink(flat, kWhite));
+  s.Line({x + 3, y + 10}, {x + 11, y + 10}, Ink(flat, kShadow));
+  s.Line({x + 3, y + 12}, {x + 11, y + 12}, Ink(flat, kShadow));
+}
+
+void PrinterGlyph(Surface& s, Point o, std::optional<Colour> flat) {
+  const int x = o.x + 7, y = o.y + 3;
+  s.Fill({x + 4, y, x + 14, y + 6}, Ink(flat, kWhite));
+  s.Rectangle({x + 4, y, x + 14, y + 6}, Ink(flat, kBlack));
+  s.Fill({x, y + 6, x + 18, y + 13}, Ink(flat, kShadow));
+  s.Rectangle({x, y + 6, x + 18, y + 13}, Ink(flat, kBlack));
+  s.SetPixel({x + 15, y + 8}, Ink(flat, kRed));
+  s.Fill({x + 4, y + 11, x + 14, y + 15}, Ink(flat, kWhite));
+  s.Rectangle({x + 4, y + 11, x + 14, y + 15}, Ink(flat, kBlack));
+}
+
+void Sheet(Surface& s, int x, int y, std::optional<Colour> flat) {
+  s.Fill({x, y, x + 10, y + 12}, Ink(flat, kWhite));
+  s.Rectangle({x, y, x + 10, y + 12}, Ink(flat, kBlack));
+  for (int row = y + 3; row < y + 10; row += 2) s.Line({x + 2, row}, {x + 8, row}, Ink(flat, kDarkBlue));
+}
+
+void CopyGlyph(Surface& s, Point o, std::optional<Colour> flat) {
+  Sheet(s, o.x + 8, o.y + 2, flat);
+  Sheet(s, o.x + 14, o.y + 6, flat);
+}
+
+// Films on a substrate with a beam and backscattered trajectories.
+void LayerGlyph(Surface& s, Point o, std::optional<Colour> flat) {
+  const int x = o.x + 5, y = o.y + 7;
+  s.Fill({x, y, x + 22, y + 2}, Ink(flat, kYellow));
+  s.Fill({x, y + 2, x + 22, y + 4}, Ink(flat, kCyan));
+  s.Fill({x, y + 4, x + 22, y + 10}, Ink(flat, kShadow));
+  s.Line({x + 11, o.y + 2}, {x + 11, y + 5}, Ink(flat, kRed));
+  s.Line({x + 11, y + 5}, {x + 6, y + 8}, Ink(flat, kRed));
+  s.Line({x + 11, y + 5}, {x + 16, y + 9}, Ink(flat, kDarkRed));
+  s.Line({x + 6, y + 8}, {x + 3, y - 3}, Ink(flat, kDarkRed));
+}
+
+// The filler: a sunken white field that the hint is written into.
+Surface Filler(State state) {
+  Surface s(1280, 20);
+  DrawFace(s, state == State::kDown ? State::kUp : state);
+  const Rect field{13, 2, 140, 18};
+  s.Fill(field, kWhite);
+  s.Line({field.left - 1, field.top - 1}, {field.right, field.top - 1}, kShadow);
+  s.Line({field.left - 1, field.top - 1}, {field.left - 1, field.bottom}, kShadow);
+  return s;
+}
+
+// A small pseudo-random walk, the same every time the tool runs.
+struct Walk {
+  unsigned state = 12345;
+  double Next() {
+    state = state * 1103515245u + 12345u;
+    return ((state >> 16) & 0x7FFF) / 32768.0;
+  }
+};
+
+Surface StartupPicture() {
+  Surface s(253, 221, kWhite);
+  s.Rectangle({0, 0, 253, 221}, kDarkBlue);
+  s.Rectangle({2, 2, 251, 219}, kDarkBlue);
+  const auto title = platform::Font::Create("DejaVu Sans", 20);
+  const auto small = platform::Font::Create("DejaVu Sans", 12);
+  const platform::Font& title_font = title ? *title : platform::Font::Default();
+  const platform::Font& text_font = small ? *small : platform::Font::Default();
+  const auto centred = [&](int y, std::string_view text, Colour colour, const platform::Font& font) {
+    const int w = platform::TextExtent(text, font).width;
+    s.TextOut({(253 - w) / 2, y}, text, colour, kWhite, font);
+  };
+  centred(10, "LAYERMC", kDarkBlue, title_font);
+  centred(38, "Monte Carlo Simulation", kBlack, text_font);
+  centred(54, "(Bulk with Thin Films)", kBlack, text_font);
+
+  // Specimen: two films on a substrate.
+  const int left = 20, right = 233, surface_row = 92;
+  s.Fill({left, surface_row, right, surface_row + 14}, kYellow);
+  s.Fill({left, surface_row + 14, right, surface_row + 30}, kCyan);
+  s.Fill({left, surface_row + 30, right, 205}, kFace);
+  for (const int row : {surface_row, surface_row + 14, surface_row + 30}) s.Line({left, row}, {right, row}, kShadow);
+  s.Rectangle({left, surface_row, right, 205}, kBlack);
+
+  // Trajectories from the beam's entry point, fading from red to dark red.
+  const Point entry{126, surface_row};
+  s.Line({126, 74}, entry, kRed);
+  Walk walk;
+  for (int electron = 0; electron < 14; ++electron) {
+    double x = entry.x, y = entry.y, angle = 1.5708;
+    for (int step = 0; step < 24; ++step) {
+      angle += (walk.Next() - 0.5) * 1.6;
+      const double nx = x + 7 * std::cos(angle), ny = y + 7 * std::sin(angle);
+      const Colour colour = step < 8 ? kRed : step < 16 ? kDarkRed : kBlack;
+      s.Line({static_cast<int>(x), static_cast<int>(y)}, {static_cast<int>(nx), static_cast<int>(ny)}, colour);
+      x = nx;
+      y = ny;
+      if (y < surface_row || y > 204 || x < left || x > right - 1) break;
+    }
+  }
+  s.Line({left + 4, 212}, {left + 44, 212}, kBlack);
+  s.TextOut({left + 50, 206}, "1 micron", kBlack, kWhite, text_font);
+  s.TextOut({150, 206}, "BS = 23.62%", kDarkGreen, kWhite, text_font);
+  return s;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: make_resources RESOURCES_DIR\n");
+    return 2;
+  }
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  platform::Application application(argc, argv);
+  const std::filesystem::path root = argv[1];
+  std::filesystem::create_directories(root / "common");
+  std::filesystem::create_directories(root / "layermc");
+
+  struct ButtonFamily {
+    std::filesystem::path folder;
+    const char* name;
+    int width;
+    Glyph glyph;
+  };
+  const ButtonFamily families[] = {
+      {"common", "Gap", 16, nullptr},
+      {"common", "SaveAs", 32, FloppyGlyph},
+      {"common", "Print", 32, PrinterGlyph},
+      {"common", "Copy", 32, CopyGlyph},
+      {"layermc", "Icon", 32, LayerGlyph},
+  };
+  const std::pair<State, const char*> states[] = {{State::kUp, "Up"}, {State::kDown, "Dn"}, {State::kInactive, "In"}};
+  bool ok = true;
+  for (const ButtonFamily& family : families) {
+    for (const auto& [state, suffix] : states) {
+      ok &= Write(root / family.folder / (std::string(family.name) + suffix + ".bmp"),
+                  Button(family.width, state, family.glyph));
+    }
+  }
+  for (const auto& [state, suffix] : states) {
+    ok &= Write(root / "common" / (std::string("Space") + suffix + ".bmp"), Filler(state));
+  }
+  ok &= Write(root / "layermc" / "IBMP_1.bmp", StartupPicture());
+  return ok ? 0 : 1;
+}
