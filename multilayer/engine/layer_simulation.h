@@ -10,6 +10,7 @@
 #include "multilayer/engine/layer_run.h"
 #include "multilayer/engine/parameter_store.h"
 #include "multilayer/engine/plot_geometry.h"
+#include "multilayer/engine/restart_question_sink.h"
 #include "multilayer/engine/trajectory.h"
 
 namespace layermc {
@@ -50,29 +51,7 @@ struct SimulationResult {
 template <RunObserver Observer>
 SimulationResult RunLayerSimulation(ParameterStore& params, RunMemory& memory, int width, int height,
                                     LayerRun& run, Observer& observer) {
-  // Restart state: 0 first attempt, 1 restarted, 2 declined (no more checks).
-  int restart_state = 0;
-  bool restart_requested = false;
-
-  // Answers the engine's out-of-plot question from the observer's choice.
-  struct Sink {
-    Observer& observer;
-    LayerRun& run;
-    int& restart_state;
-    bool& restart_requested;
-    void DrawSegment(const Segment& segment) { observer.DrawSegment(segment); }
-    bool PollEscape() { return observer.PollEscape(); }
-    OutOfPlotAnswer OutOfPlot() {
-      if (observer.AskRestart()) {
-        restart_state = 1;
-        restart_requested = true;
-        return OutOfPlotAnswer::kAbandon;
-      }
-      restart_state = 2;
-      run.scale_check = false;
-      return OutOfPlotAnswer::kDraw;
-    }
-  } sink{observer, run, restart_state, restart_requested};
+  RestartQuestionSink<Observer, LayerRun> sink{observer, run};
 
   const int ln = params.run.ln;
   LayerParams& substrate = params.layers[ln];
@@ -87,10 +66,10 @@ SimulationResult RunLayerSimulation(ParameterStore& params, RunMemory& memory, i
       substrate.thickness = RestartSubstrateDepth(substrate.thickness);
     }
     ResetRun(run, params, ComputePlotGeometry(width, height, params), observer.AttemptSeed());
-    run.scale_check = restart_state < 2;
+    run.scale_check = sink.restart_state < 2;
     observer.AttemptStarted(run);
 
-    restart_requested = false;
+    sink.restart_requested = false;
     while (run.tally.done < params.run.tn) {
       if (RunTrajectory(run, sink) == TrajectoryOutcome::kAbandoned) break;
       observer.TrajectoryFinished(run);
@@ -99,7 +78,7 @@ SimulationResult RunLayerSimulation(ParameterStore& params, RunMemory& memory, i
         break;
       }
     }
-    if (!restart_requested) break;
+    if (!sink.restart_requested) break;
   }
 
   if (result.interrupted) params.RecordCompletedTrajectories(run.tally.done);

@@ -9,6 +9,7 @@
 
 #include "multilayer/engine/layer_simulation.h"
 #include "multilayer/engine/plot_geometry.h"
+#include "multilayer/engine/restart_question_sink.h"
 #include "singlescatter/engine/foil_parameter_store.h"
 #include "singlescatter/engine/foil_plot_geometry.h"
 #include "singlescatter/engine/foil_run.h"
@@ -44,29 +45,7 @@ concept FoilRunObserver = requires(O observer, const FoilRun& run, const Segment
 template <FoilRunObserver Observer>
 SimulationResult RunFoilSimulation(FoilParameterStore& params, RunMemory& memory, int width, int height,
                                    FoilRun& run, Observer& observer) {
-  // Restart state: 0 first attempt, 1 restarted, 2 declined (no more checks).
-  int restart_state = 0;
-  bool restart_requested = false;
-
-  // Answers the engine's out-of-plot question from the observer's choice.
-  struct Sink {
-    Observer& observer;
-    FoilRun& run;
-    int& restart_state;
-    bool& restart_requested;
-    void DrawSegment(const Segment& segment) { observer.DrawSegment(segment); }
-    bool PollEscape() { return observer.PollEscape(); }
-    OutOfPlotAnswer OutOfPlot() {
-      if (observer.AskRestart()) {
-        restart_state = 1;
-        restart_requested = true;
-        return OutOfPlotAnswer::kAbandon;
-      }
-      restart_state = 2;
-      run.scale_check = false;
-      return OutOfPlotAnswer::kDraw;
-    }
-  } sink{observer, run, restart_state, restart_requested};
+  layermc::RestartQuestionSink<Observer, FoilRun> sink{observer, run};
 
   SimulationResult result;
   double region_depth = 0;
@@ -85,10 +64,10 @@ SimulationResult RunFoilSimulation(FoilParameterStore& params, RunMemory& memory
     const FoilPlotGeometry geometry =
         ComputeFoilPlotGeometry(width, height, params.bulk_mode, params.thickness, region_depth);
     ResetFoilRun(run, params, region_depth, geometry, observer.AttemptSeed());
-    run.scale_check = restart_state < 2;
+    run.scale_check = sink.restart_state < 2;
     observer.AttemptStarted(run);
 
-    restart_requested = false;
+    sink.restart_requested = false;
     while (run.tally.done < params.n) {
       if (RunSingleScatteringTrajectory(run, sink) == TrajectoryOutcome::kAbandoned) break;
       observer.TrajectoryFinished(run);
@@ -97,7 +76,7 @@ SimulationResult RunFoilSimulation(FoilParameterStore& params, RunMemory& memory
         break;
       }
     }
-    if (!restart_requested) break;
+    if (!sink.restart_requested) break;
   }
 
   if (result.interrupted) params.RecordCompletedTrajectories(run.tally.done);

@@ -9,23 +9,13 @@
 #include "singlescatter/engine/foil_run.h"
 #include "singlescatter/engine/foil_trajectory.h"
 #include "multilayer/engine/plot_geometry.h"
+#include "multilayer/tests/test_runs.h"
 
 namespace foilmc::testing {
 
-struct CountingSink {
-  long segments = 0;
-  OutOfPlotAnswer answer = OutOfPlotAnswer::kDraw;
-  void DrawSegment(const Segment&) { ++segments; }
-  OutOfPlotAnswer OutOfPlot() { return answer; }
-  bool PollEscape() { return false; }
-};
-
-struct RecordingSink {
-  std::vector<Segment> segments;
-  void DrawSegment(const Segment& s) { segments.push_back(s); }
-  OutOfPlotAnswer OutOfPlot() { return OutOfPlotAnswer::kDraw; }
-  bool PollEscape() { return false; }
-};
+// The engine shares the multilayer engine's sinks.
+using layermc::testing::CountingSink;
+using layermc::testing::RecordingSink;
 
 // The store with the given texts converted; empty texts keep the defaults
 // (a 500 angstrom aluminium foil at 10 kV).
