@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -32,6 +33,27 @@ struct CommandLine {
 // parse and asks for the help text.
 CommandLine ParseCommandLine(std::string_view command, const std::vector<std::string_view>& args,
                              const std::vector<OptionSpec>& options);
+
+// The result of a command's parse: the command line's error, or the help
+// request, or the options as `validate` (returning an error text or nullopt)
+// checks and completes them. Parse has `options` and `error`.
+template <class Parse, class Options, class Validate>
+Parse FinishParse(const CommandLine& line, Options options, Validate validate) {
+  Parse result;
+  if (!line.error.empty()) {
+    result.error = line.error;
+    return result;
+  }
+  options.help = line.help;
+  if (!line.help) {
+    if (auto error = validate(options)) {
+      result.error = *error;
+      return result;
+    }
+  }
+  result.options = std::move(options);
+  return result;
+}
 
 // A number as a dialog's field holds it: plain decimal text of at most
 // `capacity` characters. Anything else is refused rather than read in part.

@@ -110,7 +110,6 @@ const char kDepthHelp[] =
     "the parameters dialog and exits with status 2.\n";
 
 DepthParse ParseDepthOptions(const std::vector<std::string_view>& args) {
-  DepthParse result;
   DepthOptions options;
   RawOptions raw;
   const CommandLine line = ParseCommandLine("depth", args, {
@@ -127,21 +126,7 @@ DepthParse ParseDepthOptions(const std::vector<std::string_view>& args) {
       {"--json", &options.json_path},
       {"--csv", &options.csv_path},
   });
-  if (!line.error.empty()) {
-    result.error = line.error;
-    return result;
-  }
-  if (line.help) {
-    options.help = true;
-    result.options = std::move(options);
-    return result;
-  }
-  if (auto error = Validate(raw, options)) {
-    result.error = *error;
-    return result;
-  }
-  result.options = std::move(options);
-  return result;
+  return FinishParse<DepthParse>(line, std::move(options), [&](auto& o) { return Validate(raw, o); });
 }
 
 }  // namespace mcsim

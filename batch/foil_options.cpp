@@ -141,7 +141,6 @@ const char kFoilHelp[] =
     "parameters dialog and exits with status 2.\n";
 
 FoilParse ParseFoilOptions(const std::vector<std::string_view>& args) {
-  FoilParse result;
   FoilOptions options;
   RawOptions raw;
   const CommandLine line = ParseCommandLine("foil", args, {
@@ -158,21 +157,7 @@ FoilParse ParseFoilOptions(const std::vector<std::string_view>& args) {
       {"--json", &options.json_path},
       {"--csv", &options.csv_path},
   });
-  if (!line.error.empty()) {
-    result.error = line.error;
-    return result;
-  }
-  if (line.help) {
-    options.help = true;
-    result.options = std::move(options);
-    return result;
-  }
-  if (auto error = Validate(raw, options)) {
-    result.error = *error;
-    return result;
-  }
-  result.options = std::move(options);
-  return result;
+  return FinishParse<FoilParse>(line, std::move(options), [&](auto& o) { return Validate(raw, o); });
 }
 
 }  // namespace mcsim

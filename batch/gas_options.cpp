@@ -13,9 +13,8 @@ namespace {
 using mcphysics::Atof;
 using vapormc::GasParamState;
 
-struct Error {
-  std::string text;
-};
+// What to print on standard error.
+using Error = std::string;
 
 // The dialog's warning for a value it would refuse, after a line naming it.
 Error Refused(std::string_view option, std::string_view value, std::string_view warning) {
@@ -152,7 +151,6 @@ const char kGasHelp[] =
     "dialog and exits with status 2.\n";
 
 GasParse ParseGasOptions(const std::vector<std::string_view>& args) {
-  GasParse result;
   GasOptions options;
   RawOptions raw;
   const CommandLine line = ParseCommandLine("gas", args, {
@@ -169,21 +167,7 @@ GasParse ParseGasOptions(const std::vector<std::string_view>& args) {
       {"--json", &options.json_path},
       {"--csv", &options.csv_path},
   });
-  if (!line.error.empty()) {
-    result.error = line.error;
-    return result;
-  }
-  if (line.help) {
-    options.help = true;
-    result.options = std::move(options);
-    return result;
-  }
-  if (auto error = Validate(raw, options)) {
-    result.error = error->text;
-    return result;
-  }
-  result.options = std::move(options);
-  return result;
+  return FinishParse<GasParse>(line, std::move(options), [&](auto& o) { return Validate(raw, o); });
 }
 
 }  // namespace mcsim

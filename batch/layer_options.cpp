@@ -14,9 +14,8 @@ using mcphysics::Atof;
 
 const char kDefaultSubstrate[][10] = {"14", "28.0855", "2.34"};
 
-struct Error {
-  std::string text;
-};
+// What to print on standard error.
+using Error = std::string;
 
 // The dialog's warning for a value it would refuse, after a line naming it.
 Error Refused(std::string_view option, std::string_view value, ParamState state) {
@@ -153,7 +152,6 @@ const char kLayerHelp[] =
     "parameters dialog and exits with status 2.\n";
 
 LayerParse ParseLayerOptions(const std::vector<std::string_view>& args) {
-  LayerParse result;
   LayerOptions options;
   RawOptions raw;
   const CommandLine line = ParseCommandLine("layer", args, {
@@ -168,21 +166,7 @@ LayerParse ParseLayerOptions(const std::vector<std::string_view>& args) {
       {"--json", &options.json_path},
       {"--csv", &options.csv_path},
   });
-  if (!line.error.empty()) {
-    result.error = line.error;
-    return result;
-  }
-  if (line.help) {
-    options.help = true;
-    result.options = std::move(options);
-    return result;
-  }
-  if (auto error = Validate(raw, options)) {
-    result.error = error->text;
-    return result;
-  }
-  result.options = std::move(options);
-  return result;
+  return FinishParse<LayerParse>(line, std::move(options), [&](auto& o) { return Validate(raw, o); });
 }
 
 }  // namespace mcsim
