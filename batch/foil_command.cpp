@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "batch/bins_csv.h"
 #include "batch/command_output.h"
 #include "batch/json_writer.h"
 #include "batch/progress_bar.h"
@@ -91,16 +92,10 @@ std::string FoilJson(const FoilOutcome& o) {
 
 std::string FoilCsv(const FoilOutcome& o) {
   const foilmc::FoilTally& t = o.run.tally;
-  std::string csv = "distribution,bin,count\n";
-  for (int b = -100; b <= 100; ++b) {
-    const int count = b < 0 ? t.neg_bins[-b] : t.pos_bins[b];
-    csv += "spatial," + std::to_string(b) + ',' + std::to_string(count) + '\n';
-  }
-  for (int a = 0; a < layermc::kEnergyBins; ++a)
-    csv += "energy," + std::to_string(a) + ',' + std::to_string(t.energy_bins[a]) + '\n';
-  if (!o.params.bulk_mode)
-    for (int k = 0; k < 100; ++k)
-      csv += "transmitted," + std::to_string(k) + ',' + std::to_string(t.transmitted_bins[k]) + '\n';
+  std::string csv = kBinsCsvHeader;
+  AppendSpatialRows(csv, t.pos_bins, t.neg_bins);
+  AppendBinRows(csv, "energy", t.energy_bins);
+  if (!o.params.bulk_mode) AppendBinRows(csv, "transmitted", t.transmitted_bins);
   return csv;
 }
 

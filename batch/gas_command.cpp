@@ -4,6 +4,7 @@
 #include <iostream>
 #include <vector>
 
+#include "batch/bins_csv.h"
 #include "batch/command_output.h"
 #include "batch/json_writer.h"
 #include "batch/progress_bar.h"
@@ -100,18 +101,11 @@ std::string GasJson(const GasOutcome& o) {
 
 std::string GasCsv(const GasOutcome& o) {
   const vapormc::GasTally& t = o.run.tally;
-  std::string csv = "distribution,bin,count\n";
-  auto rows = [&csv](const char* name, const auto& bins) {
-    for (std::size_t i = 0; i < bins.size(); ++i)
-      csv += std::string(name) + ',' + std::to_string(i) + ',' + std::to_string(bins[i]) + '\n';
-  };
-  rows("profile_coarse", t.profile_coarse);
-  rows("profile_fine", t.profile_fine);
-  for (int b = -100; b <= 100; ++b) {
-    const int count = b < 0 ? t.neg_bins[-b] : t.pos_bins[b];
-    csv += "spatial," + std::to_string(b) + ',' + std::to_string(count) + '\n';
-  }
-  rows("energy", t.energy_bins);
+  std::string csv = kBinsCsvHeader;
+  AppendBinRows(csv, "profile_coarse", t.profile_coarse);
+  AppendBinRows(csv, "profile_fine", t.profile_fine);
+  AppendSpatialRows(csv, t.pos_bins, t.neg_bins);
+  AppendBinRows(csv, "energy", t.energy_bins);
   return csv;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <iostream>
 
+#include "batch/bins_csv.h"
 #include "batch/command_output.h"
 #include "batch/json_writer.h"
 #include "batch/progress_bar.h"
@@ -94,13 +95,9 @@ std::string LayerJson(const LayerOutcome& o) {
 
 std::string LayerCsv(const LayerOutcome& o) {
   const layermc::BseTally& t = o.run.tally;
-  std::string csv = "distribution,bin,count\n";
-  for (int b = -100; b <= 100; ++b) {
-    const int count = b < 0 ? t.neg_bins[-b] : t.pos_bins[b];
-    csv += "spatial," + std::to_string(b) + ',' + std::to_string(count) + '\n';
-  }
-  for (int a = 0; a < layermc::kEnergyBins; ++a)
-    csv += "energy," + std::to_string(a) + ',' + std::to_string(t.energy_bins[a]) + '\n';
+  std::string csv = kBinsCsvHeader;
+  AppendSpatialRows(csv, t.pos_bins, t.neg_bins);
+  AppendBinRows(csv, "energy", t.energy_bins);
   return csv;
 }
 
