@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <iostream>
+#include <span>
 
 #include "batch/bins_csv.h"
 #include "batch/command_output.h"
@@ -95,7 +96,8 @@ std::string FoilCsv(const FoilOutcome& o) {
   std::string csv = kBinsCsvHeader;
   AppendSpatialRows(csv, t.pos_bins, t.neg_bins);
   AppendBinRows(csv, "energy", t.energy_bins);
-  if (!o.params.bulk_mode) AppendBinRows(csv, "transmitted", t.transmitted_bins);
+  // Radii 0 to 99 bins are tallied; the array's last element stays unused.
+  if (!o.params.bulk_mode) AppendBinRows(csv, "transmitted", std::span(t.transmitted_bins).first(100));
   return csv;
 }
 
