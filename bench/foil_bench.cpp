@@ -4,8 +4,8 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <vector>
 
+#include "bench/segment_sinks.h"
 #include "multilayer/engine/plot_geometry.h"
 #include "singlescatter/engine/foil_parameter_store.h"
 #include "singlescatter/engine/foil_plot_geometry.h"
@@ -14,32 +14,8 @@
 
 namespace {
 
+using namespace mcbench;
 using namespace foilmc;
-
-constexpr std::uint16_t kSeed = 1234;
-// Restart the run long before the 32-bit tally could overflow.
-constexpr std::int32_t kTallyLimit = 1 << 30;
-
-struct CountingSink {
-  std::int64_t segments = 0;
-  void DrawSegment(const Segment&) { ++segments; }
-  OutOfPlotAnswer OutOfPlot() { return OutOfPlotAnswer::kDraw; }
-  bool PollEscape() { return false; }
-};
-
-struct RecordingSink {
-  std::vector<Segment> segments;
-  std::int64_t total = 0;
-  RecordingSink() { segments.reserve(1 << 16); }
-  void DrawSegment(const Segment& s) { segments.push_back(s); }
-  OutOfPlotAnswer OutOfPlot() { return OutOfPlotAnswer::kDraw; }
-  bool PollEscape() { return false; }
-  // Keeps the capacity, so the timed loop does not allocate.
-  void EndTrajectory() {
-    total += static_cast<std::int64_t>(segments.size());
-    segments.clear();
-  }
-};
 
 FoilParameterStore DefaultFoil() {
   FoilParameterStore params;
@@ -66,12 +42,6 @@ void StartRun(FoilRun& run, const FoilParameterStore& params) {
   run.scale_check = false;
 }
 
-template <class Sink>
-std::int64_t SegmentsOf(const Sink& sink) {
-  if constexpr (requires { sink.total; }) return sink.total;
-  else return sink.segments;
-}
-
 // One trajectory per iteration; the run state carries over between iterations.
 template <class Sink, FoilParameterStore (*MakeParams)()>
 void BM_Trajectory(benchmark::State& state) {
@@ -81,17 +51,14 @@ void BM_Trajectory(benchmark::State& state) {
   Sink sink;
   for (auto _ : state) {
     benchmark::DoNotOptimize(RunSingleScatteringTrajectory(run, sink));
-    if constexpr (requires { sink.EndTrajectory(); }) sink.EndTrajectory();
+    sink.EndTrajectory();
     if (run.tally.done >= kTallyLimit) {
       state.PauseTiming();
       StartRun(run, params);
       state.ResumeTiming();
     }
   }
-  const auto segments = static_cast<double>(SegmentsOf(sink));
-  state.SetItemsProcessed(state.iterations());
-  state.counters["segments/s"] = benchmark::Counter(segments, benchmark::Counter::kIsRate);
-  state.counters["segments/traj"] = segments / static_cast<double>(state.iterations());
+  ReportSegments(state, sink.Segments());
 }
 
 BENCHMARK(BM_Trajectory<CountingSink, DefaultFoil>)->Name("Foil500AAl10kV/Counting");

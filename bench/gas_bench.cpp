@@ -5,40 +5,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <vector>
 
+#include "bench/segment_sinks.h"
 #include "gaspath/engine/gas_parameter_store.h"
 #include "gaspath/engine/gas_run.h"
 #include "gaspath/engine/gas_tracers.h"
 
 namespace {
 
+using namespace mcbench;
 using namespace vapormc;
-
-constexpr std::uint16_t kSeed = 1234;
-// Restart the run long before a 32-bit tally could overflow.
-constexpr std::int32_t kTallyLimit = 1 << 30;
-
-struct CountingSink {
-  std::int64_t segments = 0;
-  void DrawSegment(const Segment&) { ++segments; }
-  bool PollEscape() { return false; }
-  void DrawSpecimenMarker(double) {}
-};
-
-struct RecordingSink {
-  std::vector<Segment> segments;
-  std::int64_t total = 0;
-  RecordingSink() { segments.reserve(1 << 16); }
-  void DrawSegment(const Segment& s) { segments.push_back(s); }
-  bool PollEscape() { return false; }
-  void DrawSpecimenMarker(double) {}
-  // Keeps the capacity, so the timed loop does not allocate.
-  void EndPrimary() {
-    total += static_cast<std::int64_t>(segments.size());
-    segments.clear();
-  }
-};
 
 GasParameterStore DefaultConditions() {
   GasParameterStore params;
@@ -59,12 +35,6 @@ GasParameterStore DenseGasOnGold() {
   return params;
 }
 
-template <class Sink>
-std::int64_t SegmentsOf(const Sink& sink) {
-  if constexpr (requires { sink.total; }) return sink.total;
-  else return sink.segments;
-}
-
 // One primary per iteration, booked as the run loop books it; the run state
 // carries over between iterations.
 template <class Sink, GasParameterStore (*MakeConditions)()>
@@ -77,17 +47,14 @@ void BM_Primary(benchmark::State& state) {
     const std::int32_t before = run.tally.bse_at_aperture;
     if (TracePrimaryInGas(run, sink)) TraceSpecimen(run, sink, run.handover.e);
     if (run.tally.bse_at_aperture != before) BookBseIntoHistograms(run.tally);
-    if constexpr (requires { sink.EndPrimary(); }) sink.EndPrimary();
+    sink.EndTrajectory();
     if (run.tally.done >= kTallyLimit) {
       state.PauseTiming();
       PrepareGasRun(run, params, GasRunMemory{}, 640, 480, kSeed);
       state.ResumeTiming();
     }
   }
-  const auto segments = static_cast<double>(SegmentsOf(sink));
-  state.SetItemsProcessed(state.iterations());
-  state.counters["segments/s"] = benchmark::Counter(segments, benchmark::Counter::kIsRate);
-  state.counters["segments/traj"] = segments / static_cast<double>(state.iterations());
+  ReportSegments(state, sink.Segments());
 }
 
 BENCHMARK(BM_Primary<CountingSink, DefaultConditions>)->Name("DefaultAirOnAl10kV/Counting");
