@@ -96,7 +96,7 @@ std::string FoilCsv(const FoilOutcome& o) {
   std::string csv = kBinsCsvHeader;
   AppendSpatialRows(csv, t.pos_bins, t.neg_bins);
   AppendBinRows(csv, "energy", t.energy_bins);
-  // Radii 0 to 99 bins are tallied; the array's last element stays unused.
+  // Bins 0 to 99 are tallied; the last element of the array stays unused.
   if (!o.params.bulk_mode) AppendBinRows(csv, "transmitted", std::span(t.transmitted_bins).first(100));
   return csv;
 }
