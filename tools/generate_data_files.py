@@ -47,12 +47,17 @@ Thallium Lead Bismuth Polonium Astatine Radon Francium Radium Actinium Thorium
 Protactinium Uranium""".split()
 
 # Densities (g/cm3) where xraylib's value is not that of the element's usual
-# condensed form at room temperature (CRC Handbook of Chemistry and Physics).
-# Gases keep xraylib's gas density.
+# condensed form at room temperature (CRC Handbook of Chemistry and Physics),
+# or where the simulators' built-in specimen names a value of its own: typing
+# the atomic number of a built-in film must give back the density it shows,
+# or the film loses its name. Gases keep xraylib's gas density.
 DENSITY_CORRECTIONS = {
     6: "2.25",   # graphite; xraylib's 2.0 is neither graphite nor diamond
+    13: "2.69",  # the built-in aluminium film; xraylib gives 2.6989
+    14: "2.34",  # the built-in silicon substrate; xraylib gives 2.33
     34: "4.81",  # grey (trigonal) selenium; xraylib gives 4.5
     35: "3.12",  # bromine is a liquid; xraylib gives the vapour's density
+    74: "19.1",  # the built-in tungsten film; xraylib gives 19.3
 }
 
 

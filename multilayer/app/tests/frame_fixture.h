@@ -40,13 +40,13 @@ class FrameTest : public ::testing::Test {
     std::filesystem::remove_all(dir_);
   }
 
-  shell::SimulatorFrame& StartFrame() {
+  shell::SimulatorFrame& StartFrame(shell::SimulatorProgram* program = nullptr) {
     shell::ScreenSaverSwitch screen_saver{[this] { return screen_saver_active_; },
                                           [this](bool on) {
                                             screen_saver_switches_.push_back(on);
                                             return true;
                                           }};
-    frame_ = std::make_unique<shell::SimulatorFrame>(LayerMcDescription(), nullptr, screen_saver);
+    frame_ = std::make_unique<shell::SimulatorFrame>(LayerMcDescription(), program, screen_saver);
     EXPECT_TRUE(frame_->Create());
     platform::ProcessPendingEvents();
     return *frame_;

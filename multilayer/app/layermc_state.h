@@ -1,0 +1,27 @@
+// LAYERMC's program-wide state: the parameters, the last run with its
+// tallies and layout, the run-to-run scale memory and the dialogs' flags.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "multilayer/engine/layer_run.h"
+#include "multilayer/engine/layer_simulation.h"
+#include "multilayer/engine/parameter_checks.h"
+#include "multilayer/engine/parameter_store.h"
+
+namespace layermc {
+
+struct LayerMcState {
+  ParameterStore params;
+  RunMemory memory;  // previous_E0, previous_depth, same_scale
+  LayerRun run;      // tallies and layout of the last run, for the graphs
+  ParamState param_state = ParamState::kClosed;
+  // An element file was missing at the last lookup: the next atomic-number
+  // notification closes the parameters dialog.
+  bool element_file_missing = false;
+  // Replaces the clock's seed of every attempt, so that a run can be replayed.
+  std::optional<std::uint16_t> fixed_seed;
+};
+
+}  // namespace layermc

@@ -1,0 +1,89 @@
+// LAYERMC with its own commands on the offscreen platform, run in a scratch
+// copy of the delivered data files as the current directory, with helpers
+// that walk the parameters dialog as a user does.
+#pragma once
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "multilayer/app/layermc_program.h"
+#include "multilayer/app/parameters_dialog.h"
+#include "multilayer/app/tests/frame_fixture.h"
+#include "shell/platform/automation.h"
+
+namespace layermc::testing {
+
+namespace automation = platform::automation;
+
+inline const std::filesystem::path kDataDir = std::filesystem::path(MC_SOURCE_DIR) / "data";
+
+class ProgramTest : public FrameTest {
+ protected:
+  void SetUp() override {
+    FrameTest::SetUp();
+    data_ = dir_ / "data";
+    std::filesystem::create_directories(data_);
+    for (const char* name : {"aw_data", "aro_data", "data.blk"})
+      std::filesystem::copy_file(kDataDir / name, data_ / name);
+    previous_directory_ = std::filesystem::current_path();
+    std::filesystem::current_path(data_);
+  }
+
+  void TearDown() override {
+    std::filesystem::current_path(previous_directory_);
+    FrameTest::TearDown();
+  }
+
+  shell::SimulatorFrame& Start(int width = 800, int height = 600) {
+    shell::SimulatorFrame& frame = StartFrame(&program_);
+    SetClientSize(width, height);
+    program_.state.fixed_seed = 4321;
+    return frame;
+  }
+
+  LayerMcState& state() { return program_.state; }
+  ParameterStore& params() { return program_.state.params; }
+
+  // Command 107 as the Parameters button sends it.
+  void Parameters() { frame_->window().SendCommand(kParametersCommand); }
+
+  // Walks from the page shown to the substrate page and confirms.
+  static void ConfirmFromSubstrate(automation::DialogDriver& d) {
+    while (!d.IsEnabled(kParametersOkButton) && !d.Ended()) d.Click(kNextButton);
+    if (!d.Ended()) d.Click(kParametersOkButton);
+  }
+
+  // Opens the dialog, lets `edit` act on it, then confirms from the substrate.
+  template <class Edit>
+  void RunWith(Edit edit) {
+    automation::OnDialog("PARAMETERS_DLG", [edit](automation::DialogDriver& d) {
+      edit(d);
+      ConfirmFromSubstrate(d);
+    });
+    Parameters();
+  }
+  void RunDefaults() {
+    RunWith([](automation::DialogDriver&) {});
+  }
+
+  // Whether `text` is drawn in black on white with its top-left corner at `at`.
+  bool ShowsText(platform::Point at, std::string_view text) const {
+    const platform::Surface& client = frame_->window().ClientSurface();
+    platform::Surface expected(client.Width(), client.Height());
+    expected.TextOut(at, text, platform::kBlack);
+    const platform::Size extent = platform::TextExtent(text);
+    for (int y = at.y; y < at.y + extent.height; ++y)
+      for (int x = at.x; x < at.x + extent.width; ++x)
+        if (client.GetPixel({x, y}) != expected.GetPixel({x, y})) return false;
+    return true;
+  }
+
+  std::filesystem::path data_;
+  std::filesystem::path previous_directory_;
+  LayerMcProgram program_;
+};
+
+}  // namespace layermc::testing

@@ -1,0 +1,51 @@
+// A whole run with a fixed seed, compared with its stored tally and the BMP
+// that Save As writes of its plot. LAYERMC_WRITE_FIXTURES=1 stores them anew.
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "multilayer/app/tests/program_fixture.h"
+#include "shell/frame/simulator_description.h"
+#include "shell/platform/save_file_dialog.h"
+
+namespace layermc::testing {
+namespace {
+
+const std::filesystem::path kFixtures = std::filesystem::path(MC_SOURCE_DIR) / "multilayer/app/tests/fixtures";
+
+std::string ReadAll(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+std::string TallyText(const BseTally& t) {
+  std::string text = "done " + std::to_string(t.done) + "\nbse " + std::to_string(t.bse) + "\nspatial";
+  for (int b = 100; b > 0; --b) text += ' ' + std::to_string(t.neg_bins[b]);
+  for (int b = 0; b <= 100; ++b) text += ' ' + std::to_string(t.pos_bins[b]);
+  text += "\nenergy";
+  for (const std::int32_t n : t.energy_bins) text += ' ' + std::to_string(n);
+  return text + '\n';
+}
+
+void Compare(const std::string& actual, const std::filesystem::path& stored) {
+  if (std::getenv("LAYERMC_WRITE_FIXTURES") != nullptr) std::ofstream(stored, std::ios::binary) << actual;
+  EXPECT_TRUE(actual == ReadAll(stored)) << stored;
+}
+
+using WholeRunTest = ProgramTest;
+
+TEST_F(WholeRunTest, AFixedSeedRunGivesTheStoredTallyAndPlot) {
+  Start(400, 300);
+  state().fixed_seed = 1997;
+  RunWith([](automation::DialogDriver& d) { d.Type(kTrajectoriesField, "20"); });
+  Compare(TallyText(state().run.tally), kFixtures / "seed_1997_tally.txt");
+
+  const std::filesystem::path bmp = dir_ / "plot.bmp";
+  platform::automation::AnswerNextSaveDialog(bmp.string());
+  ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), shell::kSaveAsCommand));
+  Compare(ReadAll(bmp), kFixtures / "seed_1997_plot.bmp");
+}
+
+}  // namespace
+}  // namespace layermc::testing
