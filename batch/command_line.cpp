@@ -31,15 +31,15 @@ CommandLine ParseCommandLine(std::string_view command, const std::vector<std::st
       inline_value = arg.substr(eq + 1);
       arg = arg.substr(0, eq);
     }
-    const OptionSpec* spec = nullptr;
+    const OptionSpec* chosen = nullptr;
     for (const OptionSpec& option : options)
-      if (option.name == arg) spec = &option;
-    if (spec == nullptr) {
+      if (option.name == arg) chosen = &option;
+    if (chosen == nullptr) {
       result.error = prefix + "unknown option '" + std::string(args[i]) + "' (see mcsim " + std::string(command) +
                      " --help)";
       return result;
     }
-    if (bool* const* flag = std::get_if<bool*>(&spec->target)) {
+    if (bool* const* flag = std::get_if<bool*>(&chosen->target)) {
       if (inline_value) {
         result.error = prefix + std::string(arg) + " takes no value";
         return result;
@@ -61,7 +61,7 @@ CommandLine ParseCommandLine(std::string_view command, const std::vector<std::st
                           [&](std::string* text) { *text = std::string(value); },
                           [&](bool*) {},
                           [&](std::vector<std::string_view>* list) { list->push_back(value); }},
-               spec->target);
+               chosen->target);
   }
   return result;
 }

@@ -65,7 +65,9 @@ TEST(ScreenSaverTest, WithoutASessionBusItIsInactiveAtOnce) {
       EXPECT_FALSE(IsScreenSaveActive()) << input;
       EXPECT_TRUE(SetScreenSaveActive(true)) << input << ": nothing to switch back on";
     });
-    EXPECT_LT(duration.count(), 200) << input;
+    // Guards against the bus library's autolaunch and its 25-second timeout,
+    // with room for a loaded machine.
+    EXPECT_LT(duration.count(), 2000) << input;
   }
 }
 
