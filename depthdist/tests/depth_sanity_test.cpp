@@ -3,7 +3,7 @@
 
 #include "depthdist/engine/depth_curves.h"
 #include "depthdist/engine/depth_simulation.h"
-#include "depthdist/tests/test_specimens.h"
+#include "depthdist/tests/test_elements.h"
 
 namespace depthmc {
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "depthdist/tests/test_specimens.h"
+#include "depthdist/tests/test_elements.h"
 
 namespace depthmc {
 namespace {
