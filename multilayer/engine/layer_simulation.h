@@ -69,15 +69,8 @@ SimulationResult RunLayerSimulation(ParameterStore& params, RunMemory& memory, i
     run.scale_check = sink.restart_state < 2;
     observer.AttemptStarted(run);
 
-    sink.restart_requested = false;
-    while (run.tally.done < params.run.tn) {
-      if (RunTrajectory(run, sink) == TrajectoryOutcome::kAbandoned) break;
-      observer.TrajectoryFinished(run);
-      if (run.escape_pressed) {
-        result.interrupted = true;
-        break;
-      }
-    }
+    result.interrupted = RunAttemptTrajectories(run, sink, observer, params.run.tn,
+                                                 [](auto& r, auto& k) { return RunTrajectory(r, k); });
     if (!sink.restart_requested) break;
   }
 

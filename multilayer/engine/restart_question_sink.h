@@ -4,6 +4,8 @@
 // deeper plot; No draws on and stops asking for the rest of the run.
 #pragma once
 
+#include <cstdint>
+
 #include "multilayer/engine/trajectory.h"
 
 namespace layermc {
@@ -29,5 +31,18 @@ struct RestartQuestionSink {
     return OutOfPlotAnswer::kDraw;
   }
 };
+
+// The trajectories of one attempt: run until `count` are done, the sink has
+// abandoned the attempt for a restart, or a poll read Escape (then true).
+template <class Run, class Sink, class Observer, class Trajectory>
+bool RunAttemptTrajectories(Run& run, Sink& sink, Observer& observer, std::int32_t count, Trajectory trajectory) {
+  sink.restart_requested = false;
+  while (run.tally.done < count) {
+    if (trajectory(run, sink) == TrajectoryOutcome::kAbandoned) return false;
+    observer.TrajectoryFinished(run);
+    if (run.escape_pressed) return true;
+  }
+  return false;
+}
 
 }  // namespace layermc

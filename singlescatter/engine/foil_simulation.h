@@ -67,15 +67,8 @@ SimulationResult RunFoilSimulation(FoilParameterStore& params, RunMemory& memory
     run.scale_check = sink.restart_state < 2;
     observer.AttemptStarted(run);
 
-    sink.restart_requested = false;
-    while (run.tally.done < params.n) {
-      if (RunSingleScatteringTrajectory(run, sink) == TrajectoryOutcome::kAbandoned) break;
-      observer.TrajectoryFinished(run);
-      if (run.escape_pressed) {
-        result.interrupted = true;
-        break;
-      }
-    }
+    result.interrupted = layermc::RunAttemptTrajectories(run, sink, observer, params.n,
+                                                 [](auto& r, auto& k) { return RunSingleScatteringTrajectory(r, k); });
     if (!sink.restart_requested) break;
   }
 
