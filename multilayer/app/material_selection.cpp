@@ -1,6 +1,6 @@
 #include "multilayer/app/material_selection.h"
 
-#include "multilayer/physics/text_number.h"
+#include "physics/text_number.h"
 #include "shell/frame/material_dialogs.h"
 
 namespace layermc {
