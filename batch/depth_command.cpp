@@ -1,5 +1,6 @@
 #include "batch/depth_command.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -7,13 +8,13 @@
 #include <span>
 
 #include "batch/command_output.h"
-#include "batch/depth_data_directory.h"
 #include "batch/json_writer.h"
 #include "batch/progress_bar.h"
 #include "depthdist/engine/depth_curves.h"
 #include "depthdist/engine/result_lines.h"
-#include "physics/text_number.h"
 #include "physics/run_seed.h"
+#include "physics/text_number.h"
+#include "shell/records/data_file_path.h"
 
 namespace mcsim {
 namespace {
@@ -39,6 +40,15 @@ struct BatchObserver {
 std::string FileError(const std::filesystem::path& directory, const xraydata::FileFailure& failure) {
   return "mcsim depth: no usable " + std::string(xraydata::FileName(failure.file)) + " in " + directory.string() +
          "\n" + std::string(xraydata::DepthmcMissingFileMessage(failure.file));
+}
+
+// The directory given by --data, or else the first place holding all nine
+// X-ray data files.
+std::filesystem::path DataDirectory(std::string_view option) {
+  if (!option.empty()) return std::filesystem::path(option);
+  std::array<std::string_view, xraydata::kAllXrayFiles.size()> names;
+  std::transform(xraydata::kAllXrayFiles.begin(), xraydata::kAllXrayFiles.end(), names.begin(), xraydata::FileName);
+  return mcshell::DataDirectoryHolding(names);
 }
 
 // Trajectories the run will have when nothing stops it, for the progress bar.
@@ -81,7 +91,7 @@ std::string ShortestText(double v) {
 }  // namespace
 
 DepthRunResult RunDepth(const DepthOptions& options) {
-  const std::filesystem::path directory = DepthDataDirectory(options.data_dir);
+  const std::filesystem::path directory = DataDirectory(options.data_dir);
   DepthOutcome o;
   o.params = options.params;
   o.width = options.width;

@@ -16,7 +16,7 @@ struct DepthOptions {
   depthmc::DepthRunParams params;      // texts as given, numbers converted
   std::optional<int> element;          // atomic number; without it the built-in silicon
   std::optional<std::string> rho_text; // density replacing the element's
-  std::string data_dir;                // empty: searched (see depth_data_directory.h)
+  std::string data_dir;                // empty: searched (see shell/records/data_file_path.h)
   std::optional<std::uint16_t> seed;
   int width = 640;
   int height = 480;

@@ -100,8 +100,8 @@ endfunction()
 # the test entry of the platform layer that creates the application.
 function(mc_add_gui_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES} "${PROJECT_SOURCE_DIR}/shell/platform/tests/test_main.cpp")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} platform_test_main GTest::gtest)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
     PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

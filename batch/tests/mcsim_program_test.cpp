@@ -23,12 +23,14 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-// Runs mcsim with `args` (already quoted for the shell).
-ProgramRun Mcsim(const std::string& args) {
+// Runs mcsim with `args` (already quoted for the shell), in `directory` when
+// one is given.
+ProgramRun Mcsim(const std::string& args, const std::string& directory = "") {
   // Per process: CTest runs the cases of this file side by side.
   const std::string stem = ::testing::TempDir() + "mcsim_" + std::to_string(getpid());
   const std::string out = stem + ".out", err = stem + ".err";
-  const std::string command = std::string(MCSIM_PATH) + " " + args + " >" + out + " 2>" + err;
+  const std::string cd = directory.empty() ? "" : "cd '" + directory + "' && ";
+  const std::string command = cd + MCSIM_PATH + " " + args + " >" + out + " 2>" + err;
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
 }
@@ -90,6 +92,15 @@ TEST(McsimProgram, EveryCommandReplaysItsSeedAndRefusesBadValues) {
     EXPECT_EQ(bad.status, 2) << c.command;
     EXPECT_NE(bad.err.find("Input a proper value!"), std::string::npos) << c.command << ": " << bad.err;
   }
+}
+
+TEST(McsimProgram, DepthFindsTheDataFilesBesideItselfFromAnyDirectory) {
+  const ProgramRun run = Mcsim("depth --element 79 --eo 25 --traj 5 --seed 3", ::testing::TempDir());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("seed = 3"), std::string::npos) << run.out;
+  const ProgramRun elsewhere = Mcsim("depth --element 79 --data /nonexistent-dir");
+  EXPECT_EQ(elsewhere.status, 1);
+  EXPECT_EQ(elsewhere.err.rfind("mcsim depth: no usable an_data in /nonexistent-dir\n", 0), 0u) << elsewhere.err;
 }
 
 TEST(McsimProgram, HelpListsTheOptions) {

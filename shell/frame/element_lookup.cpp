@@ -1,8 +1,8 @@
 #include "shell/frame/element_lookup.h"
 
 #include "physics/text_number.h"
-#include "shell/frame/data_file.h"
 #include "shell/platform/message_box.h"
+#include "shell/records/data_file_path.h"
 #include "shell/records/element_record.h"
 
 namespace shell {
@@ -10,7 +10,7 @@ namespace shell {
 double LookupElementValue(const platform::Window* owner, const ElementFile& file, int n,
                           std::string_view fallback, bool& file_missing) {
   file_missing = false;
-  const mcshell::ElementValue read = mcshell::ReadElementValue(DataFilePath(file.name), n);
+  const mcshell::ElementValue read = mcshell::ReadElementValue(mcshell::DataFilePath(file.name), n);
   switch (read.status) {
     case mcshell::LookupStatus::kFound: return read.value;
     case mcshell::LookupStatus::kFileMissing:

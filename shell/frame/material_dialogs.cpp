@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "physics/text_number.h"
-#include "shell/frame/data_file.h"
 #include "shell/frame/dialog_failure.h"
 #include "shell/material_library/material_library.h"
 #include "shell/material_library/material_library_writer.h"
 #include "shell/platform/dialog.h"
 #include "shell/platform/message_box.h"
+#include "shell/records/data_file_path.h"
 
 namespace shell {
 namespace {
@@ -162,7 +162,7 @@ void ChangeLibrary(const platform::Window* owner, const mcshell::MaterialLibrary
   if (delete_chosen && begin == end) return;  // nothing to delete
   std::optional<std::string> record;
   if (!delete_chosen) record = mcshell::MaterialRecordText(name, slot.values);
-  if (!mcshell::ReplaceLibraryFile(DataFilePath(kLibraryFile),
+  if (!mcshell::ReplaceLibraryFile(mcshell::DataFilePath(kLibraryFile),
                                    mcshell::RewrittenLibraryBytes(library, begin, end, record))) {
     platform::MessageBox(owner, "DATA.BLK could not be rewritten.\nThe library is left as it was.", "File Error",
                          {platform::MessageButtons::kOk, platform::MessageIcon::kStop});
@@ -172,7 +172,7 @@ void ChangeLibrary(const platform::Window* owner, const mcshell::MaterialLibrary
 // "Parameters": the edit dialog for the record the combo's text names.
 void EditMaterial(const platform::Window* owner, MaterialSlot& slot, const std::string& combo_text) {
   const std::optional<mcshell::MaterialLibrary> library =
-      mcshell::ReadMaterialLibrary(DataFilePath(kLibraryFile), mcshell::kMaterialValueCount);
+      mcshell::ReadMaterialLibrary(mcshell::DataFilePath(kLibraryFile), mcshell::kMaterialValueCount);
   if (!library) return;
   std::string selected_name = combo_text;
   std::string name_before_editing = combo_text;
@@ -216,7 +216,7 @@ class SelectionHandler : public platform::DialogHandler {
 
   void OnInit(Dialog& d) override {
     const std::optional<mcshell::MaterialLibrary> library =
-        mcshell::ReadMaterialLibrary(DataFilePath(kLibraryFile), mcshell::kMaterialValueCount);
+        mcshell::ReadMaterialLibrary(mcshell::DataFilePath(kLibraryFile), mcshell::kMaterialValueCount);
     if (!library) {
       platform::MessageBox(&owner_, "Put the data file, DATA.BLK, in the directory\n in which MC Program exists.",
                            "Error", {platform::MessageButtons::kOk, platform::MessageIcon::kStop});
@@ -242,7 +242,7 @@ class SelectionHandler : public platform::DialogHandler {
   // there is none, so that the user can choose again.
   bool Apply(const std::string& text) {
     const std::optional<mcshell::MaterialLibrary> library =
-        mcshell::ReadMaterialLibrary(DataFilePath(kLibraryFile), mcshell::kMaterialValueCount);
+        mcshell::ReadMaterialLibrary(mcshell::DataFilePath(kLibraryFile), mcshell::kMaterialValueCount);
     if (!library) return true;
     const mcshell::MaterialRecord* record = mcshell::FindMaterial(*library, text);
     if (record == nullptr) {
