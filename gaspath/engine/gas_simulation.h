@@ -10,6 +10,7 @@
 #include "gaspath/engine/gas_parameter_store.h"
 #include "gaspath/engine/gas_run.h"
 #include "gaspath/engine/gas_tracers.h"
+#include "simcore/run_memory.h"
 
 namespace vapormc {
 
@@ -22,9 +23,8 @@ concept GasRunObserver = GasSink<O> && requires(O observer, const GasRun& run) {
   { observer.PrimaryFinished(run) };
 };
 
-struct GasSimulationResult {
-  bool interrupted = false;  // stopped by the Escape key
-};
+// A gas-path run never restarts: it is one attempt.
+using simcore::SimulationResult;
 
 // Runs params.run.n primaries (fewer when interrupted) with the converted
 // numbers of `params`, laid out for a client of width x height, from `seed`.
@@ -32,11 +32,12 @@ struct GasSimulationResult {
 // and `memory` holds this run's scale and whether its specimen came from the
 // library.
 template <GasRunObserver Observer>
-GasSimulationResult RunGasPathSimulation(GasParameterStore& params, GasRunMemory& memory, int width, int height,
-                                         std::uint16_t seed, GasRun& run, Observer& observer) {
+SimulationResult RunGasPathSimulation(GasParameterStore& params, GasRunMemory& memory, int width, int height,
+                                      std::uint16_t seed, GasRun& run, Observer& observer) {
   PrepareGasRun(run, params, memory, width, height, seed);
   observer.RunStarted(run);
-  GasSimulationResult result;
+  SimulationResult result;
+  result.attempts = 1;
   while (run.tally.done < params.run.n) {
     const std::int32_t bse_before = run.tally.bse_at_aperture;
     if (TracePrimaryInGas(run, observer)) TraceSpecimen(run, observer, run.handover.e);

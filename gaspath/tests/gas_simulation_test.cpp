@@ -36,7 +36,7 @@ TEST(GasSimulation, RunsTheRequestedPrimariesAndRemembersTheScale) {
   GasRunMemory memory;
   GasRun run;
   ScriptedObserver observer;
-  const GasSimulationResult result = RunGasPathSimulation(params, memory, 640, 480, 77, run, observer);
+  const SimulationResult result = RunGasPathSimulation(params, memory, 640, 480, 77, run, observer);
   EXPECT_FALSE(result.interrupted);
   EXPECT_EQ(run.tally.done, 199);
   EXPECT_EQ(observer.started, 1);
@@ -74,7 +74,7 @@ TEST(GasSimulation, EscapeStopsAfterThePrimaryAndKeepsTheCompletedCount) {
   GasRun run;
   ScriptedObserver observer;
   observer.escape_from_poll = 40;
-  const GasSimulationResult result = RunGasPathSimulation(params, memory, 640, 480, 12, run, observer);
+  const SimulationResult result = RunGasPathSimulation(params, memory, 640, 480, 12, run, observer);
   EXPECT_TRUE(result.interrupted);
   EXPECT_GT(run.tally.done, 0);
   EXPECT_LT(run.tally.done, 199);
