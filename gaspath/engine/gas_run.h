@@ -12,11 +12,13 @@
 #include "gaspath/engine/gas_plot_geometry.h"
 #include "physics/random_table.h"
 #include "simcore/bse_tally.h"
+#include "simcore/saturated_int.h"
 
 namespace vapormc {
 
 using simcore::kEnergyBins;   // 0 to 40
 using simcore::kSpatialBins;  // 0 to +100, and -1 to -100
+using simcore::SaturatedInt;
 constexpr int kProfileCoarseBins = 101;  // bins 0 to 99 are filled
 constexpr int kProfileFineBins = 11;
 
@@ -80,10 +82,5 @@ void ReachAperture(GasTally& tally, const GasPlotGeometry& geometry, double e0, 
 
 // Books the last BSE into the histograms; position bins beyond -100..100 are dropped.
 void BookBseIntoHistograms(GasTally& tally);
-
-// A whole-valued pixel coordinate or bin that may lie far outside any plot (a
-// grazing flight): saturated well inside the int range, so that sums of two
-// stay defined; the surface clips what it cannot show.
-int SaturatedInt(double v);
 
 }  // namespace vapormc

@@ -100,14 +100,5 @@ TEST(GasRun, BseAtTheApertureIsBinnedAndBooked) {
   }
 }
 
-TEST(GasRun, PixelsOfFarFlightsSaturate) {
-  struct Case {
-    double v;
-    int pixel;
-  };
-  constexpr Case kCases[] = {{0, 0}, {-5, -5}, {1e15, 1000000000}, {-1e15, -1000000000}};
-  for (const Case& c : kCases) EXPECT_EQ(SaturatedInt(c.v), c.pixel) << c.v;
-}
-
 }  // namespace
 }  // namespace vapormc
