@@ -1,8 +1,8 @@
 // Running primaries allocates nothing: the engine's only memory is the run.
 #include <gtest/gtest.h>
 
-#include "simcore/testing/allocation_counter.h"
 #include "gaspath/tests/gas_test_runs.h"
+#include "simcore/testing/allocation_counter.h"
 
 namespace vapormc {
 namespace {

@@ -1,8 +1,8 @@
 // Running trajectories allocates nothing: the engine's only memory is the run.
 #include <gtest/gtest.h>
 
-#include "simcore/testing/allocation_counter.h"
 #include "multilayer/tests/test_runs.h"
+#include "simcore/testing/allocation_counter.h"
 
 namespace layermc {
 namespace {

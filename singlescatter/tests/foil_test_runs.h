@@ -3,13 +3,13 @@
 
 #include <cstdint>
 
+#include "simcore/substrate_depth.h"
+#include "simcore/testing/bulk_element.h"
+#include "simcore/testing/trajectory_sinks.h"
 #include "singlescatter/engine/foil_parameter_store.h"
 #include "singlescatter/engine/foil_plot_geometry.h"
 #include "singlescatter/engine/foil_run.h"
 #include "singlescatter/engine/foil_trajectory.h"
-#include "simcore/substrate_depth.h"
-#include "simcore/testing/bulk_element.h"
-#include "simcore/testing/trajectory_sinks.h"
 
 namespace foilmc::testing {
 
