@@ -17,7 +17,7 @@ void PrepareGasRun(GasRun& run, GasParameterStore& params, const GasRunMemory& m
   run.tally = {};
   run.handover = {};
   run.fixed_bulk_depth.reset();
-  if (memory.same_scale && params.run.f == memory.previous_f) run.fixed_bulk_depth = memory.previous_bulk_depth;
+  if (memory.same_scale && params.run.f == memory.previous_f) run.fixed_bulk_depth = memory.previous_depth;
   run.bulk_depth = 0;
   run.marker_drawn = false;
   run.escape_pressed = false;

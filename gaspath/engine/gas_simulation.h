@@ -50,12 +50,10 @@ SimulationResult RunGasPathSimulation(GasParameterStore& params, GasRunMemory& m
   }
   if (result.interrupted) params.RecordCompletedPrimaries(run.tally.done);
   if (!memory.same_scale) {
-    memory.previous_e0 = params.run.eo;
     memory.previous_l_a = run.constants.l_a;
     memory.previous_f = params.run.f;
-    memory.previous_bulk_depth = run.bulk_depth;
   }
-  memory.same_scale = false;
+  memory.EndRun(params.run.eo, run.bulk_depth);
   memory.shown_name = params.specimen.from_library;
   params.specimen.from_library = false;
   return result;

@@ -51,7 +51,7 @@ TEST(GasRun, SameScaleKeepsThePreviousPathAndDepthWhenTheZoomIsUnchanged) {
   };
   for (const Case& c : kCases) {
     GasParameterStore params;
-    const GasRunMemory memory{12, 35e7, c.previous_f, 4321, c.same_scale, false};
+    const GasRunMemory memory{{12, 4321, c.same_scale}, 35e7, c.previous_f, false};
     GasRun run;
     PrepareGasRun(run, params, memory, 640, 480, 1);
     EXPECT_EQ(run.constants.l_a, c.l_a) << "same scale " << c.same_scale << " F " << c.previous_f;
