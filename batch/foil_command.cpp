@@ -16,7 +16,7 @@
 namespace mcsim {
 namespace {
 
-using BatchObserver = RestartingObserver<foilmc::FoilRun, foilmc::Segment>;
+using BatchObserver = RestartingObserver<foilmc::FoilRun>;
 
 std::int64_t Broadening(const FoilOutcome& o) {
   return foilmc::ComputeBroadening(o.run.tally, o.params.n, o.run.bin_t);

@@ -3,8 +3,8 @@
 #include <cstddef>
 
 #include "batch/command_line.h"
-#include "multilayer/engine/parameter_checks.h"
 #include "physics/text_number.h"
+#include "simcore/shared_checks.h"
 #include "singlescatter/engine/foil_parameter_checks.h"
 
 namespace mcsim {
@@ -31,9 +31,9 @@ std::optional<std::string> CheckMaterial(std::string_view value, const std::vect
   if (f.size() != 3) return "mcsim foil: --material takes Z,W,RHO (atomic number, atomic weight, density in g/cm3)";
   if (!IsFieldNumber(f[0], kFieldCapacity) || !foilmc::AtomicNumberAccepted(Atof(f[0])))
     return Refused("--material", value, FoilParamState::kAtomicNumber);
-  if (!IsFieldNumber(f[1], kFieldCapacity) || !layermc::AtomicWeightAccepted(Atof(f[1])))
+  if (!IsFieldNumber(f[1], kFieldCapacity) || !simcore::AtomicWeightAccepted(Atof(f[1])))
     return Refused("--material", value, FoilParamState::kAtomicWeight);
-  if (!IsFieldNumber(f[2], kFieldCapacity) || !layermc::DensityOnConfirmation(Atof(f[2])))
+  if (!IsFieldNumber(f[2], kFieldCapacity) || !simcore::DensityOnConfirmation(Atof(f[2])))
     return Refused("--material", value, FoilParamState::kDensity);
   return std::nullopt;
 }
@@ -54,7 +54,7 @@ std::optional<std::string> Validate(const RawOptions& raw, FoilOptions& out) {
   if (raw.bulk && raw.foil) return "mcsim foil: --bulk and --foil exclude each other";
   p.bulk_mode = raw.bulk;
   const auto number = [](const std::optional<std::string_view>& v) { return v ? Atof(*v) : 0.0; };
-  if (auto e = SetField(p.eo_text, "--eo", raw.eo, layermc::EoOnConfirmation(number(raw.eo)), FoilParamState::kEo))
+  if (auto e = SetField(p.eo_text, "--eo", raw.eo, simcore::EoOnConfirmation(number(raw.eo)), FoilParamState::kEo))
     return e;
   if (raw.material) {
     const std::vector<std::string_view> f = SplitCommas(*raw.material);
@@ -70,10 +70,10 @@ std::optional<std::string> Validate(const RawOptions& raw, FoilOptions& out) {
                                foilmc::ThicknessOnConfirmation(number(raw.thickness)), FoilParamState::kThickness)) {
     return e;
   }
-  if (auto e = SetField(p.tilt_text, "--tilt", raw.tilt, layermc::TiltAccepted(number(raw.tilt)),
+  if (auto e = SetField(p.tilt_text, "--tilt", raw.tilt, simcore::TiltAccepted(number(raw.tilt)),
                         FoilParamState::kTilt))
     return e;
-  if (auto e = SetField(p.n_text, "--traj", raw.traj, raw.traj && layermc::TrajectoriesAccepted(*raw.traj),
+  if (auto e = SetField(p.n_text, "--traj", raw.traj, raw.traj && simcore::TrajectoriesAccepted(*raw.traj),
                         FoilParamState::kTrajectories))
     return e;
 

@@ -4,8 +4,8 @@
 
 #include "batch/command_line.h"
 #include "gaspath/engine/gas_parameter_checks.h"
-#include "multilayer/engine/parameter_checks.h"
 #include "physics/text_number.h"
+#include "simcore/shared_checks.h"
 
 namespace mcsim {
 namespace {
@@ -37,7 +37,7 @@ std::optional<Error> CheckGas(const RawOptions& raw, vapormc::GasParams& gas) {
     const std::vector<std::string_view> f = SplitCommas(*raw.gas);
     if (f.size() != 2) return Error{"mcsim gas: --gas takes Z,DENSITY (effective atomic number, g/l at 760 Torr)"};
     if (!IsFieldNumber(f[0], kField) || !vapormc::GasAtomicNumberAccepted(Atof(f[0])))
-      return Refused("--gas", *raw.gas, layermc::WarningText(layermc::ParamState::kAtomicNumber));
+      return Refused("--gas", *raw.gas, vapormc::kGasAtomicNumberWarning);
     if (!IsFieldNumber(f[1], kField) || !vapormc::GasDensityAccepted(Atof(f[1])))
       return Refused("--gas", *raw.gas, vapormc::kGasDensityWarning);
     gas.zg_text.Reset(f[0]);
@@ -64,9 +64,9 @@ std::optional<Error> CheckSpecimen(std::string_view value, simcore::MaterialPara
     return Error{"mcsim gas: --specimen takes Z,W,RHO (atomic number, atomic weight, density in g/cm3)"};
   if (!IsFieldNumber(f[0], kField) || !vapormc::SpecimenAtomicNumberAccepted(Atof(f[0])))
     return Refused("--specimen", value, vapormc::WarningText(GasParamState::kAtomicNumber));
-  if (!IsFieldNumber(f[1], kField) || !layermc::AtomicWeightAccepted(Atof(f[1])))
+  if (!IsFieldNumber(f[1], kField) || !simcore::AtomicWeightAccepted(Atof(f[1])))
     return Refused("--specimen", value, vapormc::WarningText(GasParamState::kAtomicWeight));
-  if (!IsFieldNumber(f[2], kField) || !layermc::DensityOnConfirmation(Atof(f[2])))
+  if (!IsFieldNumber(f[2], kField) || !simcore::DensityOnConfirmation(Atof(f[2])))
     return Refused("--specimen", value, vapormc::WarningText(GasParamState::kDensity));
   specimen.z_text.Reset(f[0]);
   specimen.w_text.Reset(f[1]);
@@ -76,9 +76,9 @@ std::optional<Error> CheckSpecimen(std::string_view value, simcore::MaterialPara
 
 std::optional<Error> Validate(const RawOptions& raw, GasOptions& out) {
   vapormc::GasParameterStore& p = out.params;
-  if (!IsFieldNumber(raw.eo, kField) || !layermc::EoOnConfirmation(Atof(raw.eo)))
+  if (!IsFieldNumber(raw.eo, kField) || !simcore::EoOnConfirmation(Atof(raw.eo)))
     return Refused("--eo", raw.eo, vapormc::WarningText(GasParamState::kEo));
-  if (!IsFieldNumber(raw.traj, kCountField) || !layermc::TrajectoriesAccepted(raw.traj))
+  if (!IsFieldNumber(raw.traj, kCountField) || !simcore::TrajectoriesAccepted(raw.traj))
     return Refused("--traj", raw.traj, vapormc::WarningText(GasParamState::kTrajectories));
   if (!IsFieldNumber(raw.zoom, kField) || !vapormc::ZoomFactorAccepted(Atof(raw.zoom)))
     return Refused("--zoom", raw.zoom, vapormc::kZoomFactorWarning);

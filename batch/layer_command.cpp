@@ -15,7 +15,7 @@
 namespace mcsim {
 namespace {
 
-using BatchObserver = RestartingObserver<layermc::LayerRun, layermc::Segment>;
+using BatchObserver = RestartingObserver<layermc::LayerRun>;
 
 }  // namespace
 

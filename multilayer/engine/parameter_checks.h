@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "simcore/shared_checks.h"
+
 namespace layermc {
 
 // Why the parameters dialog closed itself; also selects the warning to show.
@@ -25,18 +27,18 @@ enum class ParamState : std::int16_t {
 // The text of the "WARNING" box for a state; empty for states that show none.
 std::string_view WarningText(ParamState state);
 
-// Checks as a field applies them while it is typed. The beam voltage's lower
-// limit of 0.5 and a zero density are only refused on confirmation, so that
-// a value such as 0.8 can be typed digit by digit.
-bool EoWhileTyping(double eo);
-bool EoOnConfirmation(double eo);
-bool TiltAccepted(double t);
-bool TrajectoriesAccepted(std::string_view text);
+// The beam voltage, tilt, trajectory count, atomic weight and density are
+// checked as in the other simulators.
+using simcore::AtomicWeightAccepted;
+using simcore::DensityOnConfirmation;
+using simcore::DensityWhileTyping;
+using simcore::EoOnConfirmation;
+using simcore::EoWhileTyping;
+using simcore::TiltAccepted;
+using simcore::TrajectoriesAccepted;
+
 bool FilmCountAccepted(std::string_view text);
 bool AtomicNumberAccepted(double z);
-bool AtomicWeightAccepted(double w);
-bool DensityWhileTyping(double rho);
-bool DensityOnConfirmation(double rho);
 bool FilmThicknessAccepted(double t);
 
 }  // namespace layermc

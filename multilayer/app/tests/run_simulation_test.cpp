@@ -9,9 +9,9 @@
 #include "multilayer/app/tests/program_fixture.h"
 #include "multilayer/engine/layer_simulation.h"
 #include "multilayer/engine/result_lines.h"
-#include "simcore/substrate_depth.h"
 #include "physics/number_text.h"
 #include "shell/records/element_record.h"
+#include "simcore/substrate_depth.h"
 
 namespace layermc::testing {
 namespace {
