@@ -52,8 +52,7 @@ TEST(PeriodicTableLayout, ElementPlaces) {
 
 TEST(PeriodicTableWindow, HoldsTheLabelsAndTheElementButtons) {
   platform::automation::Start();
-  std::array<std::string_view, kElementCount> symbols;
-  for (const calculators::ElementRow& row : calculators::ElementTable) symbols[row.z - 1] = row.symbol;
+  const std::array<std::string_view, kElementCount> symbols = calculators::ElementSymbols();
   platform::WindowHandler handler;
   const PeriodicTableWindowSpec spec{"TEST95", "Table", {28, 21}, 10, 300, symbols};
   std::unique_ptr<platform::Window> window = CreatePeriodicTableWindow(spec, handler);
