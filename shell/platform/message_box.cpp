@@ -79,16 +79,17 @@ int MessageBox(const Window* owner, std::string_view text, std::string_view capt
   const std::vector<int> buttons = ButtonsOf(style.buttons);
   internal::Context& context = internal::GetContext();
   if (!context.automation) return ShowMessageBox(owner, text, caption, style, buttons);
+  if (!context.message_box_photo.empty()) {
+    const std::string photo = std::exchange(context.message_box_photo, {});
+    context.message_boxes.push_back({std::string(text), std::string(caption), style, buttons.front()});
+    return ShowMessageBox(owner, text, caption, style, buttons, photo);
+  }
   int answer = buttons.front();
   if (!context.message_box_answers.empty()) {
     answer = context.message_box_answers.front();
     context.message_box_answers.pop_front();
   }
   context.message_boxes.push_back({std::string(text), std::string(caption), style, answer});
-  if (!context.message_box_photo.empty()) {
-    const std::string photo = std::exchange(context.message_box_photo, {});
-    return ShowMessageBox(owner, text, caption, style, buttons, photo);
-  }
   return answer;
 }
 
