@@ -86,7 +86,9 @@ TEST_F(ElemxrayWindowTest, TypedSymbols) {
     const automation::MessageBoxRecord& box = automation::MessageBoxes()[0];
     EXPECT_EQ(box.caption, c.caption) << c.text_start;
     EXPECT_TRUE(box.text.starts_with(c.text_start)) << box.text;
-    EXPECT_EQ(box.style.icon, box.caption == "Warning" ? platform::MessageIcon::kWarning : platform::MessageIcon::kNone);
+    const platform::MessageIcon icon = box.caption == "Warning" ? platform::MessageIcon::kWarning
+                                                                : platform::MessageIcon::kNone;
+    EXPECT_EQ(box.style.icon, icon);
   }
 }
 

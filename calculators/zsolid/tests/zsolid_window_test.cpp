@@ -122,7 +122,8 @@ TEST_F(ZsolidWindowTest, AboutVersionAndClose) {
   Click({194, 195});
   ASSERT_EQ(automation::MessageBoxes().size(), 2u);
   EXPECT_EQ(automation::MessageBoxes()[0].caption, "About");
-  EXPECT_TRUE(automation::MessageBoxes()[0].text.starts_with("*** Average Atomic Number and Weight Calculator ***\n\n"));
+  EXPECT_TRUE(
+      automation::MessageBoxes()[0].text.starts_with("*** Average Atomic Number and Weight Calculator ***\n\n"));
   EXPECT_NE(automation::MessageBoxes()[0].text.find("\nSeptember, 1996\n"), std::string::npos);
   EXPECT_EQ(automation::MessageBoxes()[0].style.icon, platform::MessageIcon::kNone);
   EXPECT_EQ(automation::MessageBoxes()[1].caption, "Version");

@@ -99,7 +99,8 @@ TEST_F(ZvaporWindowTest, AboutVersionAndClose) {
       "*** Average Atomic Number and Density Calculator ***\n\nPress a button with Atomic Symbol and Number by "
       "mouse.\n(For gas density, unit is g/l.)\n"));
   EXPECT_EQ(automation::MessageBoxes()[1].caption, "Version");
-  EXPECT_TRUE(automation::MessageBoxes()[1].text.starts_with("Average Atomic Number\n              and\n     Density Calculator\n"));
+  EXPECT_TRUE(automation::MessageBoxes()[1].text.starts_with(
+      "Average Atomic Number\n              and\n     Density Calculator\n"));
   automation::ClickButton(program.window(), 193);
   EXPECT_TRUE(program.window().IsDestroyed());
 }
