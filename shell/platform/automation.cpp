@@ -60,6 +60,7 @@ void Reset() {
   internal::Context& c = State();
   c.message_box_answers.clear();
   c.message_boxes.clear();
+  c.message_box_photo.clear();
   c.dialog_scripts.clear();
   c.failing_dialogs.clear();
   c.dialogs.clear();
@@ -75,6 +76,7 @@ bool Active() { return State().automation; }
 
 void AnswerNextMessageBox(int button) { State().message_box_answers.push_back(button); }
 const std::vector<MessageBoxRecord>& MessageBoxes() { return State().message_boxes; }
+void PhotographNextMessageBox(std::string png_path) { State().message_box_photo = std::move(png_path); }
 
 void OnDialog(std::string template_name, DialogScript script) {
   State().dialog_scripts[std::move(template_name)].push_back(std::move(script));

@@ -40,6 +40,11 @@ struct MessageBoxRecord {
 // Queues the ButtonId the next message box answers with.
 void AnswerNextMessageBox(int button);
 const std::vector<MessageBoxRecord>& MessageBoxes();
+// The next message box shows on the screen as it does to a user; once it is
+// up, the screen is written to `png_path` and the box answers with its first
+// button, whatever answers are queued (they wait for the boxes after it). It
+// is recorded as any other. For screenshots on a real display.
+void PhotographNextMessageBox(std::string png_path);
 
 // Acts on an open dialog as a user does.
 class DialogDriver {

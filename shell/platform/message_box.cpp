@@ -3,6 +3,9 @@
 #include <QMessageBox>
 #include <algorithm>
 #include <QPushButton>
+#include <QTimer>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "shell/platform/internal/context.h"
@@ -45,8 +48,10 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// `photo`, when not empty: the screen is written there once the box is up,
+// and the box answers with its first button.
 int ShowMessageBox(const Window* owner, std::string_view text, std::string_view caption,
-                   const MessageBoxStyle& style, const std::vector<int>& buttons) {
+                   const MessageBoxStyle& style, const std::vector<int>& buttons, const std::string& photo = {}) {
   QMessageBox box(QtIcon(style.icon), QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
                   QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::NoButton,
                   internal::NativeWidget(owner));
@@ -56,6 +61,12 @@ int ShowMessageBox(const Window* owner, std::string_view text, std::string_view 
   box.setEscapeButton(box.button(QtButton(has_cancel ? kIdCancel : buttons.front())));
   if (style.modality == Modality::kSystem) box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.setWindowModality(Qt::ApplicationModal);
+  if (!photo.empty()) {
+    QTimer::singleShot(500, &box, [&box, &photo, &buttons] {
+      automation::SaveScreenshot(photo);
+      box.button(QtButton(buttons.front()))->click();
+    });
+  }
   box.exec();
   for (int id : buttons)
     if (box.clickedButton() == box.button(QtButton(id))) return id;
@@ -68,6 +79,11 @@ int MessageBox(const Window* owner, std::string_view text, std::string_view capt
   const std::vector<int> buttons = ButtonsOf(style.buttons);
   internal::Context& context = internal::GetContext();
   if (!context.automation) return ShowMessageBox(owner, text, caption, style, buttons);
+  if (!context.message_box_photo.empty()) {
+    const std::string photo = std::exchange(context.message_box_photo, {});
+    context.message_boxes.push_back({std::string(text), std::string(caption), style, buttons.front()});
+    return ShowMessageBox(owner, text, caption, style, buttons, photo);
+  }
   int answer = buttons.front();
   if (!context.message_box_answers.empty()) {
     answer = context.message_box_answers.front();

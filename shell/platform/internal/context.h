@@ -33,6 +33,7 @@ struct Context {
   bool automation = false;
   std::deque<int> message_box_answers;
   std::vector<automation::MessageBoxRecord> message_boxes;
+  std::string message_box_photo;  // where the next box is photographed, when set
   std::map<std::string, std::deque<automation::DialogScript>> dialog_scripts;
   std::multiset<std::string> failing_dialogs;
   std::vector<automation::DialogRecord> dialogs;
