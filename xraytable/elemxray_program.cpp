@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "shell/frame/data_file.h"
+#include "shell/records/data_file_path.h"
 #include "shell/periodic_table/periodic_table_window.h"
 #include "shell/platform/application.h"
 #include "shell/platform/message_box.h"
@@ -40,7 +40,7 @@ constexpr std::string_view kVersionText =
     "\n"
     "Part of the Monte Carlo simulation suite.";
 
-std::filesystem::path BesideTheProgram(std::string_view name) { return shell::DataFilePath(name); }
+std::filesystem::path BesideTheProgram(std::string_view name) { return mcshell::DataFilePath(name); }
 
 }  // namespace
 
