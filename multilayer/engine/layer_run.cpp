@@ -1,6 +1,5 @@
 #include "multilayer/engine/layer_run.h"
 
-
 namespace layermc {
 
 void ResetRun(LayerRun& run, const ParameterStore& params, const PlotGeometry& geometry,
@@ -12,6 +11,7 @@ void ResetRun(LayerRun& run, const ParameterStore& params, const PlotGeometry& g
   for (int i = 0; i <= run.ln; ++i) {
     run.layers[i] = mcphysics::ConstantsOf(MaterialOf(params.layers[i]));
     run.thick[i] = params.layers[i].thickness;
+    run.powers[i].Reset(run.layers[i].beta);
   }
   run.geometry = geometry;
   run.tally = {};

@@ -41,8 +41,7 @@ TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Sink& sink) {
   Direction dir{0, run.sin_t, run.cos_t};
 
   // First flight: no scattering and no energy loss until the first collision.
-  const double u = run.random.NextFirstFlightUniform();
-  const double zs = -mcphysics::MeanFreePath(e, m) * std::log(u) * dir.cz;
+  const double zs = -mcphysics::MeanFreePath(e, m) * run.random.NextFirstFlightLogUniform() * dir.cz;
   if (zs > run.region_depth) {
     ++run.tally.done;
     ++run.tally.transmitted_bins[0];
@@ -58,10 +57,11 @@ TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Sink& sink) {
   for (;;) {
     run.escape_pressed = sink.PollEscape();
     const int pen = static_cast<int>(mcphysics::PenRed(e, run.e0, run.emin));
-    const mcphysics::UniformTriple r = run.random.NextCollisionTriple();
-    const double s = -mcphysics::MeanFreePath(e, m) * std::log(r.r1);
-    const mcphysics::ScatteringAngle angle = mcphysics::ScreenedScatteringAngle(m.alpha0, e, m.beta, r.r2);
-    const Direction turned = mcphysics::TurnDirection(dir, angle, mcphysics::Azimuth(r.r3));
+    const mcphysics::CollisionTriple r = run.random.NextCollisionTriple();
+    const double s = -mcphysics::MeanFreePath(e, m) * r.ln_r1;
+    const mcphysics::ScatteringAngle angle =
+        mcphysics::ScreenedScatteringAngleOfPower(m.alpha0, e, run.powers.Of(r), r.r2);
+    const Direction turned = mcphysics::TurnDirection(dir, angle, r.cos_phi, r.sin_phi);
     const double zn = z + s * turned.cz;
     const int x1 = x_origin + floor_px(y * g.scale_x);
     const int y1 = g.y_surface + floor_px(z * g.scale_y);
