@@ -13,6 +13,7 @@
 #include "physics/material.h"
 #include "physics/scattering.h"
 #include "simcore/bse_tally.h"
+#include "simcore/saturated_int.h"
 #include "simcore/trajectory_sink.h"
 
 namespace layermc {
@@ -37,7 +38,7 @@ template <simcore::TrajectorySink Sink>
 TrajectoryOutcome RunTrajectory(LayerRun& run, Sink& sink) {
   using mcphysics::Direction;
   const PlotGeometry& g = run.geometry;
-  auto floor_px = [](double v) { return static_cast<int>(std::floor(v)); };
+  auto floor_px = [](double v) { return simcore::FloorToInt(v); };
 
   int layer = 0;
   double e = run.e0;

@@ -12,6 +12,7 @@
 
 #include "physics/material.h"
 #include "physics/scattering.h"
+#include "simcore/saturated_int.h"
 #include "simcore/trajectory_sink.h"
 #include "singlescatter/engine/foil_run.h"
 
@@ -34,7 +35,7 @@ TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Sink& sink) {
   using mcphysics::Direction;
   const FoilPlotGeometry& g = run.geometry;
   const mcphysics::MaterialConstants& m = run.material;
-  auto floor_px = [](double v) { return static_cast<int>(std::floor(v)); };
+  auto floor_px = [](double v) { return simcore::FloorToInt(v); };
   auto trunc_px = [](double v) { return static_cast<int>(std::trunc(v)); };
 
   double e = run.e0;
