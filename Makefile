@@ -18,8 +18,11 @@ sanitize-test: bootstrap
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS) -L unit
 
+# Every engine headless against the same runs built from the commit before
+# the engines' per-entry tables (bench/compare_with_base.sh); the Google
+# benchmarks in $(BUILD_DIR)/bench/ give per-trajectory figures.
 bench: build
-	$(BUILD_DIR)/bench/layer_bench
+	bench/compare_with_base.sh $(BUILD_DIR)
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -54,6 +54,11 @@ struct CollisionTriple : UniformTriple {
 // The functions of every entry value, computed on first use.
 const std::array<EntryFunctions, 32768>& AllEntryFunctions();
 
+inline const EntryFunctions& FunctionsOf(std::int16_t value) {
+  static const EntryFunctions* const functions = AllEntryFunctions().data();
+  return functions[value];
+}
+
 class RandomTable {
  public:
   static constexpr int kEntries = 1000;
@@ -104,10 +109,10 @@ class RandomTable {
     return {Uniform(r1), Uniform(r2), Uniform(r3)};
   }
   // ln Uniform(entry).
-  double LogUniform(std::int16_t entry) const { return functions_[entry].ln_uniform; }
+  static double LogUniform(std::int16_t entry) { return FunctionsOf(entry).ln_uniform; }
   // TripleFromEntry with the functions of the triple.
-  CollisionTriple CollisionFromEntry(std::int16_t entry) const {
-    const EntryFunctions& f = functions_[entry];
+  static CollisionTriple CollisionFromEntry(std::int16_t entry) {
+    const EntryFunctions& f = FunctionsOf(entry);
     return {TripleFromEntry(entry), entry, f.ln_r1, f.cos_phi, f.sin_phi};
   }
 
@@ -120,7 +125,6 @@ class RandomTable {
  private:
   std::array<std::int16_t, kEntries> entries_{};
   std::uint16_t seed_ = 0;
-  const EntryFunctions* functions_ = AllEntryFunctions().data();
 };
 
 }  // namespace mcphysics

@@ -24,6 +24,9 @@ struct LayerRun : simcore::BeamRun {
   // Constants of layers 0 to ln; the slots below the substrate stay zero.
   std::array<mcphysics::MaterialConstants, kLayerSlots> layers{};
   std::array<double, kLayerSlots> thick{};  // working thicknesses, angstrom
+  // Mean free path of layers 0 to ln at the primary energy, where every
+  // first flight flies, angstrom.
+  std::array<double, kLayerSlots> first_flight_path{};
   // r2^beta of layers 0 to ln, by collision entry.
   std::array<mcphysics::EntryPowers, kLayerSlots> powers;
   PlotGeometry geometry;

@@ -50,7 +50,7 @@ TrajectoryOutcome RunTrajectory(LayerRun& run, Sink& sink) {
 
   // First flight: no scattering and no energy loss until the first collision.
   for (;;) {
-    const double s = -mcphysics::MeanFreePath(e, run.layers[layer]) * run.random.NextFirstFlightLogUniform();
+    const double s = -run.first_flight_path[layer] * run.random.NextFirstFlightLogUniform();
     const double zs = s * dir.cz;
     if (run.thick[layer] <= zs) {
       const int dx = static_cast<int>(std::trunc((g.bottom_y[layer] - g.top_y[layer]) * dir.cy / dir.cz));

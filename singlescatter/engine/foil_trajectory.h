@@ -42,7 +42,7 @@ TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Sink& sink) {
   Direction dir{0, run.sin_t, run.cos_t};
 
   // First flight: no scattering and no energy loss until the first collision.
-  const double zs = -mcphysics::MeanFreePath(e, m) * run.random.NextFirstFlightLogUniform() * dir.cz;
+  const double zs = -run.first_flight_path * run.random.NextFirstFlightLogUniform() * dir.cz;
   if (zs > run.region_depth) {
     ++run.tally.done;
     ++run.tally.transmitted_bins[0];
