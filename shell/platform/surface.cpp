@@ -128,12 +128,33 @@ void Surface::Line(Point from, Point to, Colour colour) {
   const std::int64_t minor_size = x_major ? height_ : width_;
 
   // Only the steps whose major coordinate lies on the surface are walked.
+  // The minor offset of step i is round(i * |minor_delta| / steps), halves
+  // up: (2 i |minor_delta| + steps) / (2 steps), divided once for the first
+  // step (in 128 bits: both factors may span the whole int range) and then
+  // carried on by its remainder.
   const Span on_surface = IndicesOnAxis(major_start, major_step, major_size, steps);
+  if (on_surface.first >= on_surface.last) return;
+  const std::int64_t two_steps = 2 * steps;
+  const std::int64_t two_minor = 2 * std::abs(minor_delta);
+  std::int64_t offset = 0, remainder = 0;
+  if (on_surface.first < (std::int64_t{1} << 30) && std::abs(minor_delta) < (std::int64_t{1} << 31)) {
+    const std::int64_t first = 2 * on_surface.first * std::abs(minor_delta) + steps;
+    offset = first / two_steps;
+    remainder = first % two_steps;
+  } else {
+    const __int128 first = static_cast<__int128>(2 * on_surface.first) * std::abs(minor_delta) + steps;
+    offset = static_cast<std::int64_t>(first / two_steps);
+    remainder = static_cast<std::int64_t>(first % two_steps);
+  }
   for (std::int64_t i = on_surface.first; i < on_surface.last; ++i) {
-    // round(i * |minor_delta| / steps), halves up; 128 bits because both
-    // factors may span the whole int range.
-    const auto offset = static_cast<std::int64_t>(
-        (static_cast<__int128>(2 * i) * std::abs(minor_delta) + steps) / (2 * steps));
+    if (i > on_surface.first) {
+      // |minor_delta| <= steps, so the offset grows by at most one a step.
+      remainder += two_minor;
+      if (remainder >= two_steps) {
+        remainder -= two_steps;
+        ++offset;
+      }
+    }
     const std::int64_t minor = minor_start + minor_step * offset;
     if (minor < 0 || minor >= minor_size) continue;
     const auto major = static_cast<int>(major_start + major_step * i);
@@ -243,8 +264,8 @@ void Surface::StretchFrom(const Surface& source, const Rect& source_rect,
   }
 }
 
-const Surface::TextInk& Surface::InkOf(std::string_view text, const Font& font) {
-  for (const TextInk& ink : text_inks_)
+Surface::TextInk& Surface::InkOf(std::string_view text, const Font& font) {
+  for (TextInk& ink : text_inks_)
     if (ink.text == text && ink.font == font) return ink;
 
   const QString qt_text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -279,7 +300,7 @@ const Surface::TextInk& Surface::InkOf(std::string_view text, const Font& font) 
     }
   }
 
-  TextInk ink{std::string(text), font, {box.left - margin, box.top - margin}, box.Width(), box.Height(), {}};
+  TextInk ink{std::string(text), font, {box.left - margin, box.top - margin}, box.Width(), box.Height(), {}, {}, {}, {}};
   ink.inked.resize(static_cast<std::size_t>(ink.width) * ink.height);
   for (int y = 0; y < ink.height; ++y)
     for (int x = 0; x < ink.width; ++x)
@@ -293,7 +314,13 @@ const Surface::TextInk& Surface::InkOf(std::string_view text, const Font& font) 
 void Surface::TextOut(Point top_left, std::string_view text, Colour text_colour, Colour background,
                       const Font& font) {
   if (text.empty()) return;
-  const TextInk& ink = InkOf(text, font);
+  TextInk& ink = InkOf(text, font);
+  if (ink.text_colour != text_colour || ink.background != background || ink.pixels.empty()) {
+    ink.pixels.resize(ink.inked.size());
+    for (std::size_t i = 0; i < ink.inked.size(); ++i) ink.pixels[i] = ink.inked[i] ? text_colour : background;
+    ink.text_colour = text_colour;
+    ink.background = background;
+  }
   const std::int64_t origin_x = std::int64_t{top_left.x} + ink.offset.x;
   const std::int64_t origin_y = std::int64_t{top_left.y} + ink.offset.y;
   const Span columns = ClipRun(0, ink.width, origin_x, width_, ink.width);
@@ -301,10 +328,9 @@ void Surface::TextOut(Point top_left, std::string_view text, Colour text_colour,
   if (columns.first >= columns.last) return;
   Damage(origin_x + columns.first, origin_y + rows.first, origin_x + columns.last, origin_y + rows.last);
   for (std::int64_t row = rows.first; row < rows.last; ++row) {
-    for (std::int64_t column = columns.first; column < columns.last; ++column) {
-      At(static_cast<int>(origin_x + column), static_cast<int>(origin_y + row)) =
-          ink.inked[static_cast<std::size_t>(row) * ink.width + column] ? text_colour : background;
-    }
+    const std::uint32_t* from = &ink.pixels[static_cast<std::size_t>(row) * ink.width + columns.first];
+    std::copy(from, from + (columns.last - columns.first),
+              &At(static_cast<int>(origin_x + columns.first), static_cast<int>(origin_y + row)));
   }
 }
 

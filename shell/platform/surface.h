@@ -76,9 +76,12 @@ class Surface {
     Font font;
     Point offset;  // of the box from the text's top-left corner
     int width = 0, height = 0;
-    std::vector<bool> inked;  // row-major, width per row
+    std::vector<std::uint8_t> inked;  // 1 where inked; row-major, width per row
+    // The box in the colours it was last drawn in.
+    Colour text_colour = kInvalidColour, background = kInvalidColour;
+    std::vector<std::uint32_t> pixels;
   };
-  const TextInk& InkOf(std::string_view text, const Font& font);
+  TextInk& InkOf(std::string_view text, const Font& font);
   // Adds [left, right) x [top, bottom), clipped to the surface, to the damage.
   void Damage(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
 

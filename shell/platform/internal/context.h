@@ -2,7 +2,7 @@
 // keyboard state seen by the key poll, the cursor, the automation queues).
 #pragma once
 
-#include <QElapsedTimer>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -22,7 +22,7 @@ struct Context {
   bool swallowing_input = false;
   long polls = 0;
   std::set<long> escape_at_poll;
-  QElapsedTimer last_pump;
+  std::int64_t last_pump_ms = -1;  // coarse monotonic clock; -1 before the first pump
 
   Cursor cursor = Cursor::kArrow;
   bool in_message_loop = false;
