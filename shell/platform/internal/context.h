@@ -36,6 +36,7 @@ struct Context {
   std::map<std::string, std::deque<automation::DialogScript>> dialog_scripts;
   std::multiset<std::string> failing_dialogs;
   std::vector<automation::DialogRecord> dialogs;
+  std::string box_photograph_path;  // the next message box is photographed there
 };
 
 // The layer's state; installs the keyboard watch on first use.
