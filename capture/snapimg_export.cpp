@@ -14,7 +14,6 @@
 #include "shell/image/replace_file.h"
 #include "shell/platform/application.h"
 #include "shell/platform/clipboard.h"
-#include "shell/platform/clock.h"
 #include "shell/platform/message_box.h"
 #include "shell/platform/printing.h"
 #include "shell/platform/save_file_dialog.h"
@@ -25,7 +24,7 @@ namespace {
 
 using platform::MessageIcon;
 
-constexpr int kPasteSettleMs = 100;
+constexpr int kSettleMs = 100;
 
 platform::Size ScreenSize() {
   return {platform::GetSystemMetrics(platform::SystemMetric::kCxScreen),
@@ -35,15 +34,6 @@ platform::Size ScreenSize() {
 bool InsideScreen(const platform::Rect& r) {
   const platform::Size screen = ScreenSize();
   return r.left >= 0 && r.top >= 0 && r.right <= screen.width && r.bottom <= screen.height;
-}
-
-// Lets the window settle for a moment, handling what comes meanwhile.
-void Settle() {
-  const std::uint32_t start = platform::GetCurrentTime();
-  while (platform::GetCurrentTime() - start < kPasteSettleMs) {
-    platform::ProcessPendingEvents();
-    platform::WaitMilliseconds(10);
-  }
 }
 
 // Asks for a file name; nothing when cancelled or when the dialog failed
@@ -103,7 +93,7 @@ void PasteImage(SnapImgProgram& program) {
     const platform::Rect w = window.WindowRect();
     window.MoveTo({w.left, w.top, w.left + 100, w.top + 100});
   }
-  Settle();
+  SettleFor(kSettleMs);
   const std::optional<platform::ClipboardImage> bitmap = platform::GetClipboardBitmap();
   if (!bitmap || bitmap->width <= 0 || bitmap->height <= 0) return;
   const platform::Rect w = window.WindowRect(), c = window.ClientRect();
@@ -116,7 +106,6 @@ void PasteImage(SnapImgProgram& program) {
   }
   if (state.capture_mode) program.LeaveCaptureMode();
   program.ShowNewImage(platform::Surface(bitmap->View()), kPasted);
-  Settle();
   window.SetCaption(SizeCaption({bitmap->width, bitmap->height}));
   // The pasted image goes back on the clipboard as Copy would put it.
   platform::PutClipboardBitmap(program.DisplayedPicture().View());

@@ -9,6 +9,7 @@
 #include "shell/frame/language.h"
 #include "shell/platform/application.h"
 #include "shell/platform/clipboard.h"
+#include "shell/platform/clock.h"
 #include "shell/platform/message_box.h"
 #include "shell/platform/profile.h"
 #include "shell/platform/screen_capture.h"
@@ -22,6 +23,7 @@ using platform::GetSystemMetrics;
 using platform::SystemMetric;
 
 constexpr std::size_t kWallpaperBuffer = 257;
+constexpr int kSettleMs = 100;
 
 platform::Size ScreenSize() {
   return {GetSystemMetrics(SystemMetric::kCxScreen), GetSystemMetrics(SystemMetric::kCyScreen)};
@@ -43,6 +45,14 @@ class SuspendResizing {
 };
 
 }  // namespace
+
+void SettleFor(int milliseconds) {
+  const std::uint32_t start = platform::GetCurrentTime();
+  while (platform::GetCurrentTime() - start < static_cast<std::uint32_t>(milliseconds)) {
+    platform::ProcessPendingEvents();
+    platform::WaitMilliseconds(10);
+  }
+}
 
 int SnapImgProgram::MinClientWidth() {
   return GetSystemMetrics(SystemMetric::kCxMin) - 2 * GetSystemMetrics(SystemMetric::kCxFrame);
@@ -219,7 +229,10 @@ void SnapImgProgram::FinishCapture(platform::Point release) {
   const platform::Point s0 = ToScreen(p0), s1 = ToScreen(release);
   const std::optional<platform::Surface> screen =
       platform::CopyScreenRect({std::min(s0.x, s1.x), std::min(s0.y, s1.y), std::max(s0.x, s1.x), std::max(s0.y, s1.y)});
-  if (!screen) return;
+  if (!screen) {
+    window_->Show(platform::ShowCommand::kRestore);
+    return;
+  }
   // A drag to the left or upward mirrors the copy on that axis.
   platform::Surface picture(iw, ih);
   const platform::Rect source{s1.x < s0.x ? iw : 0, s1.y < s0.y ? ih : 0, s1.x < s0.x ? 0 : iw, s1.y < s0.y ? 0 : ih};
@@ -242,6 +255,8 @@ void SnapImgProgram::ShowNewImage(platform::Surface picture, int source) {
   } else {
     SizeClientTo(size);
   }
+  // The window takes its new size meanwhile, unfitted.
+  SettleFor(kSettleMs);
   // Held at the minimum width, the image keeps its own size.
   state.displayed = size;
   window_->Invalidate(true);

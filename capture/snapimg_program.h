@@ -15,6 +15,9 @@
 
 namespace snapimg {
 
+// Handles what comes for `milliseconds`, as a window settles after a move.
+void SettleFor(int milliseconds);
+
 class SnapImgProgram : public platform::WindowHandler {
  public:
   explicit SnapImgProgram(shell::ScreenSaverSwitch screen_saver = shell::DesktopScreenSaver())

@@ -94,7 +94,6 @@ SnapImgTexts English() {
   t.no_wallpaper = "(None)";
   t.language_dialog.failure = {"Unable to display dialog", "System Error"};
   t.print_zoom_dialog.failure = {"Unable to display dialog.", "System Error"};
-  t.dialog_failure = {"Unable to display dialog", "System Error"};
   return t;
 }
 
@@ -149,7 +148,6 @@ SnapImgTexts Japanese() {
   t.print_zoom_dialog.out_of_limits = "ズーム係数が範囲外です.\n前の値にセットします.";
   t.print_zoom_dialog.out_of_limits_caption = "警告";
   t.print_zoom_dialog.failure = {"ダイアログを表示できません.", "システム・エラー"};
-  t.dialog_failure = {"ダイアログを表示できません", "システム・エラー"};
   return t;
 }
 

@@ -4,7 +4,6 @@
 
 #include <string>
 
-#include "shell/frame/dialog_failure.h"
 #include "shell/frame/language.h"
 #include "shell/frame/plot_printing.h"
 #include "shell/platform/menu.h"
@@ -56,7 +55,6 @@ struct SnapImgTexts {
   std::string no_wallpaper;  // the wallpaper setting that means none
   shell::LanguageDialogTexts language_dialog;
   shell::PrintZoomTexts print_zoom_dialog;
-  shell::DialogFailureText dialog_failure;
 };
 
 const SnapImgTexts& TextsFor(bool japanese_ui);
@@ -64,8 +62,7 @@ const SnapImgTexts& TextsFor(bool japanese_ui);
 // "SNAPIMG0" (English) or "SNAPIMG1" (Japanese).
 const platform::MenuTemplate& MenuFor(bool japanese_ui);
 
-// Messages in one language only.
+// The warning at start on a system of another code page, in English only.
 inline constexpr char kWallpaperWarning[] = "Turn off Wallpaper before use, if using.";
-inline constexpr char kMenuChangeFailed[] = "Unable to change Menu!";
 
 }  // namespace snapimg

@@ -40,6 +40,9 @@ struct X11Screen {
 
 void Pump(X11Screen& x);
 
+constexpr int kGrabAttempts = 50;
+constexpr int kGrabRetryMs = 10;
+
 // Opened on first use, when the program is shown on an X server.
 X11Screen* Screen() {
   static std::unique_ptr<X11Screen> screen;
@@ -133,8 +136,16 @@ bool CaptureScreenMouse(Window& window, Cursor cursor) {
   if (CheckScreenAccess() != ScreenAccess::kAvailable) return false;
   X11Screen& x = *Screen();
   const ::Cursor shape = XCreateFontCursor(x.display, CursorShapeOf(cursor));
-  const int status = XGrabPointer(x.display, x.root, False, ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
-                                  GrabModeAsync, GrabModeAsync, None, shape, CurrentTime);
+  // The menu that chose the command may still hold the pointer through the
+  // program's other connection until its release has reached the server.
+  int status = AlreadyGrabbed;
+  for (int attempt = 0; attempt < kGrabAttempts; ++attempt) {
+    status = XGrabPointer(x.display, x.root, False, ButtonPressMask | ButtonReleaseMask | PointerMotionMask,
+                          GrabModeAsync, GrabModeAsync, None, shape, CurrentTime);
+    if (status != AlreadyGrabbed && status != GrabFrozen) break;
+    ProcessPendingEvents();
+    WaitMilliseconds(kGrabRetryMs);
+  }
   XFreeCursor(x.display, shape);
   XFlush(x.display);
   if (status != GrabSuccess) return false;
