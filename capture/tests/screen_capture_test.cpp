@@ -169,5 +169,20 @@ TEST_F(ScreenCaptureTest, TheRubberBandInvertsTheScreenAndDrawnAgainRestoresIt) 
     for (int x = 0; x < area.Width(); ++x) ASSERT_EQ(after->GetPixel({x, y}), before->GetPixel({x, y}));
 }
 
+// The way a user starts it: clicks on the menu's title and on "Capture"
+// (where the default fonts put them), then drags.
+TEST_F(ScreenCaptureTest, CaptureChosenWithTheMouseFromTheMenu) {
+  const platform::Rect w = program_->window().WindowRect();
+  automation::DragOnScreen({w.left + 25, w.top + 8}, {w.left + 25, w.top + 8}, 1);
+  Settle();
+  automation::DragOnScreen({w.left + 50, w.top + 30}, {w.left + 50, w.top + 30}, 1);
+  Settle();
+  ASSERT_TRUE(program_->state.capture_mode);
+  ASSERT_TRUE(automation::DragOnScreen(OnPattern(10, 20), OnPattern(130, 100)));
+  Settle();
+  EXPECT_EQ(program_->state.image_source, kCaptured);
+  EXPECT_EQ(program_->window().Caption(), "120x80 Bitmap");
+}
+
 }  // namespace
 }  // namespace snapimg::testing
