@@ -56,7 +56,7 @@ std::optional<std::string> AskFileName(SnapImgProgram& program, const char* desc
     const Message& m = program.texts().save_dialog_error;
     char text[128];
     std::snprintf(text, sizeof text, m.text.c_str(), static_cast<unsigned long>(chosen.extended_error));
-    program.Message({text, m.caption}, MessageIcon::kStop);
+    program.ShowMessage({text, m.caption}, MessageIcon::kStop);
   }
   return std::nullopt;
 }
@@ -65,7 +65,7 @@ std::optional<std::string> AskFileName(SnapImgProgram& program, const char* desc
 
 bool CheckWindowInsideScreen(SnapImgProgram& program) {
   if (InsideScreen(program.window().WindowRect())) return true;
-  program.Message(program.texts().outside_screen, MessageIcon::kStop);
+  program.ShowMessage(program.texts().outside_screen, MessageIcon::kStop);
   return false;
 }
 
@@ -73,7 +73,7 @@ void CopyImage(SnapImgProgram& program) {
   if (!CheckWindowInsideScreen(program)) return;
   const platform::Surface picture = program.DisplayedPicture();
   if (picture.Width() <= 0 || picture.Height() <= 0) {
-    program.Message(program.texts().copy_failed, MessageIcon::kStop);
+    program.ShowMessage(program.texts().copy_failed, MessageIcon::kStop);
     return;
   }
   platform::PutClipboardBitmap(picture.View());
@@ -101,7 +101,7 @@ void PasteImage(SnapImgProgram& program) {
   const platform::Rect wanted{w.left, w.top, w.left + w.Width() - c.Width() + client_width,
                               w.top + w.Height() - c.Height() + bitmap->height};
   if (!InsideScreen(wanted)) {
-    program.Message(program.texts().outside_screen, MessageIcon::kStop);
+    program.ShowMessage(program.texts().outside_screen, MessageIcon::kStop);
     return;
   }
   if (state.capture_mode) program.LeaveCaptureMode();
@@ -114,18 +114,17 @@ void PasteImage(SnapImgProgram& program) {
 void SaveAsBmp(SnapImgProgram& program) {
   if (!CheckWindowInsideScreen(program)) return;
   shell::Dib dib = shell::MakeDib256(program.DisplayedPicture());
-  const std::optional<std::string> path =
-      AskFileName(program, "Bitmaps (*.bmp)", "*.bmp", "Select Bitmap File", "BMP");
+  const std::optional<std::string> path = AskFileName(program, "Bitmaps (*.bmp)", "*.bmp", "Select Bitmap File", "BMP");
   if (!path) return;
   const SnapImgTexts& t = program.texts();
   if (!shell::CompleteDibHeader(dib)) {
-    program.Message(t.bad_info_header, MessageIcon::kStop);
+    program.ShowMessage(t.bad_info_header, MessageIcon::kStop);
     return;
   }
   switch (shell::WriteBmpFile(*path, dib)) {
     case shell::BmpWriteResult::kOk: break;
-    case shell::BmpWriteResult::kOpenFailed: program.Message(t.open_failed, MessageIcon::kStop); break;
-    case shell::BmpWriteResult::kWriteFailed: program.Message(t.write_failed, MessageIcon::kStop); break;
+    case shell::BmpWriteResult::kOpenFailed: program.ShowMessage(t.open_failed, MessageIcon::kStop); break;
+    case shell::BmpWriteResult::kWriteFailed: program.ShowMessage(t.write_failed, MessageIcon::kStop); break;
   }
 }
 
@@ -141,9 +140,9 @@ void SaveAsIcon(SnapImgProgram& program, bool colours_256) {
   const SnapImgTexts& t = program.texts();
   switch (shell::ReplaceFile(*path, *icon)) {
     case shell::ReplaceFileResult::kOk: break;
-    case shell::ReplaceFileResult::kCreateFailed: program.Message(t.open_failed, MessageIcon::kStop); break;
+    case shell::ReplaceFileResult::kCreateFailed: program.ShowMessage(t.open_failed, MessageIcon::kStop); break;
     case shell::ReplaceFileResult::kWriteFailed:
-    case shell::ReplaceFileResult::kRenameFailed: program.Message(t.write_failed, MessageIcon::kStop); break;
+    case shell::ReplaceFileResult::kRenameFailed: program.ShowMessage(t.write_failed, MessageIcon::kStop); break;
   }
 }
 
@@ -160,15 +159,15 @@ void PrintImage(SnapImgProgram& program, platform::PrintSetup& setup) {
   const platform::Size extent = program.state.displayed;
   const shell::PrintLayout layout = shell::ComputePrintLayout(printer->Metrics(), program.state.print_zoom, extent);
   if (!shell::CompleteDibHeader(dib)) {
-    program.Message(t.bad_info_header, MessageIcon::kStop);
+    program.ShowMessage(t.bad_info_header, MessageIcon::kStop);
     return;
   }
   if (!layout.fits) {
-    program.Message(t.too_tall, MessageIcon::kWarning);
+    program.ShowMessage(t.too_tall, MessageIcon::kWarning);
     return;
   }
   if (!printer->StartDoc("Bitmap")) {
-    program.Message(t.cannot_print, MessageIcon::kStop);
+    program.ShowMessage(t.cannot_print, MessageIcon::kStop);
     return;
   }
   printer->StartPage();

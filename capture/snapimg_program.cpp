@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "capture/snapimg_export.h"
 #include "capture/image_fit.h"
 #include "capture/rubber_band.h"
+#include "capture/snapimg_export.h"
 #include "shell/frame/language.h"
 #include "shell/platform/application.h"
 #include "shell/platform/clipboard.h"
@@ -108,8 +108,8 @@ void SnapImgProgram::OnSize(platform::Window& window, platform::Size client, boo
   // A minimised window reports an empty client: there is nothing to fit it to.
   if (minimized || client.width <= 0 || client.height <= 0) return;
   if (state.resizing_suspended || !state.image) return;
-  const FitInput in{client, state.displayed, {state.image->Width(), state.image->Height()}, MinClientWidth(),
-                    window.WindowRect(), ScreenSize()};
+  const FitInput in{client,           state.displayed,     {state.image->Width(), state.image->Height()},
+                    MinClientWidth(), window.WindowRect(), ScreenSize()};
   const Fit fit = FitImageToWindow(in);
   state.displayed = fit.displayed;
   if (fit.move_window) SizeClientTo(fit.displayed);
@@ -165,8 +165,8 @@ void SnapImgProgram::Capture() {
   }
   const platform::ScreenAccess access = platform::CheckScreenAccess();
   if (access != platform::ScreenAccess::kAvailable) {
-    Message(access == platform::ScreenAccess::kWayland ? texts().wayland : texts().no_screen_access,
-            platform::MessageIcon::kWarning);
+    ShowMessage(access == platform::ScreenAccess::kWayland ? texts().wayland : texts().no_screen_access,
+                platform::MessageIcon::kWarning);
     return;
   }
   const SuspendResizing suspend(state);
@@ -222,13 +222,13 @@ void SnapImgProgram::FinishCapture(platform::Point release) {
   const int iw = std::abs(release.x - p0.x), ih = std::abs(release.y - p0.y);
   if (iw == 0 || ih == 0) {
     window_->Show(platform::ShowCommand::kRestore);
-    Message(texts().zero_size, platform::MessageIcon::kWarning);
+    ShowMessage(texts().zero_size, platform::MessageIcon::kWarning);
     Exit();
     return;
   }
   const platform::Point s0 = ToScreen(p0), s1 = ToScreen(release);
-  const std::optional<platform::Surface> screen =
-      platform::CopyScreenRect({std::min(s0.x, s1.x), std::min(s0.y, s1.y), std::max(s0.x, s1.x), std::max(s0.y, s1.y)});
+  const std::optional<platform::Surface> screen = platform::CopyScreenRect(
+      {std::min(s0.x, s1.x), std::min(s0.y, s1.y), std::max(s0.x, s1.x), std::max(s0.y, s1.y)});
   if (!screen) {
     window_->Show(platform::ShowCommand::kRestore);
     return;
@@ -251,7 +251,8 @@ void SnapImgProgram::ShowNewImage(platform::Surface picture, int source) {
     window_->Show(platform::ShowCommand::kRestore);
     const platform::Rect w = state.saved_window, c = state.saved_client;
     const int width = std::max(size.width, MinClientWidth());
-    window_->MoveTo({w.left, w.top, w.left + w.Width() - c.Width() + width, w.top + w.Height() - c.Height() + size.height});
+    window_->MoveTo(
+        {w.left, w.top, w.left + w.Width() - c.Width() + width, w.top + w.Height() - c.Height() + size.height});
   } else {
     SizeClientTo(size);
   }
@@ -285,10 +286,11 @@ void SnapImgProgram::SizeClientTo(platform::Size client) {
   const SuspendResizing suspend(state);
   const platform::Rect w = window_->WindowRect(), c = window_->ClientRect();
   const int width = std::max(client.width, MinClientWidth());
-  window_->MoveTo({w.left, w.top, w.left + w.Width() - c.Width() + width, w.top + w.Height() - c.Height() + client.height});
+  window_->MoveTo(
+      {w.left, w.top, w.left + w.Width() - c.Width() + width, w.top + w.Height() - c.Height() + client.height});
 }
 
-void SnapImgProgram::Message(const snapimg::Message& message, platform::MessageIcon icon) const {
+void SnapImgProgram::ShowMessage(const snapimg::Message& message, platform::MessageIcon icon) const {
   platform::MessageBox(window_.get(), message.text, message.caption, {platform::MessageButtons::kOk, icon});
 }
 
@@ -304,8 +306,6 @@ void SnapImgProgram::Language() {
 }
 
 void SnapImgProgram::Exit() { window_->Close(); }
-
-bool SnapImgProgram::OnClose(platform::Window&) { return true; }
 
 void SnapImgProgram::OnDestroy(platform::Window& window) {
   if (!cleaned_up_) {

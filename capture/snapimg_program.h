@@ -40,7 +40,6 @@ class SnapImgProgram : public platform::WindowHandler {
   void OnMouseDown(platform::Window& window, platform::Point p, platform::MouseButton button) override;
   void OnMouseMove(platform::Window& window, platform::Point p) override;
   void OnMouseUp(platform::Window& window, platform::Point p, platform::MouseButton button) override;
-  bool OnClose(platform::Window& window) override;
   void OnDestroy(platform::Window& window) override;
 
   // Takes `picture` as the image, shown 1:1 in a window whose client area
@@ -51,7 +50,7 @@ class SnapImgProgram : public platform::WindowHandler {
   platform::Surface DisplayedPicture() const;
   // Moves the window (same top-left corner) to a client area of `client`.
   void SizeClientTo(platform::Size client);
-  void Message(const Message& message, platform::MessageIcon icon) const;
+  void ShowMessage(const Message& message, platform::MessageIcon icon) const;
   // Lets the mouse go and ends capture mode.
   void LeaveCaptureMode();
 

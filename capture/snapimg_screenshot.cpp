@@ -66,7 +66,10 @@ class PlotWindow : public platform::WindowHandler {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: snapimg_screenshot menu_en|menu_ja|about_en|about_ja|howto_ja|language_ja|zoom_ja|outside_en|zero_ja|captured OUTPUT.png\n");
+    std::fprintf(
+        stderr,
+        "usage: snapimg_screenshot "
+        "menu_en|menu_ja|about_en|about_ja|howto_ja|language_ja|zoom_ja|outside_en|zero_ja|captured OUTPUT.png\n");
     return 2;
   }
   const std::string_view scene = argv[1];

@@ -1,5 +1,7 @@
 // The capture itself on a real X server (Xvfb): a window of known pixels is
 // captured by a drag driven through the X server, as a user's mouse drags.
+#include "shell/platform/screen_capture.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -7,7 +9,6 @@
 #include "capture/rubber_band.h"
 #include "capture/tests/snapimg_fixture.h"
 #include "shell/platform/clock.h"
-#include "shell/platform/screen_capture.h"
 
 namespace snapimg::testing {
 namespace {
@@ -90,8 +91,8 @@ TEST_F(ScreenCaptureTest, ADragCopiesTheScreenRectangleAndSizesTheWindowToIt) {
   EXPECT_EQ(program_->window().Caption(), "120x80 Bitmap");
   EXPECT_EQ(program_->window().ClientRect(), (platform::Rect{0, 0, 120, 80}));
   // The band is gone: the screen shows the pattern as it was.
-  const std::optional<platform::Surface> screen = platform::CopyScreenRect({origin_.x, origin_.y, origin_.x + 140,
-                                                                            origin_.y + 110});
+  const std::optional<platform::Surface> screen =
+      platform::CopyScreenRect({origin_.x, origin_.y, origin_.x + 140, origin_.y + 110});
   ASSERT_TRUE(screen.has_value());
   for (int y = 0; y < 110; ++y)
     for (int x = 0; x < 140; ++x) ASSERT_EQ(screen->GetPixel({x, y}), PatternAt(x, y)) << x << "," << y;

@@ -80,8 +80,8 @@ TEST_F(SnapImgExportTest, SaveAsBmpWrites256ColoursAtTheDisplayedSize) {
   const std::vector<std::uint8_t> file = Bytes(path);
   ASSERT_EQ(file.size(), 14u + 1064u + 200u * 100u);
   EXPECT_EQ(file[10] | file[11] << 8, 1078);
-  EXPECT_EQ(file[14 + 14], 8);         // bits per pixel
-  EXPECT_EQ(file[1078 + 5], 249);      // red is palette entry 249
+  EXPECT_EQ(file[14 + 14], 8);     // bits per pixel
+  EXPECT_EQ(file[1078 + 5], 249);  // red is palette entry 249
   const platform::SaveFileRequest& request = automation::SaveDialogsOpened().back().request;
   EXPECT_EQ(request.filter_description, "Bitmaps (*.bmp)");
   EXPECT_EQ(request.title, "Select Bitmap File");

@@ -54,11 +54,11 @@ TEST_F(SnapImgTest, InitialMenuStateAndItsRecomputationAtEveryOpening) {
     int id;
     bool enabled;
   };
-  const Item kInitial[] = {{kCaptureCommand, true},       {kSaveBmpCommand, false},     {kSaveIcon16Command, false},
-                           {kSaveIcon256Command, false},  {kCopyCommand, false},        {kPasteCommand, false},
-                           {kPrinterSetupCommand, true},  {kPrintZoomCommand, true},    {kPrintCommand, false},
-                           {kAboutCommand, true},         {kHowToUseCommand, true},     {kVersionCommand, true},
-                           {kLanguageCommand, true},      {kExitCommand, true}};
+  const Item kInitial[] = {{kCaptureCommand, true},      {kSaveBmpCommand, false},  {kSaveIcon16Command, false},
+                           {kSaveIcon256Command, false}, {kCopyCommand, false},     {kPasteCommand, false},
+                           {kPrinterSetupCommand, true}, {kPrintZoomCommand, true}, {kPrintCommand, false},
+                           {kAboutCommand, true},        {kHowToUseCommand, true},  {kVersionCommand, true},
+                           {kLanguageCommand, true},     {kExitCommand, true}};
   for (const Item& item : kInitial) EXPECT_EQ(program_->window().IsMenuItemEnabled(item.id), item.enabled) << item.id;
   // A bitmap on the clipboard enables Paste the next time the menu opens.
   platform::PutClipboardBitmap(platform::Surface(4, 4).View());

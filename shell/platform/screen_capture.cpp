@@ -62,8 +62,8 @@ X11Screen* Screen() {
   values.subwindow_mode = IncludeInferiors;  // over every window, not under them
   values.cap_style = CapNotLast;             // the end point is left alone
   values.line_width = 0;
-  x.invert_gc = XCreateGC(display, x.root, GCFunction | GCPlaneMask | GCSubwindowMode | GCCapStyle | GCLineWidth,
-                          &values);
+  x.invert_gc =
+      XCreateGC(display, x.root, GCFunction | GCPlaneMask | GCSubwindowMode | GCCapStyle | GCLineWidth, &values);
   x.notifier = new QSocketNotifier(ConnectionNumber(display), QSocketNotifier::Read, QCoreApplication::instance());
   X11Screen* p = &x;
   QObject::connect(x.notifier.data(), &QSocketNotifier::activated, [p] { Pump(*p); });
