@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch/command_line.h"
+#include "batch/option_checks.h"
 #include "batch/run_options.h"
 #include "multilayer/engine/parameter_store.h"
 

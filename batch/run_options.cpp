@@ -3,7 +3,7 @@
 #include <string_view>
 #include <utility>
 
-#include "batch/command_line.h"
+#include "batch/option_checks.h"
 
 namespace mcsim {
 namespace {
