@@ -74,7 +74,7 @@ LayerCommandLine::LayerCommandLine(CLI::App& command) {
                   "film first; any --film replaces the default films")
       ->option_text("Z,W,RHO,T")
       ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
-      ->check(Checked(MaterialCheck("--film", true)))
+      ->check(CheckedEach(MaterialCheck("--film", true)))
       ->group(specimen);
   AddTextOption(command, "--substrate", substrate_, "Z,W,RHO", "the substrate (default Si: 14,28.0855,2.34)",
                 MaterialCheck("--substrate", false))

@@ -7,8 +7,13 @@
 
 namespace mcsim {
 
-CLI::Validator Checked(ValueCheck check) {
+CLI::Validator CheckedEach(ValueCheck check) {
   return CLI::Validator([check = std::move(check)](std::string& text) { return check(text).value_or(""); }, "");
+}
+
+CLI::Validator Checked(ValueCheck check) {
+  // CLI11 numbers the values a single-valued option drops below 0.
+  return CheckedEach(std::move(check)).application_index(0);
 }
 
 CLI::Option* AddTextOption(CLI::App& command, const std::string& name, std::string& text,

@@ -18,8 +18,13 @@ namespace mcsim {
 // message leaves out the "mcsim <command>: " that every error starts with.
 using ValueCheck = std::function<std::optional<std::string>(std::string_view)>;
 
-// The CLI11 validator of `check`.
+// The CLI11 validator of `check` for the value that counts: the last one
+// of an option given more than once.
 CLI::Validator Checked(ValueCheck check);
+
+// The CLI11 validator of `check` for each value of an option that keeps
+// every value given.
+CLI::Validator CheckedEach(ValueCheck check);
 
 // Adds "--name VALUE" with its help text, storing the text given in `text`
 // once `check` accepts it.

@@ -50,6 +50,8 @@ TEST(RunOptions, DefaultsAndGivenValues) {
   EXPECT_EQ(given.options->json_path, "-");
   EXPECT_EQ(given.options->csv_path, "bins.csv");
   EXPECT_FALSE(Asking({"--out-of-plot", "restart", "--out-of-plot", "continue"}).options->restart_out_of_plot);
+  // Only the value that counts is checked.
+  EXPECT_EQ(Asking({"--seed", "70000", "--seed", "3"}).options->seed, 3);
 
   const CommandParse<RunOptions> tall = Tall({"--size", "100x200"});
   ASSERT_TRUE(tall.options) << tall.error;
