@@ -117,8 +117,9 @@ ParsedArguments ParseArguments(CLI::App& mcsim, const std::vector<std::string>& 
     if (result.command != nullptr) {
       result.message = CommandMessage(*result.command, CommandError(*result.command, mcsim, error));
     } else {
+      // What CLI11 could not place, or else the first argument (such as "--help=x").
       const std::vector<std::string> extras = mcsim.remaining();
-      result.unknown_command = extras.empty() ? error.what() : extras.front();
+      result.unknown_command = !extras.empty() ? extras.front() : !args.empty() ? args.front() : error.what();
     }
   }
   return result;
