@@ -52,7 +52,8 @@ GasCommandLine::GasCommandLine(CLI::App& command) {
                 "g/l at 760 Torr (above 0.089, below 10); default air\n"
                 "7.2,1.286",
                 PartsCheck("--gas", kField,
-                           {{vapormc::GasAtomicNumberAccepted, layermc::WarningText(layermc::ParamState::kAtomicNumber)},
+                           {{vapormc::GasAtomicNumberAccepted,
+                             layermc::WarningText(layermc::ParamState::kAtomicNumber)},
                             {vapormc::GasDensityAccepted, vapormc::kGasDensityWarning}},
                            "--gas takes Z,DENSITY (effective atomic number, g/l at 760 Torr)"))
       ->group(specimen);
