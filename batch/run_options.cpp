@@ -1,6 +1,7 @@
 #include "batch/run_options.h"
 
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 #include "batch/option_checks.h"
