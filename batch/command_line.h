@@ -44,10 +44,11 @@ ParsedArguments ParseArguments(CLI::App& mcsim, const std::vector<std::string>& 
 // "mcsim <command>: " before `message`.
 std::string CommandMessage(const CLI::App& command, std::string_view message);
 
-// One command's options bound to its app: `Line` defines them on the app
-// (CLI11 stores the values while it parses), and its Finish checks what
-// spans several options and completes `Line::options`, returning the
-// message of a refusal or nullopt.
+// A command of the table in main, bound to its app. Its `Line` (such as
+// LayerCommandLine) defines the options on the app, where CLI11 stores the
+// values while it parses; the Line's Finish checks what spans several
+// options and completes `Line::options`, returning the message of a refusal
+// or nullopt; `RunCommand` runs those options.
 class BoundCommand {
  public:
   virtual ~BoundCommand() = default;
