@@ -11,14 +11,9 @@
 #include <string_view>
 #include <vector>
 
-namespace mcsim {
+#include "batch/command_parse.h"
 
-// What a command's arguments came to: the options, or the message to print.
-template <class Options>
-struct CommandParse {
-  std::optional<Options> options;
-  std::string error;
-};
+namespace mcsim {
 
 // The top-level app: a repeated option's last value wins in each command.
 std::unique_ptr<CLI::App> NewMcsimApp();

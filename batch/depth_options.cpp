@@ -1,7 +1,11 @@
 #include "batch/depth_options.h"
 
+#include <CLI/CLI.hpp>
+
 #include <cstddef>
 
+#include "batch/command_line.h"
+#include "batch/option_checks.h"
 #include "depthdist/engine/parameter_checks.h"
 
 namespace mcsim {

@@ -7,8 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "batch/command_line.h"
-#include "batch/option_checks.h"
+#include "batch/command_parse.h"
 #include "batch/run_options.h"
 #include "singlescatter/engine/foil_parameter_store.h"
 

@@ -1,7 +1,11 @@
 #include "batch/gas_options.h"
 
+#include <CLI/CLI.hpp>
+
 #include <cstddef>
 
+#include "batch/command_line.h"
+#include "batch/option_checks.h"
 #include "gaspath/engine/gas_parameter_checks.h"
 #include "multilayer/engine/parameter_checks.h"
 

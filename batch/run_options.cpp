@@ -1,5 +1,7 @@
 #include "batch/run_options.h"
 
+#include <CLI/CLI.hpp>
+
 #include <string_view>
 #include <tuple>
 #include <utility>
