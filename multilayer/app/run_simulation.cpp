@@ -3,7 +3,7 @@
 #include <string>
 
 #include "multilayer/app/layermc_description.h"
-#include "multilayer/app/scale_control_dialog.h"
+#include "shell/frame/scale_dialog.h"
 #include "multilayer/engine/result_lines.h"
 #include "multilayer/physics/round_half_up.h"
 #include "multilayer/physics/run_seed.h"
@@ -124,7 +124,7 @@ void RunSimulation(shell::SimulatorFrame& frame, LayerMcState& state) {
   ParameterStore& params = state.params;
   RunMemory& memory = state.memory;
   platform::Window& window = frame.window();
-  if (frame.plot_exists && params.run.eo < memory.previous_e0 && !ChooseScale(window, memory.same_scale)) {
+  if (frame.plot_exists && params.run.eo < memory.previous_e0 && !shell::ChooseScale(window, memory.same_scale)) {
     memory.same_scale = false;
     params.ClearLibraryFlags();
     return;

@@ -1,10 +1,10 @@
-#include "multilayer/app/scale_control_dialog.h"
+#include "shell/frame/scale_dialog.h"
 
 #include "shell/frame/dialog_failure.h"
 #include "shell/platform/dialog.h"
 #include "shell/platform/message_box.h"
 
-namespace layermc {
+namespace shell {
 namespace {
 
 using platform::ControlKind;
@@ -50,8 +50,8 @@ class ScaleControlHandler : public platform::DialogHandler {
 bool ChooseScale(const platform::Window& owner, bool& same_scale) {
   ScaleControlHandler handler(same_scale);
   const int result = platform::DialogBox(ScaleControlTemplate(), &owner, handler);
-  if (result < 0) shell::ShowDialogFailure(&owner);
+  if (result < 0) ShowDialogFailure(&owner);
   return result == platform::kIdOk;
 }
 
-}  // namespace layermc
+}  // namespace shell

@@ -6,7 +6,7 @@ namespace platform {
 class Window;
 }
 
-namespace layermc {
+namespace shell {
 
 enum LayerScaleControl : int {
   kAutoScaleRadio = 154,
@@ -18,4 +18,4 @@ enum LayerScaleControl : int {
 // system menu, or could not be created (the failure has been shown).
 bool ChooseScale(const platform::Window& owner, bool& same_scale);
 
-}  // namespace layermc
+}  // namespace shell
