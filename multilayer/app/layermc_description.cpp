@@ -107,6 +107,7 @@ shell::SimulatorDescription MakeDescription() {
   d.print_job_name = "M.L. MC Simulation";
   d.print_zoom_controls = {.scroll_bar = 117, .edit = 118, .ok = 119, .cancel = 120};
   d.language_controls = {.english = 151, .japanese = 152};
+  d.scale_controls = {.auto_scale = 154, .same_scale = 155};
   return d;
 }
 

@@ -124,7 +124,7 @@ void RunSimulation(shell::SimulatorFrame& frame, LayerMcState& state) {
   ParameterStore& params = state.params;
   RunMemory& memory = state.memory;
   platform::Window& window = frame.window();
-  if (frame.plot_exists && params.run.eo < memory.previous_e0 && !shell::ChooseScale(window, memory.same_scale)) {
+  if (frame.plot_exists && params.run.eo < memory.previous_e0 && !shell::ChooseScale(window, frame.description().scale_controls, memory.same_scale)) {
     memory.same_scale = false;
     params.ClearLibraryFlags();
     return;

@@ -9,47 +9,46 @@ namespace {
 
 using platform::ControlKind;
 
-const platform::DialogTemplate& ScaleControlTemplate() {
-  static const platform::DialogTemplate dialog_template{
-      "SCALECONTROL_DLG",
-      "Micron-marker on Graph",
-      40, 40, 180, 84,
-      {
-          {ControlKind::kGroupBox, -1, "Selection", 8, 4, 164, 50},
-          {ControlKind::kRadio, kAutoScaleRadio, "Auto Scale", 16, 18, 150, 12, platform::kGroup},
-          {ControlKind::kRadio, kSameScaleRadio, "Same Scale as Previous One", 16, 34, 150, 12},
-          {ControlKind::kDefaultButton, platform::kIdOk, "OK", 65, 62, 50, 14},
-      }};
-  return dialog_template;
+platform::DialogTemplate ScaleControlTemplate(const ScaleControls& c) {
+  return {"SCALECONTROL_DLG",
+          "Micron-marker on Graph",
+          40, 40, 180, 84,
+          {
+              {ControlKind::kGroupBox, -1, "Selection", 8, 4, 164, 50},
+              {ControlKind::kRadio, c.auto_scale, "Auto Scale", 16, 18, 150, 12, platform::kGroup},
+              {ControlKind::kRadio, c.same_scale, "Same Scale as Previous One", 16, 34, 150, 12},
+              {ControlKind::kDefaultButton, platform::kIdOk, "OK", 65, 62, 50, 14},
+          }};
 }
 
 class ScaleControlHandler : public platform::DialogHandler {
  public:
-  explicit ScaleControlHandler(bool& same_scale) : same_scale_(same_scale) {}
+  ScaleControlHandler(const ScaleControls& controls, bool& same_scale) : c_(controls), same_scale_(same_scale) {}
 
   void OnInit(platform::Dialog& dialog) override {
-    dialog.CheckRadioButton(kAutoScaleRadio, kSameScaleRadio, same_scale_ ? kSameScaleRadio : kAutoScaleRadio);
+    dialog.CheckRadioButton(c_.auto_scale, c_.same_scale, same_scale_ ? c_.same_scale : c_.auto_scale);
   }
 
   void OnCommand(platform::Dialog& dialog, int id, platform::DialogNotification notification) override {
     if (notification != platform::DialogNotification::kClicked) return;
-    if (id == kAutoScaleRadio || id == kSameScaleRadio) {
-      same_scale_ = id == kSameScaleRadio;
-      dialog.CheckRadioButton(kAutoScaleRadio, kSameScaleRadio, id);
+    if (id == c_.auto_scale || id == c_.same_scale) {
+      same_scale_ = id == c_.same_scale;
+      dialog.CheckRadioButton(c_.auto_scale, c_.same_scale, id);
     } else if (id == platform::kIdOk) {
       dialog.End(platform::kIdOk);
     }
   }
 
  private:
+  const ScaleControls& c_;
   bool& same_scale_;
 };
 
 }  // namespace
 
-bool ChooseScale(const platform::Window& owner, bool& same_scale) {
-  ScaleControlHandler handler(same_scale);
-  const int result = platform::DialogBox(ScaleControlTemplate(), &owner, handler);
+bool ChooseScale(const platform::Window& owner, const ScaleControls& controls, bool& same_scale) {
+  ScaleControlHandler handler(controls, same_scale);
+  const int result = platform::DialogBox(ScaleControlTemplate(controls), &owner, handler);
   if (result < 0) ShowDialogFailure(&owner);
   return result == platform::kIdOk;
 }
