@@ -12,7 +12,10 @@ using platform::ControlKind;
 platform::DialogTemplate ScaleControlTemplate(const ScaleControls& c) {
   return {"SCALECONTROL_DLG",
           "Micron-marker on Graph",
-          40, 40, 180, 84,
+          40,
+          40,
+          180,
+          84,
           {
               {ControlKind::kGroupBox, -1, "Selection", 8, 4, 164, 50},
               {ControlKind::kRadio, c.auto_scale, "Auto Scale", 16, 18, 150, 12, platform::kGroup},
