@@ -1,21 +1,46 @@
 #include "multilayer/app/material_selection.h"
 
+#include "multilayer/engine/parameter_checks.h"
 #include "multilayer/physics/text_number.h"
 #include "shell/frame/material_dialogs.h"
 
 namespace layermc {
 
+const shell::LibraryDialogSpec& MaterialLibrarySpec() {
+  static const shell::LibraryDialogSpec spec{
+      .file = "data.blk",
+      .file_title = "DATA.BLK",
+      .name_label = "Film/Substrate Name :",
+      .selection_template = "MATERIALDATA_DLG",
+      .selection_caption = "Material Selection",
+      .combo = 135,
+      .parameters_button = 136,
+      .ok_button = 137,
+      .edit_template = "MATERIALPARAM_DLG",
+      .edit_caption = "Specimen and its Parameters",
+      .name_edit = 140,
+      .modify_radio = 138,
+      .delete_radio = 139,
+      .values = {
+          {141, "Atomic Number (1<=Z<=92)", " AN", kAtomicNumberRange, "Input a proper value!\n           (1<=Z<=92)"},
+          {142, "Atomic Weight (1<=W<=260)", " AW", kAtomicWeightRange, "Input a proper value!\n          (1<=W<=260)"},
+          {143, "Target Density (g/cc) (0<Rho<23)", " TD", kDensityRange,
+           "Input a proper value!\n           (0<Rho<23)"},
+      }};
+  return spec;
+}
+
 void ShowMaterialSelection(shell::SimulatorFrame& frame, LayerMcState& state) {
   LayerParams& layer = state.params.layers[state.params.dialog_slot];
   BackedText<10>* const fields[] = {&layer.z_text, &layer.w_text, &layer.rho_text};
-  shell::MaterialSlot slot;
+  shell::LibrarySlot slot;
   slot.name = layer.name.text.View();
   slot.from_library = layer.from_library;
-  for (int i = 0; i < 3; ++i) {
-    slot.values[i] = fields[i]->text.View();
-    slot.backups[i] = fields[i]->backup.View();
+  for (BackedText<10>* field : fields) {
+    slot.values.emplace_back(field->text.View());
+    slot.backups.emplace_back(field->backup.View());
   }
-  shell::ShowMaterialSelection(frame.window(), slot);
+  shell::ShowLibrarySelection(frame.window(), MaterialLibrarySpec(), slot);
   layer.name.Reset(slot.name);
   layer.from_library = slot.from_library;
   for (int i = 0; i < 3; ++i) {

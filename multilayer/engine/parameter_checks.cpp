@@ -37,10 +37,10 @@ bool FilmCountAccepted(std::string_view text) {
   return n >= 1 && n <= 9 && static_cast<double>(n) == mcphysics::Atof(text);
 }
 
-bool AtomicNumberAccepted(double z) { return !(z < 1 || z > 92); }
-bool AtomicWeightAccepted(double w) { return !(w < 1 || w > 260); }
-bool DensityWhileTyping(double rho) { return !(rho < 0 || rho >= 23); }
-bool DensityOnConfirmation(double rho) { return DensityWhileTyping(rho) && rho != 0; }
+bool AtomicNumberAccepted(double z) { return kAtomicNumberRange.Accepts(z); }
+bool AtomicWeightAccepted(double w) { return kAtomicWeightRange.Accepts(w); }
+bool DensityWhileTyping(double rho) { return rho == 0 || kDensityRange.Accepts(rho); }
+bool DensityOnConfirmation(double rho) { return kDensityRange.Accepts(rho); }
 bool FilmThicknessAccepted(double t) { return !(t < 1 || t > 20000); }
 
 }  // namespace layermc

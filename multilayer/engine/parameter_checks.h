@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "multilayer/physics/value_range.h"
+
 namespace layermc {
 
 // Why the parameters dialog closed itself; also selects the warning to show.
@@ -24,6 +26,12 @@ enum class ParamState : std::int16_t {
 
 // The text of the "WARNING" box for a state; empty for states that show none.
 std::string_view WarningText(ParamState state);
+
+// The ranges of a layer's material, the same for the parameters dialog (the
+// density on confirmation) and the material library's edit dialog.
+inline constexpr mcphysics::ValueRange kAtomicNumberRange{1, 92};
+inline constexpr mcphysics::ValueRange kAtomicWeightRange{1, 260};
+inline constexpr mcphysics::ValueRange kDensityRange{0, 23, false, false};
 
 // Checks as a field applies them while it is typed. The beam voltage's lower
 // limit of 0.5 and a zero density are only refused on confirmation, so that
