@@ -1,10 +1,11 @@
 // N(BSE) and E(BSE): the three-bin smoothing and the curves drawn from it.
-#include "multilayer/app/bse_graphs.h"
+#include "multilayer/app/bse_views.h"
 
 #include <functional>
 #include <vector>
 
 #include "multilayer/app/tests/program_fixture.h"
+#include "shell/frame/bse_graphs.h"
 
 namespace layermc::testing {
 namespace {
@@ -36,8 +37,8 @@ TEST(BseSmoothing, ThreeBinMeans) {
   for (const auto& c : kCases) {
     BseTally tally;
     c.fill(tally);
-    const SpatialCurve spatial = SmoothSpatial(tally);
-    const auto energy = SmoothEnergy(tally);
+    const shell::SpatialCurve spatial = shell::SmoothSpatial(tally.pos_bins, tally.neg_bins);
+    const std::vector<int> energy = shell::SmoothEnergy(tally.energy_bins);
     for (const Expect& e : c.expected) {
       const int got = e.curve == 'R' ? spatial.right[e.bin] : e.curve == 'L' ? spatial.left[e.bin] : energy[e.bin];
       EXPECT_EQ(got, e.value) << c.what << ": " << e.curve << "[" << e.bin << "]";
@@ -67,7 +68,8 @@ std::vector<platform::Point> BluePixels(const platform::Surface& s) {
 
 TEST_F(BseGraphTest, ASymmetricTallyDrawsMirrorImageHalves) {
   Start();
-  const SpatialCurve curve = SmoothSpatial(SymmetricTally());
+  const BseTally tally = SymmetricTally();
+  const shell::SpatialCurve curve = shell::SmoothSpatial(tally.pos_bins, tally.neg_bins);
   EXPECT_EQ(curve.left, curve.right);
   state().run.tally = SymmetricTally();
   ShowBseSpatial(*frame_, state());
