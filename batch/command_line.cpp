@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "multilayer/physics/text_number.h"
+#include "physics/text_number.h"
 
 namespace mcsim {
 namespace {

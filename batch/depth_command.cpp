@@ -12,8 +12,8 @@
 #include "batch/progress_bar.h"
 #include "depthdist/engine/depth_curves.h"
 #include "depthdist/engine/result_lines.h"
-#include "multilayer/physics/text_number.h"
-#include "multilayer/physics/run_seed.h"
+#include "physics/text_number.h"
+#include "physics/run_seed.h"
 
 namespace mcsim {
 namespace {

@@ -9,8 +9,8 @@
 #include "batch/json_writer.h"
 #include "batch/progress_bar.h"
 #include "batch/restarting_observer.h"
-#include "multilayer/physics/number_text.h"
-#include "multilayer/physics/run_seed.h"
+#include "physics/number_text.h"
+#include "physics/run_seed.h"
 #include "singlescatter/engine/foil_result_lines.h"
 
 namespace mcsim {

@@ -4,7 +4,7 @@
 
 #include "batch/command_line.h"
 #include "multilayer/engine/parameter_checks.h"
-#include "multilayer/physics/text_number.h"
+#include "physics/text_number.h"
 #include "singlescatter/engine/foil_parameter_checks.h"
 
 namespace mcsim {
@@ -40,7 +40,7 @@ std::optional<std::string> CheckMaterial(std::string_view value, const std::vect
 
 // Checks a plain field's value, in the dialog's order, and stores its text.
 template <std::size_t N>
-std::optional<std::string> SetField(layermc::BackedText<N>& field, std::string_view option,
+std::optional<std::string> SetField(simcore::BackedText<N>& field, std::string_view option,
                                     const std::optional<std::string_view>& value, bool accepted,
                                     FoilParamState state) {
   if (!value) return std::nullopt;

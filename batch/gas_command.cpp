@@ -9,7 +9,7 @@
 #include "batch/json_writer.h"
 #include "batch/progress_bar.h"
 #include "gaspath/engine/gas_result_lines.h"
-#include "multilayer/physics/run_seed.h"
+#include "physics/run_seed.h"
 
 namespace mcsim {
 namespace {

@@ -5,7 +5,7 @@
 #include "batch/command_line.h"
 #include "gaspath/engine/gas_parameter_checks.h"
 #include "multilayer/engine/parameter_checks.h"
-#include "multilayer/physics/text_number.h"
+#include "physics/text_number.h"
 
 namespace mcsim {
 namespace {
@@ -58,7 +58,7 @@ std::optional<Error> CheckGas(const RawOptions& raw, vapormc::GasParams& gas) {
   return std::nullopt;
 }
 
-std::optional<Error> CheckSpecimen(std::string_view value, layermc::LayerParams& specimen) {
+std::optional<Error> CheckSpecimen(std::string_view value, simcore::MaterialParams& specimen) {
   const std::vector<std::string_view> f = SplitCommas(value);
   if (f.size() != 3)
     return Error{"mcsim gas: --specimen takes Z,W,RHO (atomic number, atomic weight, density in g/cm3)"};

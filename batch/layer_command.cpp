@@ -9,8 +9,8 @@
 #include "batch/progress_bar.h"
 #include "batch/restarting_observer.h"
 #include "multilayer/engine/result_lines.h"
-#include "multilayer/physics/number_text.h"
-#include "multilayer/physics/run_seed.h"
+#include "physics/number_text.h"
+#include "physics/run_seed.h"
 
 namespace mcsim {
 namespace {

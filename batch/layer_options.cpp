@@ -4,7 +4,7 @@
 
 #include "batch/command_line.h"
 #include "multilayer/engine/parameter_checks.h"
-#include "multilayer/physics/text_number.h"
+#include "physics/text_number.h"
 
 namespace mcsim {
 namespace {

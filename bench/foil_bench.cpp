@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "bench/segment_sinks.h"
-#include "multilayer/engine/plot_geometry.h"
+#include "simcore/substrate_depth.h"
 #include "singlescatter/engine/foil_parameter_store.h"
 #include "singlescatter/engine/foil_plot_geometry.h"
 #include "singlescatter/engine/foil_run.h"
@@ -36,7 +36,7 @@ FoilParameterStore BulkGold() {
 
 // A first attempt laid out for 640 x 480, without out-of-plot checks.
 void StartRun(FoilRun& run, const FoilParameterStore& params) {
-  const double depth = params.bulk_mode ? layermc::AutoSubstrateDepth(params.eo, params.rho) : params.thickness;
+  const double depth = params.bulk_mode ? simcore::AutoSubstrateDepth(params.eo, params.rho) : params.thickness;
   ResetFoilRun(run, params, depth, ComputeFoilPlotGeometry(640, 480, params.bulk_mode, params.thickness, depth),
                kSeed);
   run.scale_check = false;

@@ -9,6 +9,7 @@
 #include "multilayer/engine/layer_run.h"
 #include "multilayer/engine/parameter_store.h"
 #include "multilayer/engine/plot_geometry.h"
+#include "simcore/substrate_depth.h"
 #include "multilayer/engine/trajectory.h"
 
 namespace {
@@ -25,7 +26,7 @@ struct Specimen {
 Specimen Prepare(ParameterStore params) {
   params.ConvertTexts();
   const int ln = params.run.ln;
-  params.layers[ln].thickness = AutoSubstrateDepth(params.run.eo, params.layers[ln].rho);
+  params.layers[ln].thickness = simcore::AutoSubstrateDepth(params.run.eo, params.layers[ln].rho);
   return {params, ComputePlotGeometry(640, 480, params)};
 }
 

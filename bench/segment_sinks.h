@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "multilayer/engine/trajectory.h"
+#include "simcore/trajectory_sink.h"
 
 namespace mcbench {
 
@@ -19,8 +19,8 @@ constexpr std::int32_t kTallyLimit = 1 << 30;
 
 struct CountingSink {
   std::int64_t segments = 0;
-  void DrawSegment(const layermc::Segment&) { ++segments; }
-  layermc::OutOfPlotAnswer OutOfPlot() { return layermc::OutOfPlotAnswer::kDraw; }
+  void DrawSegment(const simcore::Segment&) { ++segments; }
+  simcore::OutOfPlotAnswer OutOfPlot() { return simcore::OutOfPlotAnswer::kDraw; }
   bool PollEscape() { return false; }
   void DrawSpecimenMarker(double) {}
   void EndTrajectory() {}
@@ -28,11 +28,11 @@ struct CountingSink {
 };
 
 struct RecordingSink {
-  std::vector<layermc::Segment> segments;
+  std::vector<simcore::Segment> segments;
   std::int64_t total = 0;
   RecordingSink() { segments.reserve(1 << 16); }
-  void DrawSegment(const layermc::Segment& s) { segments.push_back(s); }
-  layermc::OutOfPlotAnswer OutOfPlot() { return layermc::OutOfPlotAnswer::kDraw; }
+  void DrawSegment(const simcore::Segment& s) { segments.push_back(s); }
+  simcore::OutOfPlotAnswer OutOfPlot() { return simcore::OutOfPlotAnswer::kDraw; }
   bool PollEscape() { return false; }
   void DrawSpecimenMarker(double) {}
   // Keeps the capacity, so the timed loop does not allocate.

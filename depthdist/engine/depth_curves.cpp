@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "multilayer/physics/number_text.h"
-#include "multilayer/physics/round_half_up.h"
+#include "physics/number_text.h"
+#include "physics/round_half_up.h"
+#include "simcore/angles.h"
 
 namespace depthmc {
 
@@ -29,7 +30,7 @@ std::optional<DepthBins> PhiRhoZValues(const DepthBins& v) {
 std::optional<DepthBins> FChiValues(const DepthBins& v, double line_energy, double z, double rho,
                                     double takeoff_deg, double step_um) {
   if (v[0] == 0 || !(line_energy > 0)) return std::nullopt;
-  const double chi = MassAbsorption(line_energy, z) / std::sin(takeoff_deg / 57.29578);
+  const double chi = MassAbsorption(line_energy, z) / std::sin(simcore::DegreesToRadians(takeoff_deg));
   const double g = chi * rho;
   DepthBins f;
   for (int i = 0; i < kBins; ++i) f[i] = std::exp(-i * g * step_um * 0.0001) * v[i] / v[0];

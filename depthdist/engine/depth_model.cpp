@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "multilayer/physics/round_half_up.h"
+#include "physics/round_half_up.h"
 
 namespace depthmc {
 

@@ -4,7 +4,7 @@
 
 #include <array>
 
-#include "multilayer/physics/material.h"
+#include "physics/material.h"
 
 namespace depthmc {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "multilayer/physics/random_table.h"
+#include "physics/random_table.h"
 
 namespace depthmc {
 

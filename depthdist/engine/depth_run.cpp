@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "simcore/angles.h"
+
 namespace depthmc {
 
 DepthGeometry ComputeDepthGeometry(int width, int height, double step_um) {
@@ -20,7 +22,7 @@ DepthConstants ComputeDepthConstants(const DepthRunInput& input) {
   c.mass_step = c.range / kSteps;
   c.range_um = c.mass_step * 500000 / input.specimen.rho;
   c.step_um = c.range_um / kSteps;
-  const double t = input.tilt / 57.29578;
+  const double t = simcore::DegreesToRadians(input.tilt);
   c.sin_t = std::sin(t);
   c.cos_t = std::cos(t);
   return c;

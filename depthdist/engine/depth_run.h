@@ -7,7 +7,7 @@
 #include "depthdist/engine/depth_model.h"
 #include "depthdist/engine/depth_random.h"
 #include "depthdist/engine/xray_lines.h"
-#include "multilayer/physics/material.h"
+#include "physics/material.h"
 
 namespace depthmc {
 

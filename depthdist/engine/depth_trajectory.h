@@ -6,7 +6,7 @@
 #include <concepts>
 
 #include "depthdist/engine/depth_run.h"
-#include "multilayer/physics/scattering.h"
+#include "physics/scattering.h"
 
 namespace depthmc {
 

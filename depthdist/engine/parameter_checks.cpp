@@ -1,6 +1,6 @@
 #include "depthdist/engine/parameter_checks.h"
 
-#include "multilayer/physics/text_number.h"
+#include "physics/text_number.h"
 
 namespace depthmc {
 

@@ -1,6 +1,6 @@
 #include "depthdist/engine/result_lines.h"
 
-#include "multilayer/physics/number_text.h"
+#include "physics/number_text.h"
 
 namespace depthmc {
 

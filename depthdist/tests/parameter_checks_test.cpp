@@ -4,7 +4,7 @@
 
 #include <string_view>
 
-#include "multilayer/physics/text_number.h"
+#include "physics/text_number.h"
 
 namespace depthmc {
 namespace {

@@ -1,20 +1,19 @@
 #include "gaspath/engine/gas_parameter_checks.h"
 
-#include "multilayer/engine/parameter_checks.h"
+#include "simcore/warning_texts.h"
 
 namespace vapormc {
 
 std::string_view WarningText(GasParamState state) {
-  using layermc::ParamState;
   switch (state) {
     case GasParamState::kGasName: return "Do not input a character!";
-    case GasParamState::kEo: return layermc::WarningText(ParamState::kEo);
+    case GasParamState::kEo: return simcore::kEoWarning;
     case GasParamState::kPressure: return "Input a proper value!\n        (0.02<=P<=20)";
     case GasParamState::kPathLength: return "Input a proper value!\n        (1<=L<=200)";
     case GasParamState::kTrajectories: return "Input a proper value!\n    (N=1,2,3,..,100000)";
-    case GasParamState::kAtomicNumber: return "Input a proper value!\n           (1<=Z<=99)";
-    case GasParamState::kAtomicWeight: return layermc::WarningText(ParamState::kAtomicWeight);
-    case GasParamState::kDensity: return layermc::WarningText(ParamState::kDensity);
+    case GasParamState::kAtomicNumber: return simcore::kAtomicNumberTo99Warning;
+    case GasParamState::kAtomicWeight: return simcore::kAtomicWeightWarning;
+    case GasParamState::kDensity: return simcore::kDensityWarning;
     case GasParamState::kClosed:
     case GasParamState::kOk: break;
   }

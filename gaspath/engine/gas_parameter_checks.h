@@ -1,7 +1,7 @@
 // The accepted ranges of VAPORMC's parameters, zooming-out factor and gas
 // library entries, and the warnings that name them. The checks VAPORMC shares
 // with LAYERMC (beam voltage, trajectory count, atomic weight, density) are
-// those of layermc/parameter_checks.h.
+// LAYERMC's (multilayer/engine/parameter_checks.h).
 #pragma once
 
 #include <cstdint>

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "multilayer/physics/number_text.h"
-#include "multilayer/physics/text_number.h"
+#include "physics/number_text.h"
+#include "physics/text_number.h"
 
 namespace vapormc {
 

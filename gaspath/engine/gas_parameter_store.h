@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
-#include "multilayer/engine/fixed_text.h"
-#include "multilayer/engine/parameter_store.h"
+#include "simcore/fixed_text.h"
+#include "simcore/material_params.h"
 
 namespace vapormc {
 
-using layermc::BackedText;
+using simcore::BackedText;
 
 struct GasRunParams {
   BackedText<10> eo_text{"10"};  // beam voltage, kV (= primary energy, keV)
@@ -41,7 +41,7 @@ class GasParameterStore {
 
   GasRunParams run;
   GasParams gas;
-  layermc::LayerParams specimen;  // its t_text and thicknesses are unused
+  simcore::MaterialParams specimen;
 
   // Converts every text into its number.
   void ConvertTexts();

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "gaspath/engine/gas_parameter_store.h"
-#include "multilayer/engine/parameter_store.h"
 
 namespace vapormc {
 
@@ -22,7 +21,7 @@ GasRunConstants ComputeGasRunConstants(const GasParameterStore& params, double l
   c.emin_b = 0.05;
   c.bin_r = l_a / 100;
   c.f = params.run.f;
-  c.specimen = mcphysics::ConstantsOf(layermc::MaterialOf(params.specimen));
+  c.specimen = mcphysics::ConstantsOf(simcore::MaterialOf(params.specimen));
   return c;
 }
 

@@ -7,9 +7,9 @@
 // g/cm3 unless named otherwise, pressure in Torr.
 #pragma once
 
-#include "multilayer/physics/material.h"
-#include "multilayer/physics/random_table.h"
-#include "multilayer/physics/scattering.h"
+#include "physics/material.h"
+#include "physics/random_table.h"
+#include "physics/scattering.h"
 
 namespace vapormc {
 

@@ -4,7 +4,7 @@
 // refill comes after the step instead.
 #pragma once
 
-#include "multilayer/physics/random_table.h"
+#include "physics/random_table.h"
 
 namespace vapormc {
 

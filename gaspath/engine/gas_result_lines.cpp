@@ -2,7 +2,7 @@
 
 #include <numeric>
 
-#include "multilayer/physics/number_text.h"
+#include "physics/number_text.h"
 
 namespace vapormc {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "multilayer/physics/round_half_up.h"
+#include "physics/round_half_up.h"
 
 namespace vapormc {
 

@@ -10,13 +10,13 @@
 #include "gaspath/engine/gas_parameter_store.h"
 #include "gaspath/engine/gas_physics.h"
 #include "gaspath/engine/gas_plot_geometry.h"
-#include "multilayer/engine/layer_run.h"
-#include "multilayer/physics/random_table.h"
+#include "physics/random_table.h"
+#include "simcore/bse_tally.h"
 
 namespace vapormc {
 
-using layermc::kEnergyBins;   // 0 to 40
-using layermc::kSpatialBins;  // 0 to +100, and -1 to -100
+using simcore::kEnergyBins;   // 0 to 40
+using simcore::kSpatialBins;  // 0 to +100, and -1 to -100
 constexpr int kProfileCoarseBins = 101;  // bins 0 to 99 are filled
 constexpr int kProfileFineBins = 11;
 

@@ -11,13 +11,13 @@
 #include "gaspath/engine/gas_physics.h"
 #include "gaspath/engine/gas_random.h"
 #include "gaspath/engine/gas_run.h"
-#include "multilayer/engine/trajectory.h"
-#include "multilayer/physics/material.h"
-#include "multilayer/physics/scattering.h"
+#include "physics/material.h"
+#include "physics/scattering.h"
+#include "simcore/trajectory_sink.h"
 
 namespace vapormc {
 
-using layermc::Segment;
+using simcore::Segment;
 
 template <class S>
 concept GasSink = requires(S sink, const Segment& segment, double scale_b) {

@@ -1,7 +1,7 @@
 #include "multilayer/app/material_selection.h"
 
 #include "multilayer/engine/parameter_checks.h"
-#include "multilayer/physics/text_number.h"
+#include "physics/text_number.h"
 #include "shell/frame/material_dialogs.h"
 
 namespace layermc {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "multilayer/app/slot_label.h"
-#include "multilayer/physics/number_text.h"
+#include "physics/number_text.h"
 #include "shell/platform/font.h"
 #include "shell/platform/message_box.h"
 #include "shell/platform/surface.h"

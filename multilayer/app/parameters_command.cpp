@@ -3,7 +3,7 @@
 #include "multilayer/app/material_selection.h"
 #include "multilayer/app/parameters_dialog.h"
 #include "multilayer/app/run_simulation.h"
-#include "multilayer/physics/text_number.h"
+#include "physics/text_number.h"
 #include "shell/frame/dialog_failure.h"
 #include "shell/platform/message_box.h"
 

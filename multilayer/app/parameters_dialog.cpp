@@ -3,8 +3,8 @@
 #include <string>
 
 #include "multilayer/app/slot_label.h"
-#include "multilayer/physics/number_text.h"
-#include "multilayer/physics/text_number.h"
+#include "physics/number_text.h"
+#include "physics/text_number.h"
 #include "shell/frame/element_lookup.h"
 #include "shell/platform/dialog.h"
 

@@ -4,8 +4,8 @@
 
 #include "multilayer/app/layermc_description.h"
 #include "multilayer/engine/result_lines.h"
-#include "multilayer/physics/round_half_up.h"
-#include "multilayer/physics/run_seed.h"
+#include "physics/round_half_up.h"
+#include "physics/run_seed.h"
 #include "shell/annotations/micron_marker.h"
 #include "shell/frame/run_status.h"
 #include "shell/frame/scale_dialog.h"

@@ -10,17 +10,15 @@
 #include "multilayer/engine/layer_run.h"
 #include "multilayer/engine/parameter_store.h"
 #include "multilayer/engine/plot_geometry.h"
-#include "multilayer/engine/restart_question_sink.h"
 #include "multilayer/engine/trajectory.h"
+#include "simcore/attempt_loop.h"
+#include "simcore/run_memory.h"
+#include "simcore/substrate_depth.h"
 
 namespace layermc {
 
-// What survives from one run to the next.
-struct RunMemory {
-  double previous_e0 = 0;     // beam voltage of the last run that chose its own scale
-  double previous_depth = 0;  // that run's plotted substrate depth, angstrom
-  bool same_scale = false;    // this run reuses previous_depth; cleared after every run
-};
+using simcore::RunMemory;
+using simcore::SimulationResult;
 
 // Sees every attempt of a run:
 //   DrawSegment(segment), PollEscape()  as for a TrajectorySink
@@ -39,11 +37,6 @@ concept RunObserver = requires(O observer, const LayerRun& run, const Segment& s
   { observer.TrajectoryFinished(run) };
 };
 
-struct SimulationResult {
-  bool interrupted = false;  // stopped by the Escape key
-  int attempts = 0;          // 1, plus one for each restart
-};
-
 // Runs params.run.tn trajectories (fewer when interrupted) through the
 // converted parameters in `params`, laid out for a client of width x height.
 // Afterwards `run` holds the tallies and the layout of the last attempt, TN
@@ -51,7 +44,7 @@ struct SimulationResult {
 template <RunObserver Observer>
 SimulationResult RunLayerSimulation(ParameterStore& params, RunMemory& memory, int width, int height,
                                     LayerRun& run, Observer& observer) {
-  RestartQuestionSink<Observer, LayerRun> sink{observer, run};
+  simcore::RestartQuestionSink<Observer, LayerRun> sink{observer, run};
 
   const int ln = params.run.ln;
   LayerParams& substrate = params.layers[ln];
@@ -61,15 +54,15 @@ SimulationResult RunLayerSimulation(ParameterStore& params, RunMemory& memory, i
     if (result.attempts == 1) {
       for (int i = 0; i < ln; ++i) params.layers[i].label_thickness = params.layers[i].thickness;
       substrate.thickness =
-          memory.same_scale ? memory.previous_depth : AutoSubstrateDepth(params.run.eo, substrate.rho);
+          memory.same_scale ? memory.previous_depth : simcore::AutoSubstrateDepth(params.run.eo, substrate.rho);
     } else {
-      substrate.thickness = RestartSubstrateDepth(substrate.thickness);
+      substrate.thickness = simcore::RestartSubstrateDepth(substrate.thickness);
     }
     ResetRun(run, params, ComputePlotGeometry(width, height, params), observer.AttemptSeed());
     run.scale_check = sink.restart_state < 2;
     observer.AttemptStarted(run);
 
-    result.interrupted = RunAttemptTrajectories(run, sink, observer, params.run.tn,
+    result.interrupted = simcore::RunAttemptTrajectories(run, sink, observer, params.run.tn,
                                                  [](auto& r, auto& k) { return RunTrajectory(r, k); });
     if (!sink.restart_requested) break;
   }

@@ -1,18 +1,19 @@
 #include "multilayer/engine/parameter_checks.h"
 
-#include "multilayer/physics/text_number.h"
+#include "physics/text_number.h"
+#include "simcore/warning_texts.h"
 
 namespace layermc {
 
 std::string_view WarningText(ParamState state) {
   switch (state) {
-    case ParamState::kEo: return "Input a proper value!\n       (0.5<=Eo<=500)";
-    case ParamState::kTilt: return "Input a proper value!\n            (0<=T<90)";
+    case ParamState::kEo: return simcore::kEoWarning;
+    case ParamState::kTilt: return simcore::kTiltWarning;
     case ParamState::kTrajectories: return "Input a proper value!\n   (TN=1,2,..,100000)";
     case ParamState::kFilmCount: return "Input a proper value!\n        (LN=1,2,..,9)";
     case ParamState::kAtomicNumber: return "Input a proper value!\n           (1<=Z<=92)";
-    case ParamState::kAtomicWeight: return "Input a proper value!\n           (1<=W<=260)";
-    case ParamState::kDensity: return "Input a proper value!\n           (0<Rho<23)";
+    case ParamState::kAtomicWeight: return simcore::kAtomicWeightWarning;
+    case ParamState::kDensity: return simcore::kDensityWarning;
     case ParamState::kThickness: return "Input a proper value!\n         (1<=t<=20000)";
     case ParamState::kSubstrateThickness:
       return "Do not input a value,\nbecause of no effective for Substrate.";

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "multilayer/physics/value_range.h"
+#include "physics/value_range.h"
 
 namespace layermc {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "multilayer/physics/text_number.h"
+#include "physics/text_number.h"
 
 namespace layermc {
 namespace {
@@ -76,7 +76,5 @@ void ParameterStore::RecordCompletedTrajectories(std::int32_t done) {
   run.tn = done;
   run.tn_text.text.Set(std::to_string(done));
 }
-
-mcphysics::Material MaterialOf(const LayerParams& layer) { return {layer.z, layer.w, layer.rho}; }
 
 }  // namespace layermc

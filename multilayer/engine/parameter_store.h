@@ -5,10 +5,12 @@
 #include <array>
 #include <cstdint>
 
-#include "multilayer/engine/fixed_text.h"
-#include "multilayer/physics/material.h"
+#include "simcore/fixed_text.h"
+#include "simcore/material_params.h"
 
 namespace layermc {
+
+using simcore::BackedText;
 
 constexpr int kLayerSlots = 10;
 constexpr int kMaxFilms = 9;
@@ -25,18 +27,10 @@ struct RunParams {
 };
 
 // Slots 0 to LN - 1 are the films from the surface down, slot LN the substrate.
-struct LayerParams {
-  BackedText<20> name;
-  BackedText<10> z_text;    // atomic number (a non-integer mean is allowed)
-  BackedText<10> w_text;    // atomic weight, g/mol
-  BackedText<10> rho_text;  // density, g/cm3
-  BackedText<10> t_text;    // film thickness, angstrom; "NO USE" on the substrate
-  double z = 0;
-  double w = 0;
-  double rho = 0;
+struct LayerParams : simcore::MaterialParams {
+  BackedText<10> t_text;       // film thickness, angstrom; "NO USE" on the substrate
   double thickness = 0;        // working thickness the engine uses; the plotted depth on the substrate
   double label_thickness = 0;  // thickness printed on the plot
-  bool from_library = false;   // W and Rho came from the material library
 };
 
 class ParameterStore {
@@ -64,7 +58,5 @@ class ParameterStore {
   // An interrupted run keeps the count of trajectories actually completed.
   void RecordCompletedTrajectories(std::int32_t done);
 };
-
-mcphysics::Material MaterialOf(const LayerParams& layer);
 
 }  // namespace layermc

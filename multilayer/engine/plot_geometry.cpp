@@ -5,10 +5,6 @@
 
 namespace layermc {
 
-double AutoSubstrateDepth(double eo, double substrate_rho) {
-  return 700 * std::pow(eo, 1.66) / substrate_rho;
-}
-
 PlotGeometry ComputePlotGeometry(int width, int height, int ln,
                                  const std::array<double, kLayerSlots>& thick) {
   PlotGeometry g;

@@ -19,13 +19,6 @@ struct PlotGeometry {
   double scale_x = 0;  // pixels per angstrom across; the plot is isotropic
 };
 
-// Plotted substrate depth for a beam of eo kV, angstrom: about the electron
-// range, 700 x Eo^1.66 / Rho.
-double AutoSubstrateDepth(double eo, double substrate_rho);
-
-// Each restart after a trajectory left the plot deepens the substrate by half.
-inline double RestartSubstrateDepth(double depth) { return depth * 1.5; }
-
 // Layout of layers 0 to ln whose working thicknesses (angstrom, the
 // substrate's being its plotted depth) are `thick`. Film rows are truncated
 // one after another from the row above.

@@ -8,41 +8,18 @@
 #pragma once
 
 #include <cmath>
-#include <concepts>
 
 #include "multilayer/engine/layer_run.h"
-#include "multilayer/physics/material.h"
-#include "multilayer/physics/scattering.h"
+#include "physics/material.h"
+#include "physics/scattering.h"
+#include "simcore/bse_tally.h"
+#include "simcore/trajectory_sink.h"
 
 namespace layermc {
 
-// A straight piece of a trajectory in plot pixels, drawn with pen RGB(red, 0, 0).
-struct Segment {
-  int x1, y1, x2, y2;
-  int red;
-  friend bool operator==(const Segment&, const Segment&) = default;
-};
-
-enum class OutOfPlotAnswer { kDraw, kAbandon };
-
-enum class TrajectoryOutcome {
-  kBackscattered,
-  kAbsorbed,
-  kTransmitted,
-  kAbandoned,  // the sink abandoned the run at an out-of-plot segment; not counted
-};
-
-// What the engine hands its results to. Every call comes the moment its value
-// is known, so a drawing sink shows the trajectory growing.
-template <class S>
-concept TrajectorySink = requires(S sink, const Segment& segment) {
-  { sink.DrawSegment(segment) };
-  // Asked, while run.scale_check is set, before drawing a segment that ends
-  // inside a layer but within 10 pixels of the plot's edges or beyond.
-  { sink.OutOfPlot() } -> std::same_as<OutOfPlotAnswer>;
-  // The interruption key: true when it is down or was pressed since the last poll.
-  { sink.PollEscape() } -> std::same_as<bool>;
-};
+using simcore::OutOfPlotAnswer;
+using simcore::Segment;
+using simcore::TrajectoryOutcome;
 
 enum class StepEnd { kInside, kUp, kDown };
 
@@ -54,7 +31,9 @@ inline StepEnd ClassifyStepEnd(double d, double thickness) {
   return StepEnd::kInside;
 }
 
-template <TrajectorySink Sink>
+// The sink is asked, while run.scale_check is set, before drawing a segment
+// that ends inside a layer but within 10 pixels of the plot's edges or beyond.
+template <simcore::TrajectorySink Sink>
 TrajectoryOutcome RunTrajectory(LayerRun& run, Sink& sink) {
   using mcphysics::Direction;
   const PlotGeometry& g = run.geometry;
@@ -117,7 +96,7 @@ TrajectoryOutcome RunTrajectory(LayerRun& run, Sink& sink) {
         x = y = z = 0;
         x_origin = x2;
         if (layer == 0) {
-          TallyBackscatter(run.tally, g, run.e0, x2, e);
+          simcore::TallyBackscatter(run.tally, {g.x_beam, g.width}, run.e0, x2, e);
           return TrajectoryOutcome::kBackscattered;
         }
         --layer;

@@ -1,7 +1,7 @@
 // Running trajectories allocates nothing: the engine's only memory is the run.
 #include <gtest/gtest.h>
 
-#include "multilayer/tests/allocation_counter.h"
+#include "simcore/testing/allocation_counter.h"
 #include "multilayer/tests/test_runs.h"
 
 namespace layermc {

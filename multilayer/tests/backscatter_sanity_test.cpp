@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "multilayer/engine/layer_simulation.h"
-#include "multilayer/tests/measured_backscatter.h"
+#include "simcore/testing/measured_backscatter.h"
 #include "multilayer/tests/test_runs.h"
 
 namespace layermc {

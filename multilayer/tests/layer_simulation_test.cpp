@@ -54,9 +54,9 @@ TEST(LayerSimulation, RunsTheRequestedTrajectoriesAndRemembersTheScale) {
   EXPECT_EQ(result.attempts, 1);
   EXPECT_EQ(run.tally.done, 199);
   EXPECT_EQ(observer.finished, 199);
-  EXPECT_DOUBLE_EQ(observer.attempt_depths.at(0), AutoSubstrateDepth(15, 2.34));
+  EXPECT_DOUBLE_EQ(observer.attempt_depths.at(0), simcore::AutoSubstrateDepth(15, 2.34));
   EXPECT_EQ(memory.previous_e0, 15);
-  EXPECT_DOUBLE_EQ(memory.previous_depth, AutoSubstrateDepth(15, 2.34));
+  EXPECT_DOUBLE_EQ(memory.previous_depth, simcore::AutoSubstrateDepth(15, 2.34));
   EXPECT_FALSE(params.layers[1].from_library);
   EXPECT_EQ(params.layers[0].label_thickness, 1500);
 }
@@ -82,7 +82,7 @@ TEST(LayerSimulation, TwoRestartsMakeTheSubstrate2Point25TimesDeeper) {
   observer.restart_answers = {true, true};
   const SimulationResult result = RunLayerSimulation(params, memory, kNarrow, kTall, run, observer);
   ASSERT_EQ(result.attempts, 3);
-  const double automatic = AutoSubstrateDepth(15, 2.34);
+  const double automatic = simcore::AutoSubstrateDepth(15, 2.34);
   EXPECT_DOUBLE_EQ(observer.attempt_depths[1], automatic * 1.5);
   EXPECT_DOUBLE_EQ(observer.attempt_depths[2], automatic * 2.25);
   EXPECT_EQ(observer.questions, 3) << "asked again after each restart, until declined";

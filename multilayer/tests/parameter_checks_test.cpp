@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "multilayer/physics/text_number.h"
+#include "physics/text_number.h"
 
 namespace layermc {
 namespace {

@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include "simcore/substrate_depth.h"
+
 namespace layermc {
 namespace {
 
 TEST(PlotGeometry, DefaultSpecimenIn640By480) {
-  const double depth = AutoSubstrateDepth(15, 2.34);
-  EXPECT_NEAR(depth, 26803.633602824666, 1e-9);  // 700 x 15^1.66 / 2.34
+  const double depth = simcore::AutoSubstrateDepth(15, 2.34);
   const PlotGeometry g = ComputePlotGeometry(640, 480, 3, {1500, 7000, 1000, depth});
   EXPECT_EQ(g.x_beam, 320);
   EXPECT_EQ(g.y_surface, 72);
@@ -21,16 +22,13 @@ TEST(PlotGeometry, DefaultSpecimenIn640By480) {
 }
 
 TEST(PlotGeometry, ThinFilmsShareARowAndOddSizesRoundDown) {
-  const PlotGeometry g = ComputePlotGeometry(641, 481, 3, {1500, 50, 1000, AutoSubstrateDepth(15, 2.34)});
+  const PlotGeometry g =
+      ComputePlotGeometry(641, 481, 3, {1500, 50, 1000, simcore::AutoSubstrateDepth(15, 2.34)});
   EXPECT_EQ(g.x_beam, 320);
   EXPECT_EQ(g.y_surface, 72);  // floor(481 x 0.15 = 72.15)
   EXPECT_EQ(g.top_y[1], 90);
   EXPECT_EQ(g.top_y[2], 90);  // a 50 A film is less than a pixel high
   EXPECT_EQ(g.bottom_y[3], 441);
-}
-
-TEST(PlotGeometry, RestartsDeepenTheSubstrate) {
-  EXPECT_DOUBLE_EQ(RestartSubstrateDepth(RestartSubstrateDepth(1000)), 2250);
 }
 
 }  // namespace

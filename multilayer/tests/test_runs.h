@@ -2,29 +2,18 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "multilayer/engine/layer_run.h"
 #include "multilayer/engine/parameter_store.h"
 #include "multilayer/engine/plot_geometry.h"
 #include "multilayer/engine/trajectory.h"
+#include "simcore/substrate_depth.h"
+#include "simcore/testing/trajectory_sinks.h"
 
 namespace layermc::testing {
 
-struct CountingSink {
-  long segments = 0;
-  OutOfPlotAnswer answer = OutOfPlotAnswer::kDraw;
-  void DrawSegment(const Segment&) { ++segments; }
-  OutOfPlotAnswer OutOfPlot() { return answer; }
-  bool PollEscape() { return false; }
-};
-
-struct RecordingSink {
-  std::vector<Segment> segments;
-  void DrawSegment(const Segment& s) { segments.push_back(s); }
-  OutOfPlotAnswer OutOfPlot() { return OutOfPlotAnswer::kDraw; }
-  bool PollEscape() { return false; }
-};
+using simcore::testing::CountingSink;
+using simcore::testing::RecordingSink;
 
 // One film on a substrate of the same element: a bulk specimen.
 inline ParameterStore BulkSpecimen(const char* z, const char* w, const char* rho, const char* eo) {
@@ -44,7 +33,7 @@ inline ParameterStore BulkSpecimen(const char* z, const char* w, const char* rho
 inline LayerRun StartedRun(ParameterStore params, std::uint16_t seed, int width = 640, int height = 480) {
   params.ConvertTexts();
   const int ln = params.run.ln;
-  params.layers[ln].thickness = AutoSubstrateDepth(params.run.eo, params.layers[ln].rho);
+  params.layers[ln].thickness = simcore::AutoSubstrateDepth(params.run.eo, params.layers[ln].rho);
   LayerRun run;
   ResetRun(run, params, ComputePlotGeometry(width, height, params), seed);
   return run;

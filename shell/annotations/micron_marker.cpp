@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "multilayer/physics/number_text.h"
+#include "physics/number_text.h"
 #include "shell/platform/surface.h"
 
 namespace shell {

@@ -1,6 +1,6 @@
 #include "shell/frame/element_lookup.h"
 
-#include "multilayer/physics/text_number.h"
+#include "physics/text_number.h"
 #include "shell/frame/data_file.h"
 #include "shell/platform/message_box.h"
 #include "shell/records/element_record.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "multilayer/physics/text_number.h"
+#include "physics/text_number.h"
 #include "shell/frame/data_file.h"
 #include "shell/frame/dialog_failure.h"
 #include "shell/material_library/material_library.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "multilayer/physics/value_range.h"
+#include "physics/value_range.h"
 
 namespace platform {
 class Window;

@@ -1,19 +1,18 @@
 #include "singlescatter/engine/foil_parameter_checks.h"
 
-#include "multilayer/engine/parameter_checks.h"
+#include "simcore/warning_texts.h"
 
 namespace foilmc {
 
 std::string_view WarningText(FoilParamState state) {
-  using layermc::ParamState;
   switch (state) {
-    case FoilParamState::kEo: return layermc::WarningText(ParamState::kEo);
-    case FoilParamState::kAtomicNumber: return "Input a proper value!\n           (1<=Z<=99)";
-    case FoilParamState::kAtomicWeight: return layermc::WarningText(ParamState::kAtomicWeight);
-    case FoilParamState::kDensity: return layermc::WarningText(ParamState::kDensity);
+    case FoilParamState::kEo: return simcore::kEoWarning;
+    case FoilParamState::kAtomicNumber: return simcore::kAtomicNumberTo99Warning;
+    case FoilParamState::kAtomicWeight: return simcore::kAtomicWeightWarning;
+    case FoilParamState::kDensity: return simcore::kDensityWarning;
     case FoilParamState::kThickness: return "Input a proper value!\n         (0<t<=50000)";
     case FoilParamState::kThicknessInBulk: return "Do not input a value!\nBecause no effective for Bulk.";
-    case FoilParamState::kTilt: return layermc::WarningText(ParamState::kTilt);
+    case FoilParamState::kTilt: return simcore::kTiltWarning;
     case FoilParamState::kTrajectories: return "Input a proper value!\n    (N=1,2,..,100000)";
     case FoilParamState::kClosed:
     case FoilParamState::kBulkClicked:

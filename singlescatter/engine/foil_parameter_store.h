@@ -5,20 +5,22 @@
 
 #include <cstdint>
 
-#include "multilayer/engine/fixed_text.h"
-#include "multilayer/physics/material.h"
+#include "simcore/fixed_text.h"
+#include "physics/material.h"
 
 namespace foilmc {
 
+using simcore::BackedText;
+
 struct FoilParameterStore {
-  layermc::BackedText<10> eo_text{"10"};          // beam voltage, kV (= primary energy, keV)
-  layermc::BackedText<10> z_text{"13"};           // atomic number (a non-integer mean is allowed)
-  layermc::BackedText<10> w_text{"26.9815"};      // atomic weight, g/mol
-  layermc::BackedText<10> rho_text{"2.69"};       // density, g/cm3
-  layermc::BackedText<10> thickness_text{"500"};  // foil thickness, angstrom
-  layermc::BackedText<10> tilt_text{"0"};         // specimen tilt, degrees
-  layermc::BackedText<8> n_text{"19"};            // number of trajectories
-  layermc::BackedText<20> specimen_name;          // set by the material library
+  BackedText<10> eo_text{"10"};          // beam voltage, kV (= primary energy, keV)
+  BackedText<10> z_text{"13"};           // atomic number (a non-integer mean is allowed)
+  BackedText<10> w_text{"26.9815"};      // atomic weight, g/mol
+  BackedText<10> rho_text{"2.69"};       // density, g/cm3
+  BackedText<10> thickness_text{"500"};  // foil thickness, angstrom
+  BackedText<10> tilt_text{"0"};         // specimen tilt, degrees
+  BackedText<8> n_text{"19"};            // number of trajectories
+  BackedText<20> specimen_name;          // set by the material library
   double eo = 10;
   double z = 13;
   double w = 26.9815;

@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "multilayer/physics/round_half_up.h"
+#include "physics/round_half_up.h"
+#include "simcore/angles.h"
 
 namespace foilmc {
 
@@ -16,7 +17,7 @@ void ResetFoilRun(FoilRun& run, const FoilParameterStore& params, double region_
   run.bulk_mode = params.bulk_mode;
   run.e0 = params.eo;
   run.emin = mcphysics::MinimumEnergy(run.e0);
-  const double tilt = params.tilt / 57.29578;
+  const double tilt = simcore::DegreesToRadians(params.tilt);
   run.sin_t = std::sin(tilt);
   run.cos_t = std::cos(tilt);
   run.thickness = params.thickness;
@@ -25,9 +26,7 @@ void ResetFoilRun(FoilRun& run, const FoilParameterStore& params, double region_
   run.broadening_estimate = run.bulk_mode ? 0 : BroadeningEstimate(run.e0, run.material.material, run.thickness);
   run.bin_t = run.broadening_estimate / 50;
   run.geometry = geometry;
-  run.bin_frame = {};
-  run.bin_frame.width = geometry.width;
-  run.bin_frame.x_beam = geometry.x_beam;
+  run.bin_frame = {geometry.x_beam, geometry.width};
   run.random.Init(seed);
   run.tally = {};
   run.scale_check = true;
@@ -37,7 +36,7 @@ void ResetFoilRun(FoilRun& run, const FoilParameterStore& params, double region_
 void TallyFoilBackscatter(FoilRun& run, int x_exit, int x_origin, double e) {
   // Shifting the exit by the first flight's lateral offset lets LAYERMC's
   // binning, which counts from the beam column, count from x_origin.
-  layermc::TallyBackscatter(run.tally, run.bin_frame, run.e0, x_exit - x_origin + run.geometry.x_beam, e);
+  simcore::TallyBackscatter(run.tally, run.bin_frame, run.e0, x_exit - x_origin + run.geometry.x_beam, e);
 }
 
 void TallyTransmission(FoilRun& run, double r) {

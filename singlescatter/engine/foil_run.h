@@ -7,10 +7,9 @@
 #include <array>
 #include <cstdint>
 
-#include "multilayer/engine/layer_run.h"
-#include "multilayer/engine/plot_geometry.h"
-#include "multilayer/physics/material.h"
-#include "multilayer/physics/random_table.h"
+#include "physics/material.h"
+#include "physics/random_table.h"
+#include "simcore/bse_tally.h"
 #include "singlescatter/engine/foil_parameter_store.h"
 #include "singlescatter/engine/foil_plot_geometry.h"
 
@@ -23,7 +22,7 @@ constexpr int kTransmittedBins = 101;
 // exit face by their lateral distance from the first collision point.
 // 32-bit counters: bin 0 alone holds nearly every electron of a
 // 100000-trajectory run through a very thin foil.
-struct FoilTally : layermc::BseTally {
+struct FoilTally : simcore::BseTally {
   std::array<std::int32_t, kTransmittedBins> transmitted_bins{};
 };
 
@@ -41,7 +40,7 @@ struct FoilRun {
   FoilPlotGeometry geometry;
   // The spatial bins of backscattered electrons are LAYERMC's, counted from
   // the beam column of this frame (see TallyFoilBackscatter).
-  layermc::PlotGeometry bin_frame;
+  simcore::BinFrame bin_frame;
   mcphysics::RandomTable random;
   FoilTally tally;
   bool scale_check = true;      // ask before drawing a segment that ends outside the plot

@@ -7,9 +7,9 @@
 #include <concepts>
 #include <cstdint>
 
-#include "multilayer/engine/layer_simulation.h"
-#include "multilayer/engine/plot_geometry.h"
-#include "multilayer/engine/restart_question_sink.h"
+#include "simcore/attempt_loop.h"
+#include "simcore/run_memory.h"
+#include "simcore/substrate_depth.h"
 #include "singlescatter/engine/foil_parameter_store.h"
 #include "singlescatter/engine/foil_plot_geometry.h"
 #include "singlescatter/engine/foil_run.h"
@@ -17,8 +17,8 @@
 
 namespace foilmc {
 
-using layermc::RunMemory;
-using layermc::SimulationResult;
+using simcore::RunMemory;
+using simcore::SimulationResult;
 
 // Sees every attempt of a run:
 //   DrawSegment(segment), PollEscape()  as for a TrajectorySink
@@ -45,7 +45,7 @@ concept FoilRunObserver = requires(O observer, const FoilRun& run, const Segment
 template <FoilRunObserver Observer>
 SimulationResult RunFoilSimulation(FoilParameterStore& params, RunMemory& memory, int width, int height,
                                    FoilRun& run, Observer& observer) {
-  layermc::RestartQuestionSink<Observer, FoilRun> sink{observer, run};
+  simcore::RestartQuestionSink<Observer, FoilRun> sink{observer, run};
 
   SimulationResult result;
   double region_depth = 0;
@@ -55,9 +55,9 @@ SimulationResult RunFoilSimulation(FoilParameterStore& params, RunMemory& memory
     // physics and its plot stay as entered.
     if (params.bulk_mode) {
       if (result.attempts == 1)
-        region_depth = memory.same_scale ? memory.previous_depth : layermc::AutoSubstrateDepth(params.eo, params.rho);
+        region_depth = memory.same_scale ? memory.previous_depth : simcore::AutoSubstrateDepth(params.eo, params.rho);
       else
-        region_depth = layermc::RestartSubstrateDepth(region_depth);
+        region_depth = simcore::RestartSubstrateDepth(region_depth);
     } else {
       region_depth = params.thickness;
     }
@@ -67,7 +67,7 @@ SimulationResult RunFoilSimulation(FoilParameterStore& params, RunMemory& memory
     run.scale_check = sink.restart_state < 2;
     observer.AttemptStarted(run);
 
-    result.interrupted = layermc::RunAttemptTrajectories(run, sink, observer, params.n,
+    result.interrupted = simcore::RunAttemptTrajectories(run, sink, observer, params.n,
                                                  [](auto& r, auto& k) { return RunSingleScatteringTrajectory(r, k); });
     if (!sink.restart_requested) break;
   }

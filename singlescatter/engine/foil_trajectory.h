@@ -10,16 +10,16 @@
 
 #include <cmath>
 
-#include "multilayer/engine/trajectory.h"
-#include "multilayer/physics/material.h"
-#include "multilayer/physics/scattering.h"
+#include "physics/material.h"
+#include "physics/scattering.h"
+#include "simcore/trajectory_sink.h"
 #include "singlescatter/engine/foil_run.h"
 
 namespace foilmc {
 
-using layermc::OutOfPlotAnswer;
-using layermc::Segment;
-using layermc::TrajectoryOutcome;
+using simcore::OutOfPlotAnswer;
+using simcore::Segment;
+using simcore::TrajectoryOutcome;
 
 // Whether a segment ending at (x2, y2) leaves the plot: sideways for either
 // mode, and below the plotted depth only for a bulk specimen, whose region
@@ -29,7 +29,7 @@ inline bool OutsidePlot(const FoilRun& run, int x2, int y2) {
   return x2 > g.width - 10 || x2 < 10 || (run.bulk_mode && y2 > g.y_bottom - 10);
 }
 
-template <layermc::TrajectorySink Sink>
+template <simcore::TrajectorySink Sink>
 TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Sink& sink) {
   using mcphysics::Direction;
   const FoilPlotGeometry& g = run.geometry;

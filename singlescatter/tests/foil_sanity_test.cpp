@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "multilayer/tests/measured_backscatter.h"
+#include "simcore/testing/measured_backscatter.h"
 #include "singlescatter/tests/foil_test_runs.h"
 
 namespace foilmc {

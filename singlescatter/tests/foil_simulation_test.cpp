@@ -55,7 +55,7 @@ TEST(FoilSimulation, RestartDeepensABulkPlotButLeavesAFoilAsEntered) {
     double first_depth;
     std::vector<double> depth_factors;  // of each attempt after two Yes answers
   };
-  const double bulk_depth = layermc::AutoSubstrateDepth(10, 2.69);
+  const double bulk_depth = simcore::AutoSubstrateDepth(10, 2.69);
   const Case kCases[] = {
       {{.thickness = "3000"}, 3000, {1, 1, 1}},
       {{.bulk = true}, bulk_depth, {1, 1.5, 2.25}},

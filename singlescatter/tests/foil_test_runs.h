@@ -2,20 +2,18 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "singlescatter/engine/foil_parameter_store.h"
 #include "singlescatter/engine/foil_plot_geometry.h"
 #include "singlescatter/engine/foil_run.h"
 #include "singlescatter/engine/foil_trajectory.h"
-#include "multilayer/engine/plot_geometry.h"
-#include "multilayer/tests/test_runs.h"
+#include "simcore/substrate_depth.h"
+#include "simcore/testing/trajectory_sinks.h"
 
 namespace foilmc::testing {
 
-// The engine shares the multilayer engine's sinks.
-using layermc::testing::CountingSink;
-using layermc::testing::RecordingSink;
+using simcore::testing::CountingSink;
+using simcore::testing::RecordingSink;
 
 // The store with the given texts converted; empty texts keep the defaults
 // (a 500 angstrom aluminium foil at 10 kV).
@@ -47,7 +45,7 @@ inline FoilParameterStore StoreOf(const Specimen& s) {
 inline FoilRun StartedRun(const Specimen& specimen, std::uint16_t seed, int width = 640, int height = 480) {
   const FoilParameterStore params = StoreOf(specimen);
   const double depth =
-      params.bulk_mode ? layermc::AutoSubstrateDepth(params.eo, params.rho) : params.thickness;
+      params.bulk_mode ? simcore::AutoSubstrateDepth(params.eo, params.rho) : params.thickness;
   FoilRun run;
   ResetFoilRun(run, params, depth,
                ComputeFoilPlotGeometry(width, height, params.bulk_mode, params.thickness, depth), seed);

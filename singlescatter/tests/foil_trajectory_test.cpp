@@ -5,7 +5,8 @@
 #include <cmath>
 #include <numeric>
 
-#include "multilayer/physics/round_half_up.h"
+#include "physics/round_half_up.h"
+#include "simcore/angles.h"
 #include "singlescatter/tests/foil_test_runs.h"
 
 namespace foilmc {
@@ -121,7 +122,7 @@ TEST(FoilTrajectory, TiltedFirstFlightMovesTheColumnTheBackscatterBinsCountFrom)
     const double zs = -mcphysics::MeanFreePath(run.e0, run.material) * std::log(u) * run.cos_t;
     const TrajectoryOutcome outcome = RunSingleScatteringTrajectory(run, sink);
     const Segment& first = sink.segments.front();
-    const int x_origin = g.x_beam + static_cast<int>(std::trunc(zs * g.scale_y * std::tan(60 / 57.29578)));
+    const int x_origin = g.x_beam + static_cast<int>(std::trunc(zs * g.scale_y * std::tan(simcore::DegreesToRadians(60))));
     ASSERT_EQ(first.x1, g.x_beam) << i;
     ASSERT_EQ(first.y1, g.y_surface) << i;
     ASSERT_EQ(first.x2, x_origin) << i;

@@ -8,7 +8,8 @@
 #include "multilayer/app/tests/program_fixture.h"
 #include "multilayer/engine/layer_simulation.h"
 #include "multilayer/engine/result_lines.h"
-#include "multilayer/physics/number_text.h"
+#include "simcore/substrate_depth.h"
+#include "physics/number_text.h"
 #include "shell/records/element_record.h"
 
 namespace layermc::testing {
@@ -173,7 +174,7 @@ TEST_F(RunSimulationTest, TwoRestartsDeepenTheSubstrateByTwoAndAQuarter) {
     automation::AnswerNextMessageBox(answer);
   RunDefaults();
   EXPECT_EQ(CountBoxes(kRestartQuestion), 3);
-  EXPECT_DOUBLE_EQ(state().run.thick[3], 2.25 * AutoSubstrateDepth(15, params().layers[3].rho));
+  EXPECT_DOUBLE_EQ(state().run.thick[3], 2.25 * simcore::AutoSubstrateDepth(15, params().layers[3].rho));
   EXPECT_EQ(state().run.tally.done, 199);
   EXPECT_EQ(state().memory.previous_depth, state().run.thick[3]);
 }

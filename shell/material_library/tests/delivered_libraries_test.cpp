@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "calculators/core/element_table.h"
-#include "multilayer/physics/text_number.h"
+#include "physics/text_number.h"
 #include "shell/material_library/material_library.h"
 #include "shell/records/element_record.h"
 

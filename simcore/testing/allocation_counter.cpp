@@ -1,4 +1,4 @@
-#include "multilayer/tests/allocation_counter.h"
+#include "simcore/testing/allocation_counter.h"
 
 #include <atomic>
 #include <cstdlib>

@@ -1,14 +1,15 @@
-// The sink a run hands the engine: segments and key polls go to the run's
-// observer, and the engine's out-of-plot question is answered from the
-// observer's restart choice. Yes abandons the attempt so it restarts with a
-// deeper plot; No draws on and stops asking for the rest of the run.
+// The loop over the trajectories of one run attempt, and the sink a run
+// hands the engine in it: segments and key polls go to the run's observer,
+// and the engine's out-of-plot question is answered from the observer's
+// restart choice. Yes abandons the attempt so it restarts with a deeper plot;
+// No draws on and stops asking for the rest of the run.
 #pragma once
 
 #include <cstdint>
 
-#include "multilayer/engine/trajectory.h"
+#include "simcore/trajectory_sink.h"
 
-namespace layermc {
+namespace simcore {
 
 template <class Observer, class Run>
 struct RestartQuestionSink {
@@ -45,4 +46,4 @@ bool RunAttemptTrajectories(Run& run, Sink& sink, Observer& observer, std::int32
   return false;
 }
 
-}  // namespace layermc
+}  // namespace simcore

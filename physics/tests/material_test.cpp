@@ -1,4 +1,4 @@
-#include "multilayer/physics/material.h"
+#include "physics/material.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "multilayer/physics/text_number.h"
+#include "physics/text_number.h"
 
 #include <locale.h>
 #include <stdlib.h>

@@ -1,4 +1,4 @@
-#include "multilayer/physics/run_seed.h"
+#include "physics/run_seed.h"
 
 #include <chrono>
 #include <cmath>

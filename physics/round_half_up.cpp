@@ -1,4 +1,4 @@
-#include "multilayer/physics/round_half_up.h"
+#include "physics/round_half_up.h"
 
 #include <cmath>
 

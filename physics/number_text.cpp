@@ -1,9 +1,9 @@
-#include "multilayer/physics/number_text.h"
+#include "physics/number_text.h"
 
 #include <cmath>
 #include <cstdio>
 
-#include "multilayer/physics/round_half_up.h"
+#include "physics/round_half_up.h"
 
 namespace mcphysics {
 

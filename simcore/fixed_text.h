@@ -8,7 +8,7 @@
 #include <cstring>
 #include <string_view>
 
-namespace layermc {
+namespace simcore {
 
 // A buffer of N bytes holding at most N - 1 characters and a terminator.
 // Longer text is cut at the capacity.
@@ -54,4 +54,4 @@ struct BackedText {
   bool ChangedSinceBackup() const { return !(text == backup); }
 };
 
-}  // namespace layermc
+}  // namespace simcore

@@ -1,4 +1,4 @@
-#include "multilayer/physics/random_table.h"
+#include "physics/random_table.h"
 
 namespace mcphysics {
 

@@ -1,4 +1,4 @@
-#include "multilayer/physics/number_text.h"
+#include "physics/number_text.h"
 
 #include <gtest/gtest.h>
 

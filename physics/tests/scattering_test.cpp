@@ -1,4 +1,4 @@
-#include "multilayer/physics/scattering.h"
+#include "physics/scattering.h"
 
 #include <gtest/gtest.h>
 
