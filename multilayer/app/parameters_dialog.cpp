@@ -6,6 +6,7 @@
 #include "physics/number_text.h"
 #include "physics/text_number.h"
 #include "shell/frame/element_lookup.h"
+#include "shell/frame/field_binding.h"
 #include "shell/platform/dialog.h"
 
 namespace layermc {
@@ -22,13 +23,13 @@ constexpr shell::ElementFile kDensityFile{
     "aro_data", "Put the file, ARO_DATA,\n in the same directory\n in which LAYERMC program installed."};
 constexpr char kNameUnknown[] = "Name Unknown";
 constexpr char kNoUse[] = "NO USE";
-// A field is read into a scratch buffer of this many characters.
-constexpr int kReadChars = 19;
 
 platform::DialogTemplate MakeTemplate() {
   platform::DialogTemplate t{"PARAMETERS_DLG", "Parameters", 20, 20, 250, 250, {}};
   auto add = [&t](ControlKind kind, int id, const char* text, int x, int y, int cx, int cy,
-                  unsigned style = platform::kNoStyle) { t.controls.push_back({kind, id, text, x, y, cx, cy, style}); };
+                  unsigned style = platform::kNoStyle) {
+    t.controls.push_back({kind, id, text, x, y, cx, cy, style});
+  };
   add(ControlKind::kStatic, -1, "Screensaver is turned off during operation.", 10, 6, 230, 10, platform::kCentred);
   const struct {
     int id;
@@ -79,11 +80,12 @@ class ParametersHandler : public platform::DialogHandler {
       : frame_(frame), state_(state), p_(state.params) {}
 
   void OnInit(Dialog& d) override {
-    for (const int id : {kEoField, kTiltField, kAtomicNumberField, kAtomicWeightField, kDensityField,
-                         kThicknessField})
-      d.LimitText(id, 9);
-    d.LimitText(kTrajectoriesField, 7);
-    d.LimitText(kFilmCountField, 7);
+    using ValueText = decltype(p_.run.eo_text.text);
+    using CountText = decltype(p_.run.tn_text.text);
+    for (const int id : {kEoField, kTiltField, kAtomicNumberField, kAtomicWeightField, kDensityField, kThicknessField})
+      shell::LimitToText<ValueText>(d, id);
+    shell::LimitToText<CountText>(d, kTrajectoriesField);
+    shell::LimitToText<CountText>(d, kFilmCountField);
     d.SetItemText(kEoField, p_.run.eo_text.text.View());
     d.SetItemText(kTiltField, p_.run.t_text.text.View());
     d.SetItemText(kTrajectoriesField, p_.run.tn_text.text.View());
@@ -167,32 +169,28 @@ class ParametersHandler : public platform::DialogHandler {
     d.SetItemText(kNameField, kNameUnknown);
   }
 
-  void OnEo(Dialog& d) {
-    const std::string text = d.GetItemText(kEoField, kReadChars);
-    if (!EoWhileTyping(Atof(text))) return Close(d, ParamState::kEo);
-    p_.run.eo_text.text.Set(text);
-    p_.run.eo = Atof(p_.run.eo_text.text.View());
+  // A value field: its check on the value typed, and the state that rejects it.
+  template <class Text, class Number>
+  bool BindValue(Dialog& d, int id, Text& text, Number& number, bool (*accepted)(double), ParamState rejected) {
+    if (shell::BindField(
+            d, id, text, number, [accepted](std::string_view t) { return accepted(Atof(t)); }, Atof))
+      return true;
+    Close(d, rejected);
+    return false;
   }
 
-  void OnTilt(Dialog& d) {
-    const std::string text = d.GetItemText(kTiltField, kReadChars);
-    if (!TiltAccepted(Atof(text))) return Close(d, ParamState::kTilt);
-    p_.run.t_text.text.Set(text);
-    p_.run.t = Atof(p_.run.t_text.text.View());
-  }
+  void OnEo(Dialog& d) { BindValue(d, kEoField, p_.run.eo_text.text, p_.run.eo, EoWhileTyping, ParamState::kEo); }
+
+  void OnTilt(Dialog& d) { BindValue(d, kTiltField, p_.run.t_text.text, p_.run.t, TiltAccepted, ParamState::kTilt); }
 
   void OnTrajectories(Dialog& d) {
-    const std::string text = d.GetItemText(kTrajectoriesField, kReadChars);
-    if (!TrajectoriesAccepted(text)) return Close(d, ParamState::kTrajectories);
-    p_.run.tn_text.text.Set(text);
-    p_.run.tn = static_cast<std::int32_t>(mcphysics::Atol(p_.run.tn_text.text.View()));
+    if (!shell::BindField(d, kTrajectoriesField, p_.run.tn_text.text, p_.run.tn, TrajectoriesAccepted, mcphysics::Atol))
+      Close(d, ParamState::kTrajectories);
   }
 
   void OnFilmCount(Dialog& d) {
-    const std::string text = d.GetItemText(kFilmCountField, kReadChars);
-    if (!FilmCountAccepted(text)) return Close(d, ParamState::kFilmCount);
-    p_.run.ln_text.text.Set(text);
-    p_.run.ln = static_cast<std::int16_t>(mcphysics::Atoi(p_.run.ln_text.text.View()));
+    if (!shell::BindField(d, kFilmCountField, p_.run.ln_text.text, p_.run.ln, FilmCountAccepted, mcphysics::Atoi))
+      return Close(d, ParamState::kFilmCount);
     if (p_.run.ln == p_.film_count_at_change) return;
     // The cursor moves first, so that the page's own notifications convert
     // slot 0 and not the slot that was shown.
@@ -212,25 +210,23 @@ class ParametersHandler : public platform::DialogHandler {
       p_.ClearLibraryFlags();
       return Close(d, ParamState::kClosed);
     }
-    const std::string text = d.GetItemText(kAtomicNumberField, kReadChars);
-    const double v = Atof(text);
-    const long n = mcphysics::Atol(text);
-    if (!AtomicNumberAccepted(v)) return Close(d, ParamState::kAtomicNumber);
     LayerParams& slot = Slot();
-    slot.z_text.text.Set(text);
-    slot.z = Atof(slot.z_text.text.View());
+    if (!BindValue(d, kAtomicNumberField, slot.z_text.text, slot.z, AtomicNumberAccepted, ParamState::kAtomicNumber))
+      return;
+    const double v = Atof(slot.z_text.text.View());
+    const long n = mcphysics::Atol(slot.z_text.text.View());
     NameUnknownIfEdited(d, slot.z_text);
     if (static_cast<double>(n) != v || slot.z > 92) return;
     if (!slot.from_library) {
       const int z = static_cast<int>(n);
       const platform::Window* owner = &frame_.window();
-      const double w = shell::LookupElementValue(owner, kAtomicWeightFile, z, slot.w_text.text.View(),
-                                                 state_.element_file_missing);
+      const double w =
+          shell::LookupElementValue(owner, kAtomicWeightFile, z, slot.w_text.text.View(), state_.element_file_missing);
       if (state_.element_file_missing) return;
       slot.w = w;
       slot.w_text.text.Set(mcphysics::GcvtText(w, 8));
-      const double rho = shell::LookupElementValue(owner, kDensityFile, z, slot.rho_text.text.View(),
-                                                   state_.element_file_missing);
+      const double rho =
+          shell::LookupElementValue(owner, kDensityFile, z, slot.rho_text.text.View(), state_.element_file_missing);
       if (state_.element_file_missing) return;
       slot.rho = rho;
       slot.rho_text.text.Set(mcphysics::GcvtText(rho, 8));
@@ -240,33 +236,28 @@ class ParametersHandler : public platform::DialogHandler {
   }
 
   void OnAtomicWeight(Dialog& d) {
-    const std::string text = d.GetItemText(kAtomicWeightField, kReadChars);
-    if (!AtomicWeightAccepted(Atof(text))) return Close(d, ParamState::kAtomicWeight);
     LayerParams& slot = Slot();
-    slot.w_text.text.Set(text);
-    slot.w = Atof(slot.w_text.text.View());
+    if (!BindValue(d, kAtomicWeightField, slot.w_text.text, slot.w, AtomicWeightAccepted, ParamState::kAtomicWeight))
+      return;
     NameUnknownIfEdited(d, slot.w_text);
   }
 
   void OnDensity(Dialog& d) {
-    const std::string text = d.GetItemText(kDensityField, kReadChars);
-    if (!DensityWhileTyping(Atof(text))) return Close(d, ParamState::kDensity);
     LayerParams& slot = Slot();
-    slot.rho_text.text.Set(text);
-    slot.rho = Atof(slot.rho_text.text.View());
+    if (!BindValue(d, kDensityField, slot.rho_text.text, slot.rho, DensityWhileTyping, ParamState::kDensity)) return;
     NameUnknownIfEdited(d, slot.rho_text);
   }
 
   void OnThickness(Dialog& d) {
-    const std::string text = d.GetItemText(kThicknessField, kReadChars);
+    LayerParams& slot = Slot();
     if (p_.dialog_slot >= p_.run.ln) {
-      if (text != kNoUse) Close(d, ParamState::kSubstrateThickness);
+      if (d.GetItemText(kThicknessField, static_cast<int>(slot.t_text.text.kCapacity)) != kNoUse)
+        Close(d, ParamState::kSubstrateThickness);
       return;
     }
-    if (!FilmThicknessAccepted(Atof(text))) return Close(d, ParamState::kThickness);
-    LayerParams& slot = Slot();
-    slot.t_text.text.Set(text);
-    slot.thickness = slot.label_thickness = Atof(slot.t_text.text.View());
+    if (!BindValue(d, kThicknessField, slot.t_text.text, slot.thickness, FilmThicknessAccepted, ParamState::kThickness))
+      return;
+    slot.label_thickness = slot.thickness;
   }
 
   void Next(Dialog& d) {
