@@ -11,7 +11,8 @@
 
 #include "multilayer/app/layermc_program.h"
 #include "multilayer/app/parameters_dialog.h"
-#include "multilayer/app/tests/frame_fixture.h"
+#include "multilayer/app/layermc_description.h"
+#include "shell/frame/testing/frame_fixture.h"
 #include "shell/platform/automation.h"
 
 namespace layermc::testing {
@@ -19,6 +20,14 @@ namespace layermc::testing {
 namespace automation = platform::automation;
 
 inline const std::filesystem::path kDataDir = std::filesystem::path(MC_SOURCE_DIR) / "data";
+
+// LAYERMC's frame, with no program behind it.
+class FrameTest : public shell::testing::FrameTest {
+ protected:
+  shell::SimulatorFrame& StartFrame(shell::SimulatorProgram* program = nullptr) {
+    return shell::testing::FrameTest::StartFrame(LayerMcDescription(), program);
+  }
+};
 
 class ProgramTest : public FrameTest {
  protected:
@@ -67,18 +76,6 @@ class ProgramTest : public FrameTest {
   }
   void RunDefaults() {
     RunWith([](automation::DialogDriver&) {});
-  }
-
-  // Whether `text` is drawn in black on white with its top-left corner at `at`.
-  bool ShowsText(platform::Point at, std::string_view text) const {
-    const platform::Surface& client = frame_->window().ClientSurface();
-    platform::Surface expected(client.Width(), client.Height());
-    expected.TextOut(at, text, platform::kBlack);
-    const platform::Size extent = platform::TextExtent(text);
-    for (int y = at.y; y < at.y + extent.height; ++y)
-      for (int x = at.x; x < at.x + extent.width; ++x)
-        if (client.GetPixel({x, y}) != expected.GetPixel({x, y})) return false;
-    return true;
   }
 
   std::filesystem::path data_;
