@@ -31,18 +31,19 @@ const shell::LibraryDialogSpec& MaterialLibrarySpec() {
 }
 
 void ShowMaterialSelection(shell::SimulatorFrame& frame, LayerMcState& state) {
-  LayerParams& layer = state.params.layers[state.params.dialog_slot];
+  LayerParams& layer = state.params.layers[state.dialog_slot];
+  bool& from_library = state.from_library[state.dialog_slot];
   BackedText<10>* const fields[] = {&layer.z_text, &layer.w_text, &layer.rho_text};
   shell::LibrarySlot slot;
   slot.name = layer.name.text.View();
-  slot.from_library = layer.from_library;
+  slot.from_library = from_library;
   for (BackedText<10>* field : fields) {
     slot.values.emplace_back(field->text.View());
     slot.backups.emplace_back(field->backup.View());
   }
   shell::ShowLibrarySelection(frame.window(), MaterialLibrarySpec(), slot);
   layer.name.Reset(slot.name);
-  layer.from_library = slot.from_library;
+  from_library = slot.from_library;
   for (int i = 0; i < 3; ++i) {
     fields[i]->text.Set(slot.values[i]);
     fields[i]->backup.Set(slot.backups[i]);

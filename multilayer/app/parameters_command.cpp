@@ -35,7 +35,7 @@ class LayerParametersRounds : public shell::ParametersRounds {
   // The field a rejected value came from gets its previous text back.
   void RestoreRejected() override {
     ParameterStore& p = state_.params;
-    LayerParams& slot = p.layers[p.dialog_slot];
+    LayerParams& slot = p.layers[state_.dialog_slot];
     switch (state_.param_state) {
       case ParamState::kEo: p.run.eo_text.RestoreBackup(); break;
       case ParamState::kTilt: p.run.t_text.RestoreBackup(); break;
@@ -75,8 +75,8 @@ bool ConfirmedValuesAccepted(const platform::Window& owner, const ParameterStore
 void ParametersCommand(shell::SimulatorFrame& frame, LayerMcState& state) {
   ParameterStore& p = state.params;
   p.ZeroLayerNumbers();
-  p.dialog_slot = 0;
-  p.film_count_at_change = mcphysics::Atoi(p.run.ln_text.text.View());
+  state.dialog_slot = 0;
+  state.film_count_at_change = mcphysics::Atoi(p.run.ln_text.text.View());
   LayerParametersRounds rounds(frame, state);
   if (shell::DriveParametersDialog(frame, rounds) && ConfirmedValuesAccepted(frame.window(), p))
     RunSimulation(frame, state);

@@ -92,7 +92,7 @@ class ParametersHandler : public platform::DialogHandler {
     d.SetItemText(kFilmCountField, p_.run.ln_text.text.View());
     if (d.Ended()) return;
     ShowSlot(d, true);
-    d.EnableItem(kParametersOkButton, p_.dialog_slot >= p_.run.ln);
+    d.EnableItem(kParametersOkButton, state_.dialog_slot >= p_.run.ln);
   }
 
   void OnCommand(Dialog& d, int id, DialogNotification notification) override {
@@ -128,12 +128,12 @@ class ParametersHandler : public platform::DialogHandler {
 
   void OnClose(Dialog& d) override {
     frame_.repaint_suppressed = false;
-    p_.ClearLibraryFlags();
+    state_.ClearLibraryFlags();
     Close(d, ParamState::kClosed);
   }
 
  private:
-  LayerParams& Slot() { return p_.layers[p_.dialog_slot]; }
+  LayerParams& Slot() { return p_.layers[state_.dialog_slot]; }
 
   void Close(Dialog& d, ParamState state) {
     state_.param_state = state;
@@ -144,7 +144,7 @@ class ParametersHandler : public platform::DialogHandler {
   // converted by the field handlers.
   void ShowSlot(Dialog& d, bool with_thickness) {
     const LayerParams& slot = Slot();
-    d.SetItemText(kPageLabelField, SlotLabel(p_.dialog_slot, p_.run.ln));
+    d.SetItemText(kPageLabelField, SlotLabel(state_.dialog_slot, p_.run.ln));
     d.SetItemText(kNameField, slot.name.text.View());
     d.SetItemText(kAtomicNumberField, slot.z_text.text.View());
     if (d.Ended()) return;
@@ -191,12 +191,12 @@ class ParametersHandler : public platform::DialogHandler {
   void OnFilmCount(Dialog& d) {
     if (!shell::BindField(d, kFilmCountField, p_.run.ln_text.text, p_.run.ln, FilmCountAccepted, mcphysics::Atoi))
       return Close(d, ParamState::kFilmCount);
-    if (p_.run.ln == p_.film_count_at_change) return;
+    if (p_.run.ln == state_.film_count_at_change) return;
     // The cursor moves first, so that the page's own notifications convert
     // slot 0 and not the slot that was shown.
-    p_.ResetFormerSubstrate(p_.film_count_at_change);
-    p_.film_count_at_change = p_.run.ln;
-    p_.dialog_slot = 0;
+    p_.ResetFormerSubstrate(state_.film_count_at_change);
+    state_.film_count_at_change = p_.run.ln;
+    state_.dialog_slot = 0;
     d.EnableItem(kParametersOkButton, false);
     ShowSlot(d, true);
   }
@@ -207,7 +207,7 @@ class ParametersHandler : public platform::DialogHandler {
       // looks again instead of closing at once for ever.
       state_.element_file_missing = false;
       frame_.repaint_suppressed = false;
-      p_.ClearLibraryFlags();
+      state_.ClearLibraryFlags();
       return Close(d, ParamState::kClosed);
     }
     LayerParams& slot = Slot();
@@ -217,7 +217,7 @@ class ParametersHandler : public platform::DialogHandler {
     const long n = mcphysics::Atol(slot.z_text.text.View());
     NameUnknownIfEdited(d, slot.z_text);
     if (static_cast<double>(n) != v || slot.z > 92) return;
-    if (!slot.from_library) {
+    if (!state_.from_library[state_.dialog_slot]) {
       const int z = static_cast<int>(n);
       const platform::Window* owner = &frame_.window();
       const double w =
@@ -250,7 +250,7 @@ class ParametersHandler : public platform::DialogHandler {
 
   void OnThickness(Dialog& d) {
     LayerParams& slot = Slot();
-    if (p_.dialog_slot >= p_.run.ln) {
+    if (state_.dialog_slot >= p_.run.ln) {
       if (d.GetItemText(kThicknessField, static_cast<int>(slot.t_text.text.kCapacity)) != kNoUse)
         Close(d, ParamState::kSubstrateThickness);
       return;
@@ -261,12 +261,12 @@ class ParametersHandler : public platform::DialogHandler {
   }
 
   void Next(Dialog& d) {
-    if (p_.dialog_slot + 1 > p_.run.ln) return;
+    if (state_.dialog_slot + 1 > p_.run.ln) return;
     SaveSlotBackups(Slot());
-    ++p_.dialog_slot;
+    ++state_.dialog_slot;
     ShowSlot(d, false);
     if (d.Ended()) return;
-    if (p_.dialog_slot == p_.run.ln) {
+    if (state_.dialog_slot == p_.run.ln) {
       Slot().t_text.Reset(kNoUse);
       d.SetItemText(kThicknessField, kNoUse);
       d.EnableItem(kParametersOkButton, true);
@@ -276,9 +276,9 @@ class ParametersHandler : public platform::DialogHandler {
   }
 
   void Prev(Dialog& d) {
-    if (p_.dialog_slot - 1 < 0) return;
+    if (state_.dialog_slot - 1 < 0) return;
     SaveSlotBackups(Slot());
-    --p_.dialog_slot;
+    --state_.dialog_slot;
     ShowSlot(d, true);
   }
 

@@ -96,15 +96,17 @@ void RunSimulation(shell::SimulatorFrame& frame, LayerMcState& state) {
   if (frame.plot_exists && params.run.eo < memory.previous_e0 &&
       !shell::ChooseScale(window, frame.description().scale_controls, memory.same_scale)) {
     memory.same_scale = false;
-    params.ClearLibraryFlags();
+    state.ClearLibraryFlags();
     return;
   }
 
   const std::string header_as_typed = HeaderLine(params.run);
   const platform::Rect client = window.ClientRect();
   PlotObserver observer(frame, state);
-  const SimulationResult result =
+  const LayerRunResult result =
       RunLayerSimulation(params, memory, client.Width(), client.Height(), state.run, observer);
+  ApplyRunResult(result, params, memory);
+  state.ClearLibraryFlags();
 
   {
     auto dc = window.GetDC();

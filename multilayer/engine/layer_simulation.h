@@ -37,44 +37,56 @@ concept RunObserver = requires(O observer, const LayerRun& run, const Segment& s
   { observer.TrajectoryFinished(run) };
 };
 
+// What a run leaves for its caller to apply to its store and memory.
+struct LayerRunResult {
+  bool interrupted = false;    // stopped by the Escape key
+  int attempts = 0;            // 1, plus one for each restart
+  std::int32_t completed = 0;  // trajectories finished in the last attempt
+  double substrate_depth = 0;  // the plotted substrate depth of the last attempt, angstrom
+  RunMemory memory;            // what the next run starts from
+};
+
 // Runs params.run.tn trajectories (fewer when interrupted) through the
-// converted parameters in `params`, laid out for a client of width x height.
-// Afterwards `run` holds the tallies and the layout of the last attempt, TN
-// the number of trajectories completed, and `memory` the scale of this run.
+// converted parameters in `params`, laid out for a client of width x height,
+// starting from `memory`. Afterwards `run` holds the tallies and the layout
+// of the last attempt.
 template <RunObserver Observer>
-SimulationResult RunLayerSimulation(ParameterStore& params, RunMemory& memory, int width, int height,
-                                    LayerRun& run, Observer& observer) {
+LayerRunResult RunLayerSimulation(const ParameterStore& params, const RunMemory& memory, int width, int height,
+                                  LayerRun& run, Observer& observer) {
   simcore::RestartQuestionSink<Observer, LayerRun> sink{observer, run};
 
   const int ln = params.run.ln;
-  LayerParams& substrate = params.layers[ln];
-  SimulationResult result;
+  // The attempts vary the substrate's depth on a copy of the parameters.
+  ParameterStore attempt = params;
+  double& depth = attempt.layers[ln].thickness;
+  LayerRunResult result;
   for (;;) {
     ++result.attempts;
     if (result.attempts == 1) {
-      for (int i = 0; i < ln; ++i) params.layers[i].label_thickness = params.layers[i].thickness;
-      substrate.thickness =
-          memory.same_scale ? memory.previous_depth : simcore::AutoSubstrateDepth(params.run.eo, substrate.rho);
+      depth = memory.same_scale ? memory.previous_depth
+                                : simcore::AutoSubstrateDepth(params.run.eo, params.layers[ln].rho);
     } else {
-      substrate.thickness = simcore::RestartSubstrateDepth(substrate.thickness);
+      depth = simcore::RestartSubstrateDepth(depth);
     }
-    ResetRun(run, params, ComputePlotGeometry(width, height, params), observer.AttemptSeed());
+    ResetRun(run, attempt, ComputePlotGeometry(width, height, attempt), observer.AttemptSeed());
     run.scale_check = sink.restart_state < 2;
     observer.AttemptStarted(run);
 
     result.interrupted = simcore::RunAttemptTrajectories(run, sink, observer, params.run.tn,
-                                                 [](auto& r, auto& k) { return RunTrajectory(r, k); });
+                                                         [](auto& r, auto& k) { return RunTrajectory(r, k); });
     if (!sink.restart_requested) break;
   }
 
-  if (result.interrupted) params.RecordCompletedTrajectories(run.tally.done);
-  if (!memory.same_scale) {
-    memory.previous_e0 = params.run.eo;
-    memory.previous_depth = substrate.thickness;
-  }
-  memory.same_scale = false;
-  params.ClearLibraryFlags();
+  result.completed = run.tally.done;
+  result.substrate_depth = depth;
+  result.memory = memory;
+  if (!memory.same_scale) result.memory = {.previous_e0 = params.run.eo, .previous_depth = depth};
+  result.memory.same_scale = false;
   return result;
 }
+
+// The caller's side: an interrupted run keeps the count of trajectories
+// completed, the substrate slot the depth plotted, and the memory the scale.
+void ApplyRunResult(const LayerRunResult& result, ParameterStore& params, RunMemory& memory);
 
 }  // namespace layermc
