@@ -21,11 +21,14 @@ const shell::LibraryDialogSpec& MaterialLibrarySpec() {
       .name_edit = 140,
       .modify_radio = 138,
       .delete_radio = 139,
+      // The library's weight warning is its own text, one space short of the
+      // parameters dialog's.
       .values = {
-          {141, "Atomic Number (1<=Z<=92)", " AN", kAtomicNumberRange, "Input a proper value!\n           (1<=Z<=92)"},
-          {142, "Atomic Weight (1<=W<=260)", " AW", kAtomicWeightRange, "Input a proper value!\n          (1<=W<=260)"},
-          {143, "Target Density (g/cc) (0<Rho<23)", " TD", kDensityRange,
-           "Input a proper value!\n           (0<Rho<23)"},
+          {141, std::string(kAtomicNumberRule.label), " AN", kAtomicNumberRule.range,
+           std::string(kAtomicNumberRule.warning)},
+          {142, std::string(kAtomicWeightRule.label), " AW", kAtomicWeightRule.range,
+           "Input a proper value!\n          (1<=W<=260)"},
+          {143, std::string(kDensityRule.label), " TD", kDensityRule.range, std::string(kDensityRule.warning)},
       }};
   return spec;
 }

@@ -26,19 +26,19 @@ constexpr char kNoUse[] = "NO USE";
 
 platform::DialogTemplate MakeTemplate() {
   platform::DialogTemplate t{"PARAMETERS_DLG", "Parameters", 20, 20, 250, 250, {}};
-  auto add = [&t](ControlKind kind, int id, const char* text, int x, int y, int cx, int cy,
+  auto add = [&t](ControlKind kind, int id, std::string_view text, int x, int y, int cx, int cy,
                   unsigned style = platform::kNoStyle) {
-    t.controls.push_back({kind, id, text, x, y, cx, cy, style});
+    t.controls.push_back({kind, id, std::string(text), x, y, cx, cy, style});
   };
   add(ControlKind::kStatic, -1, "Screensaver is turned off during operation.", 10, 6, 230, 10, platform::kCentred);
   const struct {
     int id;
-    const char* label;
+    std::string_view label;
     int y;
-  } run_fields[] = {{kEoField, "Beam Voltage (kV) (0.5<=Eo<=500)", 22},
-                    {kTiltField, "Specimen Tilt (deg) (0<=T<90)", 38},
-                    {kTrajectoriesField, "No. of Traj. (TN=1,2,..,100000)", 54},
-                    {kFilmCountField, "No. of Films (LN=1,2,..,9)", 70}};
+  } run_fields[] = {{kEoField, kEoRule.label, 22},
+                    {kTiltField, kTiltRule.label, 38},
+                    {kTrajectoriesField, kTrajectoriesRule.label, 54},
+                    {kFilmCountField, kFilmCountRule.label, 70}};
   for (const auto& f : run_fields) {
     add(ControlKind::kStatic, -1, f.label, 10, f.y + 2, 150, 10);
     add(ControlKind::kEdit, f.id, "", 170, f.y, 60, 12);
@@ -49,12 +49,12 @@ platform::DialogTemplate MakeTemplate() {
   add(ControlKind::kButton, kSpecimenButton, "Specimen", 186, 101, 50, 14);
   const struct {
     int id;
-    const char* label;
+    std::string_view label;
     int y;
-  } layer_fields[] = {{kAtomicNumberField, "Atomic Number (1<=Z<=92)", 122},
-                      {kAtomicWeightField, "Atomic Weight (1<=W<=260)", 138},
-                      {kDensityField, "Target Density (g/cc) (0<Rho<23)", 154},
-                      {kThicknessField, "Film Thickness (A) (1<=t<=20000)", 170}};
+  } layer_fields[] = {{kAtomicNumberField, kAtomicNumberRule.label, 122},
+                      {kAtomicWeightField, kAtomicWeightRule.label, 138},
+                      {kDensityField, kDensityRule.label, 154},
+                      {kThicknessField, kThicknessRule.label, 170}};
   for (const auto& f : layer_fields) {
     add(ControlKind::kStatic, -1, f.label, 14, f.y + 2, 150, 10);
     add(ControlKind::kEdit, f.id, "", 170, f.y, 60, 12);
