@@ -226,12 +226,18 @@ class SelectionHandler : public platform::DialogHandler {
   void OnCommand(Dialog& d, int id, DialogNotification notification) override {
     if (notification != DialogNotification::kClicked || d.Ended()) return;
     const std::string text = Cut(d.GetItemText(spec_.combo, 19), mcshell::kLibraryNameCapacity);
-    if (id == spec_.parameters_button) {
+    if (id == spec_.parameters_button && spec_.edit_closes_selection) {
+      edit_after_closing = text;
+      d.End(platform::kIdCancel);
+    } else if (id == spec_.parameters_button) {
       EditMaterial(&owner_, spec_, slot_, text);
     } else if (id == spec_.ok_button) {
       if (Apply(text)) d.End(platform::kIdOk);
     }
   }
+
+  // The combo's text when "Parameters" closed the dialog to edit its record.
+  std::optional<std::string> edit_after_closing;
 
  private:
   // The first record whose name contains `text` fills the slot; false when
@@ -263,6 +269,7 @@ void ShowLibrarySelection(const platform::Window& owner, const LibraryDialogSpec
   slot.backups.resize(spec.values.size());
   SelectionHandler handler(owner, spec, slot);
   if (platform::DialogBox(SelectionTemplate(spec), &owner, handler) < 0) ShowDialogFailure(&owner);
+  if (handler.edit_after_closing) EditMaterial(&owner, spec, slot, *handler.edit_after_closing);
 }
 
 }  // namespace shell

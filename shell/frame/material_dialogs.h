@@ -34,6 +34,10 @@ struct LibraryDialogSpec {
   int combo = 0;
   int parameters_button = 0;
   int ok_button = 0;
+  // "Parameters" closes the selection before the edit dialog opens, so that
+  // the edit dialog returns to the main window; otherwise the edit dialog
+  // opens over the selection and returns to it.
+  bool edit_closes_selection = false;
   // The edit dialog: "MATERIALPARAM_DLG", "Specimen and its Parameters".
   std::string edit_template;
   std::string edit_caption;

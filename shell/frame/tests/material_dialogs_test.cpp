@@ -24,6 +24,7 @@ const LibraryDialogSpec& GasLibrarySpec() {
       .combo = 143,
       .parameters_button = 144,
       .ok_button = 145,
+      .edit_closes_selection = true,
       .edit_template = "GASPARAM_DLG",
       .edit_caption = "Gas and its Parameters",
       .name_edit = 148,
@@ -96,11 +97,13 @@ TEST_F(GasLibraryTest, TheEditDialogChecksTheSpecsRangesAndWritesItsKeys) {
     d.Paste(150, "0.09");
     d.Click(platform::kIdOk);
   });
-  const LibrarySlot slot = Choose([](DialogDriver& d) {
+  bool selection_closed = false;
+  const LibrarySlot slot = Choose([&selection_closed](DialogDriver& d) {
     d.Paste(143, "Argon");
     d.Click(144);
-    d.CloseFromSystemMenu();
+    selection_closed = d.Ended();
   });
+  EXPECT_TRUE(selection_closed) << "the gas library's edit dialog opens after the selection closes";
   ASSERT_EQ(automation::MessageBoxes().size(), 3u);
   EXPECT_EQ(automation::MessageBoxes()[0].text, "Input a proper value!\n      (0.089<Rho<10)");
   EXPECT_EQ(automation::MessageBoxes()[1].text, "Input a proper value!\n           (1<=Z<=92)");
