@@ -10,7 +10,6 @@
 #include "shell/frame/run_status.h"
 #include "shell/frame/scale_dialog.h"
 #include "shell/platform/key_poll.h"
-#include "shell/platform/message_box.h"
 #include "shell/platform/surface.h"
 
 namespace layermc {

@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
+#include "multilayer/app/layermc_description.h"
 #include "multilayer/app/layermc_program.h"
 #include "multilayer/app/parameters_dialog.h"
-#include "multilayer/app/layermc_description.h"
 #include "shell/frame/testing/frame_fixture.h"
 #include "shell/platform/automation.h"
 
@@ -21,33 +21,15 @@ namespace automation = platform::automation;
 
 inline const std::filesystem::path kDataDir = std::filesystem::path(MC_SOURCE_DIR) / "data";
 
-// LAYERMC's frame, with no program behind it.
-class FrameTest : public shell::testing::FrameTest {
- protected:
-  shell::SimulatorFrame& StartFrame(shell::SimulatorProgram* program = nullptr) {
-    return shell::testing::FrameTest::StartFrame(LayerMcDescription(), program);
-  }
-};
-
-class ProgramTest : public FrameTest {
+class ProgramTest : public shell::testing::FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    data_ = dir_ / "data";
-    std::filesystem::create_directories(data_);
-    for (const char* name : {"aw_data", "aro_data", "data.blk"})
-      std::filesystem::copy_file(kDataDir / name, data_ / name);
-    previous_directory_ = std::filesystem::current_path();
-    std::filesystem::current_path(data_);
-  }
-
-  void TearDown() override {
-    std::filesystem::current_path(previous_directory_);
-    FrameTest::TearDown();
+    data_ = WorkInDataCopy({"aw_data", "aro_data", "data.blk"});
   }
 
   shell::SimulatorFrame& Start(int width = 800, int height = 600) {
-    shell::SimulatorFrame& frame = StartFrame(&program_);
+    shell::SimulatorFrame& frame = StartFrame(LayerMcDescription(), &program_);
     SetClientSize(width, height);
     program_.state.fixed_seed = 4321;
     return frame;
@@ -79,7 +61,6 @@ class ProgramTest : public FrameTest {
   }
 
   std::filesystem::path data_;
-  std::filesystem::path previous_directory_;
   LayerMcProgram program_;
 };
 

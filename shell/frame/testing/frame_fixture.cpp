@@ -27,6 +27,7 @@ void FrameTest::SetUp() {
 
 void FrameTest::TearDown() {
   frame_.reset();
+  if (previous_directory_) std::filesystem::current_path(*previous_directory_);
   automation::Reset();
   std::filesystem::remove_all(dir_);
 }
@@ -81,6 +82,16 @@ bool FrameTest::ShowsText(platform::Point at, std::string_view text) const {
     for (int x = at.x; x < at.x + extent.width; ++x)
       if (client.GetPixel({x, y}) != expected.GetPixel({x, y})) return false;
   return true;
+}
+
+std::filesystem::path FrameTest::WorkInDataCopy(std::initializer_list<const char*> names) {
+  const std::filesystem::path data = dir_ / "data";
+  std::filesystem::create_directories(data);
+  for (const char* name : names)
+    std::filesystem::copy_file(std::filesystem::path(MC_SOURCE_DIR) / "data" / name, data / name);
+  if (!previous_directory_) previous_directory_ = std::filesystem::current_path();
+  std::filesystem::current_path(data);
+  return data;
 }
 
 const IconBarButton& FrameSuite::ButtonSending(int command) const {

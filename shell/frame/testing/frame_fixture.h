@@ -6,7 +6,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -32,12 +34,19 @@ class FrameTest : public ::testing::Test {
   void DrawStripes(int stripe);
   // Whether `text` is drawn in black on white with its top-left corner at `at`.
   bool ShowsText(platform::Point at, std::string_view text) const;
+  // Copies the named files of the delivered data/ into a scratch folder and
+  // makes it the current directory until the test ends, as a program runs
+  // in its installation directory. Returns the folder.
+  std::filesystem::path WorkInDataCopy(std::initializer_list<const char*> names);
 
   std::filesystem::path dir_;
   platform::testing::EnvironmentOverride env_;
   bool screen_saver_active_ = false;
   std::vector<bool> screen_saver_switches_;
   std::unique_ptr<SimulatorFrame> frame_;
+
+ private:
+  std::optional<std::filesystem::path> previous_directory_;
 };
 
 // The frame tests every simulator passes with its own description: each

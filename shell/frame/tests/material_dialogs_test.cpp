@@ -47,14 +47,8 @@ class GasLibraryTest : public FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    std::filesystem::copy_file(std::filesystem::path(MC_SOURCE_DIR) / "data/data.gas", dir_ / "data.gas");
-    previous_directory_ = std::filesystem::current_path();
-    std::filesystem::current_path(dir_);
+    data_ = WorkInDataCopy({"data.gas"});
     StartFrame(TestDescription());
-  }
-  void TearDown() override {
-    std::filesystem::current_path(previous_directory_);
-    FrameTest::TearDown();
   }
 
   LibrarySlot Choose(std::function<void(DialogDriver&)> selection) {
@@ -64,7 +58,7 @@ class GasLibraryTest : public FrameTest {
     return slot;
   }
 
-  std::filesystem::path previous_directory_;
+  std::filesystem::path data_;
 };
 
 TEST_F(GasLibraryTest, ARecordsTwoValuesFillTheSlot) {
@@ -80,7 +74,7 @@ TEST_F(GasLibraryTest, ARecordsTwoValuesFillTheSlot) {
 }
 
 TEST_F(GasLibraryTest, TheEditDialogChecksTheSpecsRangesAndWritesItsKeys) {
-  const std::string original = ReadAll(dir_ / "data.gas");
+  const std::string original = ReadAll(data_ / "data.gas");
   automation::OnDialog("GASPARAM_DLG", [](DialogDriver& d) {
     EXPECT_EQ(d.Text(148), "Argon");
     EXPECT_EQ(d.Text(150), "1.783");
@@ -111,11 +105,11 @@ TEST_F(GasLibraryTest, TheEditDialogChecksTheSpecsRangesAndWritesItsKeys) {
   EXPECT_EQ(slot.values, (std::vector<std::string>{"18", "0.09"}));
   std::string expected = original;
   expected.replace(expected.find("GD=1.783;"), 9, "GD=0.09;");
-  EXPECT_EQ(ReadAll(dir_ / "data.gas"), expected);
+  EXPECT_EQ(ReadAll(data_ / "data.gas"), expected);
 }
 
 TEST_F(GasLibraryTest, AMissingLibraryNamesItsFile) {
-  std::filesystem::remove(dir_ / "data.gas");
+  std::filesystem::remove(data_ / "data.gas");
   Choose([](DialogDriver&) { ADD_FAILURE() << "the dialog stays closed"; });
   ASSERT_EQ(automation::MessageBoxes().size(), 1u);
   EXPECT_EQ(automation::MessageBoxes()[0].text,
