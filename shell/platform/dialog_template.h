@@ -20,6 +20,7 @@ enum class ControlKind {
   kListBox,
   kHScrollBar,
   kIcon,           // the program's icon
+  kFrame,          // an empty rectangle outline
 };
 
 // Style flags of a control.

@@ -1,5 +1,6 @@
 #include "shell/platform/message_box.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <algorithm>
 #include <QPushButton>
@@ -75,6 +76,16 @@ int MessageBox(const Window* owner, std::string_view text, std::string_view capt
   }
   context.message_boxes.push_back({std::string(text), std::string(caption), style, answer});
   return answer;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void MessageBeep() {
+  internal::Context& context = internal::GetContext();
+  ++context.beeps;
+  if (!context.automation) QApplication::beep();
 }
 
 }  // namespace platform
