@@ -16,23 +16,23 @@ using platform::kHScroll;
 
 constexpr char kTitle[] = "Windows 3.1 Application Installer";
 // The closing lines of dialogs 1 and 13.
-constexpr char kClosing1[] = "Monte Carlo simulators for electron microscopy";
-constexpr char kClosing2[] = "Installs the programs, their data files";
-constexpr char kClosing3[] = "and their entries in the desktop menu.";
+constexpr char kClosing1[] = "Monte Carlo Suite";
+constexpr char kClosing2[] = "for electron microscopy";
+constexpr char kClosing3[] = "Setup";
 
 DialogTemplate Starting(bool ready) {
   DialogTemplate t{ready ? "INSTALL_13" : "INSTALL_1", "", 0, 0, 192, 94, {}};
   t.controls = {
       {ControlKind::kIcon, -1, "", 8, 8, 20, 20},
-      {ControlKind::kStatic, -1, kTitle, 30, 8, 154, 9, kCentred},
-      {ControlKind::kStatic, -1, ready ? "Initializing done." : "Initializing...", 30, 20, 154, 9, kCentred},
+      {ControlKind::kStatic, -1, kTitle, 30, 6, 154, 9, kCentred},
+      {ControlKind::kStatic, -1, ready ? "Initializing done." : "Initializing...", 30, 15, 154, 9, kCentred},
   };
   if (ready) {
-    t.controls.push_back({ControlKind::kStatic, -1, "Close all applications for installation.", 8, 34, 176, 9});
+    t.controls.push_back({ControlKind::kStatic, -1, "Close all applications for installation.", 8, 26, 176, 9});
     t.controls.push_back(
-        {ControlKind::kStatic, -1, "If some applications still open, exit and try again!", 8, 43, 176, 9});
+        {ControlKind::kStatic, -1, "If some applications still open, exit and try again!", 8, 34, 176, 17});
   }
-  const int closing_top = ready ? 54 : 40;
+  const int closing_top = ready ? 52 : 40;
   t.controls.push_back({ControlKind::kStatic, -1, kClosing1, 8, closing_top, 176, 8, kCentred});
   t.controls.push_back({ControlKind::kStatic, -1, kClosing2, 8, closing_top + 8, 176, 8, kCentred});
   t.controls.push_back({ControlKind::kStatic, -1, kClosing3, 8, closing_top + 16, 176, 8, kCentred});
@@ -87,8 +87,8 @@ const DialogTemplate& ProgressDialog() {
       {ControlKind::kStatic, kDetailLine, "", 16, 19, 160, 9},
       {ControlKind::kFrame, -1, "", 16, 32, 158, 12},
       {ControlKind::kStatic, kPercentText, "", 84, 34, 16, 9, kCentred},
-      {ControlKind::kStatic, -1, "The meter indicates percent of file copy progress", 8, 54, 176, 9, kCentred},
-      {ControlKind::kStatic, -1, "in number of files.", 8, 63, 176, 9, kCentred},
+      {ControlKind::kStatic, -1, "The meter indicates percent of file copy progress", 4, 52, 184, 18, kCentred},
+      {ControlKind::kStatic, -1, "in number of files.", 4, 70, 184, 9, kCentred},
       {ControlKind::kDefaultButton, kCancel, "&Cancel", 71, 86, 50, 14},
   }};
   return t;
@@ -113,7 +113,7 @@ const DialogTemplate& SameNameDialog() {
 
 const DialogTemplate& InUseDialog() {
   static const DialogTemplate t{"INSTALL_6", "", 0, 0, 245, 170, {
-      {ControlKind::kStatic, -1, "Install cannot install the following file because it is in use :", 8, 8, 229, 9},
+      {ControlKind::kStatic, -1, "Install cannot install the following file because it is in use :", 8, 4, 229, 17},
       {ControlKind::kStatic, kInUsePath, "", 8, 20, 229, 18, kCentred},
       {ControlKind::kStatic, -1, "Select one of the following options :", 8, 42, 229, 9},
       {ControlKind::kAutoRadio, kInUseRetry, "Attempt to install the file again (A&).", 8, 56, 229, 10, kGroup},
@@ -134,12 +134,12 @@ const DialogTemplate& MismatchDialog() {
   static const DialogTemplate t{"INSTALL_7", "", 0, 0, 244, 164, {
       {ControlKind::kStatic, kMismatchReason, "", 8, 6, 228, 9, kCentred},
       {ControlKind::kStatic, -1, "Existing file information (&E) :", 8, 18, 228, 9},
-      {ControlKind::kListBox, kExistingList, "", 8, 28, 228, 44, kTabStops | kHScroll},
-      {ControlKind::kStatic, -1, "New file information (&N) :", 8, 76, 228, 9},
-      {ControlKind::kListBox, kNewList, "", 8, 86, 228, 44, kTabStops | kHScroll},
-      {ControlKind::kDefaultButton, kInstallNew, "Install new file (&I).", 8, 140, 72, 14},
-      {ControlKind::kButton, kKeepExisting, "Keep existing file (&K).", 86, 140, 72, 14},
-      {ControlKind::kButton, kMismatchAbort, "Abort the installation (&A).", 164, 140, 72, 14},
+      {ControlKind::kListBox, kExistingList, "", 8, 28, 228, 36, kTabStops | kHScroll},
+      {ControlKind::kStatic, -1, "New file information (&N) :", 8, 66, 228, 9},
+      {ControlKind::kListBox, kNewList, "", 8, 76, 228, 36, kTabStops | kHScroll},
+      {ControlKind::kDefaultButton, kInstallNew, "Install new file (&I).", 62, 116, 120, 14},
+      {ControlKind::kButton, kKeepExisting, "Keep existing file (&K).", 62, 132, 120, 14},
+      {ControlKind::kButton, kMismatchAbort, "Abort the installation (&A).", 62, 148, 120, 14},
   }};
   return t;
 }

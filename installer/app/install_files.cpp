@@ -37,8 +37,8 @@ std::string Join(const std::string& dir, const std::string& name) {
 class ChoiceHandler : public platform::DialogHandler {
  public:
   using Setup = std::function<void(platform::Dialog&)>;
-  ChoiceHandler(Setup setup, int first_radio, int last_radio, int preselected)
-      : choice(preselected), setup_(std::move(setup)), first_(first_radio), last_(last_radio) {}
+  ChoiceHandler(Setup setup, int first_radio, int last_radio, int preselected, int abort_radio)
+      : choice(preselected), setup_(std::move(setup)), first_(first_radio), last_(last_radio), abort_(abort_radio) {}
   int choice;
 
   void OnInit(platform::Dialog& dialog) override {
@@ -50,12 +50,15 @@ class ChoiceHandler : public platform::DialogHandler {
     if (id >= first_ && id <= last_) choice = id;
     else if (id == kOk) dialog.End(kOk);
   }
-  // No Cancel in these dialogs: closing them chooses nothing and asks again.
-  void OnClose(platform::Dialog& dialog) override { dialog.End(0); }
+  // No Cancel in these dialogs: closing one asks to abort, as its last choice does.
+  void OnClose(platform::Dialog& dialog) override {
+    choice = abort_;
+    dialog.End(kOk);
+  }
 
  private:
   Setup setup_;
-  int first_, last_;
+  int first_, last_, abort_;
 };
 
 // Shows a conflict dialog until the user chooses, an abort confirmed.
@@ -63,7 +66,6 @@ int AskUntilChosen(InstallerState& state, const platform::DialogTemplate& t, Cho
   while (true) {
     const int code = ShowInstallDialog(t, handler, state.caption, true);
     if (code == -1) return abort_id;
-    if (code == 0) continue;
     if (handler.choice != abort_id || ConfirmCancel()) return handler.choice;
   }
 }
@@ -83,7 +85,7 @@ FileDecision FindTargetDir(InstallerState& state, FileJob& job) {
       const std::string existing = Join(job.current_dir, job.parts.dest_name);
       if (SameFileTime(Join(job.source_dir, job.parts.source_name), existing)) return FileDecision::kSkip;
       ChoiceHandler handler([&](platform::Dialog& d) { d.SetItemText(kInUsePath, existing); }, kInUseAbort,
-                            kInUseSkip, kInUseRetry);
+                            kInUseSkip, kInUseRetry, kInUseAbort);
       const int choice = AskUntilChosen(state, InUseDialog(), handler, kInUseAbort);
       if (choice == kInUseRetry) continue;
       return choice == kInUseSkip ? FileDecision::kSkip : FileDecision::kAbort;
@@ -95,7 +97,7 @@ FileDecision FindTargetDir(InstallerState& state, FileJob& job) {
           d.SetItemText(kSameNameRecommended, job.dest_dir);
           d.SetItemText(kSameNameCurrent, job.current_dir);
         },
-        kOverwrite, kAbortInstallation, kOverwrite);
+        kOverwrite, kAbortInstallation, kOverwrite, kAbortInstallation);
     const int choice = AskUntilChosen(state, SameNameDialog(), handler, kAbortInstallation);
     if (choice == kOverwrite) return FileDecision::kInstall;
     return choice == kDoNotInstall ? FileDecision::kSkip : FileDecision::kAbort;

@@ -40,6 +40,8 @@ void VersionListView::OnInit(platform::Dialog& dialog) {
   FillVersionList(library_, new_path_, dialog, kNewList);
 }
 
+void VersionListView::OnClose(platform::Dialog& dialog) { dialog.End(kMismatchAbort); }
+
 void VersionListView::OnCommand(platform::Dialog& dialog, int id, platform::DialogNotification n) {
   using platform::DialogNotification;
   if (n == DialogNotification::kClicked && (id == kInstallNew || id == kKeepExisting || id == kMismatchAbort)) {

@@ -20,8 +20,8 @@ class VersionListView : public platform::DialogHandler {
 
   void OnInit(platform::Dialog& dialog) override;
   void OnCommand(platform::Dialog& dialog, int id, platform::DialogNotification notification) override;
-  // No Cancel: closing the dialog chooses nothing.
-  void OnClose(platform::Dialog& dialog) override { dialog.End(0); }
+  // No Cancel: closing the dialog asks to abort.
+  void OnClose(platform::Dialog& dialog) override;
 
  private:
   VersionLibrary& library_;
