@@ -19,9 +19,9 @@ inline constexpr std::uint32_t VIF_BUFFTOOSMALL = 0x40000;
 // the first disk (beside the installer: the expansion library uncompressed
 // for the bootstrap, both compressed).
 inline constexpr char kExpansionLibraryName[] = "lzexpand.so";
-inline constexpr char kExpansionLibraryCompressed[] = "lzexpand.s_";
+inline constexpr char kExpansionLibraryCompressed[] = "lzexpand.so_";
 inline constexpr char kVersionLibraryName[] = "ver.so";
-inline constexpr char kVersionLibraryCompressed[] = "ver.s_";
+inline constexpr char kVersionLibraryCompressed[] = "ver.so_";
 
 }  // namespace installer
 
