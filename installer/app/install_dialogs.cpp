@@ -15,7 +15,8 @@ using platform::kTabStops;
 using platform::kHScroll;
 
 constexpr char kTitle[] = "Windows 3.1 Application Installer";
-// The closing lines of dialogs 1 and 13.
+// The closing lines of dialogs 1 and 13. Icons 10, 11 and 12 are the
+// system's computer, disk and folder pictures.
 constexpr char kClosing1[] = "Monte Carlo Suite";
 constexpr char kClosing2[] = "for electron microscopy";
 constexpr char kClosing3[] = "Setup";
@@ -23,7 +24,7 @@ constexpr char kClosing3[] = "Setup";
 DialogTemplate Starting(bool ready) {
   DialogTemplate t{ready ? "INSTALL_13" : "INSTALL_1", "", 0, 0, 192, 94, {}};
   t.controls = {
-      {ControlKind::kIcon, -1, "", 8, 8, 20, 20},
+      {ControlKind::kIcon, -1, "computer", 8, 8, 20, 20},
       {ControlKind::kStatic, -1, kTitle, 30, 6, 154, 9, kCentred},
       {ControlKind::kStatic, -1, ready ? "Initializing done." : "Initializing...", 30, 15, 154, 9, kCentred},
   };
@@ -57,7 +58,7 @@ const DialogTemplate& ReadyDialog() {
 
 const DialogTemplate& DestinationDialog() {
   static const DialogTemplate t{"INSTALL_2", "", 0, 0, 192, 112, {
-      {ControlKind::kIcon, -1, "", 8, 8, 20, 20},
+      {ControlKind::kIcon, -1, "computer", 8, 8, 20, 20},
       {ControlKind::kStatic, -1, "The application will be installed into the following directory.", 32, 8, 152, 18},
       {ControlKind::kStatic, -1,
        "If you want to install the application in a different directory and/or drive, type the name of the new "
@@ -71,7 +72,7 @@ const DialogTemplate& DestinationDialog() {
 
 const DialogTemplate& DiskDialog() {
   static const DialogTemplate t{"INSTALL_3", "", 0, 0, 192, 72, {
-      {ControlKind::kIcon, -1, "", 8, 8, 20, 20},
+      {ControlKind::kIcon, -1, "disk", 8, 8, 20, 20},
       {ControlKind::kStatic, -1, "Install needs the following disk.", 32, 8, 152, 9},
       {ControlKind::kStatic, kDiskLabel, "Application diskette :", 32, 20, 152, 9},
       {ControlKind::kEdit, kDiskPathField, "", 8, 34, 176, 12},
@@ -146,7 +147,7 @@ const DialogTemplate& MismatchDialog() {
 
 const DialogTemplate& GroupDialog() {
   static const DialogTemplate t{"INSTALL_8", "", 0, 0, 202, 130, {
-      {ControlKind::kIcon, -1, "", 8, 8, 20, 20},
+      {ControlKind::kIcon, -1, "folder", 8, 8, 20, 20},
       {ControlKind::kStatic, -1,
        "The program will now install icons in the following Program Manager group, which will be created.", 32, 8,
        162, 26},

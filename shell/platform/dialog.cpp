@@ -15,6 +15,7 @@
 #include <QPainter>
 #include <QRegion>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextOption>
 #include <optional>
@@ -207,7 +208,11 @@ QWidget* MakeControl(Dialog::Impl& impl, const ControlTemplate& c, QWidget* pare
     }
     case ControlKind::kIcon: {
       auto* icon = new QLabel(parent);
-      icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+      QIcon picture = QApplication::windowIcon();
+      if (c.text == "computer") picture = QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
+      if (c.text == "disk") picture = QApplication::style()->standardIcon(QStyle::SP_DriveFDIcon);
+      if (c.text == "folder") picture = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+      icon->setPixmap(picture.pixmap(32, 32));
       return icon;
     }
   }
