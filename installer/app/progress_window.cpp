@@ -18,12 +18,15 @@ void ProgressWindow::OnInit(platform::Dialog& dialog) {
   meter_rect_ = dialog.MapDialogRect(kMeterUnits);
 }
 
-void ProgressWindow::Show() {
-  platform::Dialog& d = window_->dialog();
-  d.EnableItem(kCancel, true);
+void ProgressWindow::Reset() {
+  window_->dialog().EnableItem(kCancel, true);
   SetStatus("");
   SetDetail("");
   SetProgress(0, -1);
+}
+
+void ProgressWindow::Show() {
+  Reset();
   window_->Show(true);
 }
 

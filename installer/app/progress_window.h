@@ -19,7 +19,9 @@ class ProgressWindow : public platform::DialogHandler {
   explicit ProgressWindow(std::string caption);
   ~ProgressWindow() override;
 
-  // Shows the window with Cancel enabled and its lines and meter emptied.
+  // Enables Cancel and empties the lines and the meter, for a new step.
+  void Reset();
+  // Shows the window reset.
   void Show();
   void Hide();
   bool IsVisible() const;

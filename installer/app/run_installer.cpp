@@ -152,8 +152,14 @@ void Install(InstallerState& state, const InstallerOptions& options) {
 
 int CreateDirectoryTree(InstallerState& state) {
   ProgressWindow& progress = *state.progress;
-  if (state.script.show_dir_progress) progress.Show();
-  else progress.Hide();
+  // A hidden window is reset too: a cancel confirmed in an earlier attempt
+  // must not stop this one.
+  if (state.script.show_dir_progress) {
+    progress.Show();
+  } else {
+    progress.Reset();
+    progress.Hide();
+  }
   progress.SetStatus("Creating destination directory tree...");
   progress.SetDetail(state.dest_root);
   const int n = static_cast<int>(state.script.dest_dirs.size());

@@ -66,8 +66,12 @@ TEST_F(InstallFlow, CompleteInstallationBootstrapsTheLibrariesCopiesTheFilesAndM
   auto disk = MakeDisk();
   Continue();
   std::string proposed;
+  // Longer than the 65 characters of the classic field.
+  const std::string dest = disk->Dest() + "/a-directory-whose-path-is-longer-than-sixty-five-characters";
+  fs::create_directories(disk->Dest());
   automation::OnDialog("INSTALL_2", [&](DialogDriver& d) {
     proposed = d.Text(kDestinationField);
+    d.Paste(kDestinationField, dest);
     d.Click(kOk);
   });
   std::string group;
@@ -81,16 +85,17 @@ TEST_F(InstallFlow, CompleteInstallationBootstrapsTheLibrariesCopiesTheFilesAndM
   EXPECT_EQ(proposed, disk->Dest());
   EXPECT_EQ(group, "Monte Carlo Suite");
   EXPECT_EQ(MessageTexts(), (std::vector<std::string>{Message(kBeforeGroup), Message(kInstalledWithGroup)}));
-  EXPECT_EQ(ReadFile(disk->Dest() + "/prog"), ReadFile(disk->Disk(1) + "/prog"));
-  EXPECT_EQ(ReadFile(disk->Dest() + "/data/aw_data"), "1 1.008\n");
+  ASSERT_GT(dest.size(), 65u);
+  EXPECT_EQ(ReadFile(dest + "/prog"), ReadFile(disk->Disk(1) + "/prog"));
+  EXPECT_EQ(ReadFile(dest + "/data/aw_data"), "1 1.008\n");
   EXPECT_TRUE(fs::exists(disk->Shared() + "/ver.so")) << "the version library was expanded into the shared directory";
   EXPECT_TRUE(fs::exists(disk->Shared() + "/lzexpand.so"));
 
   const std::string entry = disk->DataHome() + "/applications/mcsuite-mcsuite-prog.desktop";
   const std::string text = ReadFile(entry);
   EXPECT_NE(text.find("Name=Program\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("Exec=" + disk->Dest() + "/prog\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("Path=" + disk->Dest() + "\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Exec=" + dest + "/prog\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Path=" + dest + "\n"), std::string::npos) << text;
   const auto validate = testing::RunCommand("desktop-file-validate " + testing::Quoted(entry));
   EXPECT_EQ(validate.status, 0) << validate.output;
   EXPECT_NE(ReadFile(disk->DataHome() + "/desktop-directories/mcsuite-mcsuite.directory").find("Name=Suite, tested"),
@@ -239,6 +244,76 @@ TEST_F(InstallFlow, WriteProtectedAndNewerFilesAreAsked) {
   for (const auto& entry : fs::directory_iterator(disk->Dest()))
     EXPECT_EQ(entry.path().filename().string().find("~inst_"), std::string::npos) << "no temporary copy is left";
   EXPECT_EQ(automation::MessageBoxes().size(), 1u) << "Cancel in dialog 8 ends without a message";
+}
+
+TEST_F(InstallFlow, ExitIsConfirmedAndAnExistingSharedLibraryIsKept) {
+  auto disk = MakeDisk();
+  fs::create_directories(disk->Shared());
+  WriteFile(disk->Shared() + "/lzexpand.so", "a newer library\n");
+  int shown = 0;
+  automation::OnDialog("INSTALL_13", [&](DialogDriver& d) { ++shown, d.Click(kExit); });
+  automation::AnswerNextMessageBox(platform::kIdCancel);  // "Do you really exit?"
+  automation::OnDialog("INSTALL_13", [&](DialogDriver& d) { ++shown, d.Click(kExit); });
+  RunInstaller();
+  EXPECT_EQ(shown, 2);
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{"Do you really exit?", "Do you really exit?"}));
+  EXPECT_EQ(ReadFile(disk->Shared() + "/lzexpand.so"), "a newer library\n");
+  EXPECT_TRUE(fs::exists(disk->Shared() + "/ver.so"));
+}
+
+TEST_F(InstallFlow, CancelWhileTheTreeIsMadeReturnsToTheDestinationAndNoFilesFinishAtOnce) {
+  auto disk = MakeDisk("");
+  Continue();
+  automation::OnDialog("INSTALL_2", [](DialogDriver& d) {
+    automation::AtPendingEvents(1, [] {
+      automation::AnswerNextMessageBox(platform::kIdYes);
+      DialogDriver(*automation::FindModelessDialog("INSTALL_4")).Click(kCancel);
+    });
+    d.Click(kOk);
+  });
+  AcceptDestination();
+  bool group_asked = false;
+  automation::OnDialog("INSTALL_8", [&](DialogDriver& d) {
+    group_asked = true;
+    d.Click(kCancel);
+  });
+  RunInstaller();
+  ASSERT_GE(automation::Dialogs().size(), 4u);
+  EXPECT_EQ(automation::Dialogs()[1].name, "INSTALL_2");
+  EXPECT_EQ(automation::Dialogs()[2].name, "INSTALL_2") << "back to the destination after the cancel";
+  EXPECT_TRUE(group_asked) << "a script without files goes straight on to the group";
+  EXPECT_EQ(MessageTexts(), std::vector<std::string>{Message(kConfirmCancel)});
+}
+
+TEST_F(InstallFlow, FileOfARunningProgramIsAskedForOrSkippedWhenItIsTheSame) {
+  auto disk = MakeDisk("The program,1-1:prog,1:prog,N\r\nIts data,1-1:aw_data,2:aw_data,N\r\n");
+  fs::create_directories(disk->Dest() + "/data");
+  fs::copy_file("/bin/sleep", disk->Dest() + "/prog");
+  fs::last_write_time(disk->Dest() + "/prog", fs::last_write_time(disk->Dest() + "/prog") - std::chrono::hours(1));
+  const auto running = testing::RunCommand(testing::Quoted(disk->Dest() + "/prog") + " 30 >/dev/null 2>&1 & echo $!");
+  const std::string pid = running.output.substr(0, running.output.find('\n'));
+  // The data file is open in this process and carries the source's time stamp.
+  WriteFile(disk->Dest() + "/data/aw_data", "same time\n");
+  fs::last_write_time(disk->Dest() + "/data/aw_data", fs::last_write_time(disk->Disk(1) + "/aw_data"));
+  std::FILE* held = std::fopen((disk->Dest() + "/data/aw_data").c_str(), "r");
+  Continue();
+  AcceptDestination();
+  std::string shown_path;
+  automation::OnDialog("INSTALL_6", [&](DialogDriver& d) {
+    shown_path = d.Text(kInUsePath);
+    EXPECT_TRUE(d.IsChecked(kInUseRetry));
+    testing::RunCommand("kill " + pid + "; while kill -0 " + pid + " 2>/dev/null; do sleep 0.05; done");
+    d.Click(kOk);  // attempt again: the program has ended
+  });
+  automation::OnDialog("INSTALL_5", [](DialogDriver& d) { d.Click(kOk); });  // the file is still there
+  automation::OnDialog("INSTALL_8", [](DialogDriver& d) { d.Click(kCancel); });
+  RunInstaller();
+  std::fclose(held);
+  EXPECT_EQ(shown_path, disk->Dest() + "/prog");
+  EXPECT_TRUE(ReadFile(disk->Dest() + "/prog") == ReadFile(disk->Disk(1) + "/prog")) << "installed once it ended";
+  EXPECT_EQ(ReadFile(disk->Dest() + "/data/aw_data"), "same time\n") << "skipped silently";
+  EXPECT_EQ(automation::Dialogs().size(), 5u) << "no dialog for the data file";
+  EXPECT_EQ(automation::Beeps(), 2) << "dialogs 6 and 5 beep";
 }
 
 }  // namespace
