@@ -220,7 +220,8 @@ TEST_F(InstallFlow, WriteProtectedAndNewerFilesAreAsked) {
   Continue();
   AcceptDestination();
   automation::OnDialog("INSTALL_5", [](DialogDriver& d) { d.Click(kOk); });  // overwrite prog
-  automation::AnswerNextMessageBox(platform::kIdIgnore);                      // 1021
+  automation::AnswerNextMessageBox(platform::kIdRetry);                       // 1021, still protected
+  automation::AnswerNextMessageBox(platform::kIdIgnore);                      // 1021 again
   automation::OnDialog("INSTALL_5", [](DialogDriver& d) { d.Click(kOk); });  // overwrite ver
   std::vector<std::string> existing, fresh;
   automation::OnDialog("INSTALL_7", [&](DialogDriver& d) {
@@ -234,8 +235,11 @@ TEST_F(InstallFlow, WriteProtectedAndNewerFilesAreAsked) {
   });
   automation::OnDialog("INSTALL_8", [](DialogDriver& d) { d.Click(kCancel); });
   RunInstaller();
-  ASSERT_GE(automation::MessageBoxes().size(), 1u);
-  EXPECT_EQ(automation::MessageBoxes()[0].text, "The existing file is write protected.");
+  ASSERT_EQ(automation::MessageBoxes().size(), 2u) << "Cancel in dialog 8 ends without a message";
+  for (const auto& box : automation::MessageBoxes()) {
+    EXPECT_EQ(box.text, "The existing file is write protected.");
+    EXPECT_EQ(box.style.buttons, platform::MessageButtons::kAbortRetryIgnore);
+  }
   EXPECT_EQ(ReadFile(disk->Dest() + "/prog"), "old\n");
   ASSERT_GE(existing.size(), 2u);
   EXPECT_EQ(existing[0], "File version:\t1.2.3.4");
@@ -243,7 +247,24 @@ TEST_F(InstallFlow, WriteProtectedAndNewerFilesAreAsked) {
   EXPECT_EQ(ReadFile(disk->Dest() + "/ver"), ReadFile(disk->Disk(1) + "/ver")) << "installed new file";
   for (const auto& entry : fs::directory_iterator(disk->Dest()))
     EXPECT_EQ(entry.path().filename().string().find("~inst_"), std::string::npos) << "no temporary copy is left";
-  EXPECT_EQ(automation::MessageBoxes().size(), 1u) << "Cancel in dialog 8 ends without a message";
+}
+
+TEST_F(InstallFlow, CancelAtTheDiskPromptIsConfirmedAndEndsWithMessage1005) {
+  auto disk = MakeDisk("Its data,2-1:elsewhere,2:aw_data,N\r\n");
+  Continue();
+  AcceptDestination();
+  automation::OnDialog("INSTALL_3", [](DialogDriver& d) {
+    d.Paste(kDiskPathField, "");
+    EXPECT_FALSE(d.IsEnabled(kOk));
+    d.Click(kCancel);
+  });
+  automation::AnswerNextMessageBox(platform::kIdNo);
+  automation::OnDialog("INSTALL_3", [](DialogDriver& d) { d.Click(kCancel); });
+  automation::AnswerNextMessageBox(platform::kIdYes);
+  RunInstaller();
+  EXPECT_EQ(MessageTexts(),
+            (std::vector<std::string>{Message(kConfirmCancel), Message(kConfirmCancel), Message(kNotInstalled)}));
+  EXPECT_EQ(automation::Beeps(), 2) << "the disk prompt beeps each time";
 }
 
 TEST_F(InstallFlow, ExitIsConfirmedAndAnExistingSharedLibraryIsKept) {
