@@ -80,12 +80,17 @@ std::unique_ptr<VersionLibrary> LoadVersionLibrary(const std::string& source_roo
   }
   std::error_code dir_error;
   std::filesystem::create_directories(shared, dir_error);
-  if (lz.LZStart() == 1) {
-    ExpandOnce(lz, source_root + kExpansionLibraryCompressed, shared + kExpansionLibraryName);
-    ExpandOnce(lz, source_root + kVersionLibraryCompressed, shared + kVersionLibraryName);
+  bool expanded = lz.LZStart() == 1;
+  if (expanded) {
+    expanded = ExpandOnce(lz, source_root + kExpansionLibraryCompressed, shared + kExpansionLibraryName) &&
+               ExpandOnce(lz, source_root + kVersionLibraryCompressed, shared + kVersionLibraryName);
     lz.LZDone();
   }
   lz.library.reset();
+  if (!expanded) {
+    error = platform::kLibraryFileNotFound;
+    return nullptr;
+  }
   return LoadAndBind(shared + kVersionLibraryName, error);
 }
 

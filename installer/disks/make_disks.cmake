@@ -4,11 +4,17 @@
 #   PROGRAMS   entries "path|item text|data file,data file,..." joined by "^"
 #   DATA_DIR   where the data files are
 #   TOOL       mc_disk_tool; OBJCOPY to drop debugging information
+#   CAPACITY   bytes per disk (a 3.5-inch high-density diskette unless given)
 # Files go in disk order: the installer, its libraries and INSTALL.INF
-# first, then each program followed by the data files it is the first to need.
+# first, then each program followed by the data files it is the first to
+# need, so that a path typed at a disk prompt holds for every later file. A
+# file larger than a disk gets a disk of its own.
 cmake_minimum_required(VERSION 3.25)
 
-set(disk_capacity 1457664)   # a 3.5-inch high-density diskette
+if(NOT CAPACITY)
+  set(CAPACITY 1457664)
+endif()
+set(disk_capacity ${CAPACITY})
 set(script_reserve 8192)     # room kept on disk 1 for INSTALL.INF
 set(stage "${OUT}/.stage")
 file(REMOVE_RECURSE "${OUT}")
@@ -45,7 +51,8 @@ set(pm_section "")
 set(total_bytes 0)
 
 # Puts `source` on the disks as `name` (compressed when it is 16 bytes or
-# more: the compressor corrupts smaller files) and lists it in [Files].
+# more: the compressor corrupts smaller files) and lists it in [Files]
+# unless it is one of the installer's own files, which stay on disk 1.
 function(add_disk_file source name title list_it)
   string(LENGTH "${name}" length)
   if(length GREATER 13)
@@ -74,7 +81,10 @@ function(add_disk_file source name title list_it)
   endif()
   file(SIZE "${packed}" packed_size)
   math(EXPR after "${used} + ${packed_size}")
-  if(after GREATER disk_capacity AND used GREATER 0 AND NOT (disk EQUAL 1 AND used EQUAL script_reserve))
+  if(after GREATER disk_capacity AND used GREATER 0)
+    if(NOT list_it)
+      message(FATAL_ERROR "the installer and its libraries do not fit on disk 1")
+    endif()
     math(EXPR next "${disk} + 1")
     set(disk ${next})
     set(disk ${next} PARENT_SCOPE)

@@ -107,5 +107,67 @@ TEST(InstallDisks, TheSuiteInstallsFromItsDisksAndItsEntriesStartThePrograms) {
   EXPECT_EQ(depth.status, 0) << depth.output;
 }
 
+// Disks written by the same writer from a small set of files: a small
+// capacity sends the later files to disk 2, a file under 16 bytes stays
+// uncompressed, and the installer asks for disk 2 once.
+TEST(InstallDisks, FilesPastADisksCapacityGoOnTheNextDiskAndArePromptedFor) {
+  testing::TempDir dir;
+  const std::string data = dir / "data";
+  fs::create_directories(data);
+  testing::WriteFile(data + "/tiny", "ten bytes\n");
+  std::string noise;
+  std::uint32_t x = 12345;
+  for (int i = 0; i < 300000; ++i) noise += static_cast<char>((x = x * 1664525u + 1013904223u) >> 24);
+  testing::WriteFile(data + "/noise", noise);
+  fs::copy_file("/bin/true", dir / "alpha");
+  fs::copy_file("/bin/true", dir / "beta");
+  const std::string disks = dir / "disks";
+  const auto written = testing::RunCommand(
+      std::string(MC_CMAKE) + " -DOUT=" + disks + " -DINSTALLER=" + MC_INSTALLER + " -DLZEXPAND=" + MC_LZEXPAND +
+      " -DVER=" + MC_VER + " -DTOOL=" + MC_DISK_TOOL + " -DOBJCOPY=" + MC_OBJCOPY + " -DDATA_DIR=" + data +
+      " -DCAPACITY=700000 '-DPROGRAMS=" + (dir / "alpha") + "|Alpha program|tiny,noise^" + (dir / "beta") +
+      "|Beta program|tiny' -P " + MC_MAKE_DISKS);
+  ASSERT_EQ(written.status, 0) << written.output;
+
+  InstallScript script;
+  ASSERT_EQ(ReadInstallScript(disks + "/disk1/INSTALL.INF", script).code, ScriptResult::kRead);
+  ASSERT_EQ(script.files.size(), 4u);
+  EXPECT_EQ(script.files[0].source_name, "alpha_");
+  EXPECT_EQ(script.files[1].source_name, "tiny") << "too small to compress";
+  EXPECT_EQ(script.files[0].disk, 1);
+  EXPECT_EQ(script.files[2].disk, 2) << "noise does not fit on disk 1";
+  EXPECT_EQ(script.files[3].disk, 2);
+  EXPECT_EQ(script.disks.size(), 2u);
+  EXPECT_EQ(script.disks[1].label, "Monte Carlo Suite disk 2 of 2");
+  EXPECT_TRUE(fs::exists(disks + "/disk1/lzexpand.so_") && fs::exists(disks + "/disk1/ver.so_"));
+
+  automation::Start();
+  automation::Reset();
+  ::setenv("XDG_DATA_HOME", (dir / "xdg").c_str(), 1);
+  ::setenv("XDG_CONFIG_HOME", (dir / "xdg").c_str(), 1);
+  ::setenv("XDG_RUNTIME_DIR", dir.path().c_str(), 1);
+  automation::SetModuleFileName(disks + "/disk1/install");
+  automation::OnDialog("INSTALL_13", [](DialogDriver& d) { d.Click(kContinue); });
+  const std::string dest = dir / "installed";
+  automation::OnDialog("INSTALL_2", [&](DialogDriver& d) {
+    d.Paste(kDestinationField, dest);
+    d.Click(kOk);
+  });
+  automation::OnDialog("INSTALL_3", [&](DialogDriver& d) {
+    EXPECT_EQ(d.Text(kDiskLabel), "Monte Carlo Suite disk 2 of 2");
+    d.Paste(kDiskPathField, disks + "/disk2");
+    d.Click(kOk);
+  });
+  automation::OnDialog("INSTALL_8", [](DialogDriver& d) { d.Click(kCancel); });
+  char cwd[4096];
+  ASSERT_NE(::getcwd(cwd, sizeof cwd), nullptr);
+  RunInstaller();
+  ASSERT_EQ(::chdir(cwd), 0);
+  EXPECT_EQ(automation::Dialogs().size(), 4u) << "one disk prompt";
+  EXPECT_EQ(ReadFile(dest + "/tiny"), "ten bytes\n");
+  EXPECT_TRUE(ReadFile(dest + "/noise") == noise);
+  EXPECT_TRUE(fs::exists(dest + "/beta"));
+}
+
 }  // namespace
 }  // namespace installer
