@@ -61,12 +61,10 @@ int main(int argc, char** argv) {
   const std::string path = argv[2];
   platform::Application application(argc, argv);
   automation::Start();
-  TestDisk disk(Script((fs::temp_directory_path() / "mcsuite-shot").string(), kFourFiles));
-  // The destination lies in the disk's tree: the script is rewritten with it.
-  installer::testing::WriteFile(disk.Disk(1) + "/INSTALL.INF",
-                                Script(disk.Dest(), scene == "mismatch" ? "Program,1-1:prog,1:prog,N\r\n"
-                                                    : scene == "disk" ? "Second,2-1:e.txt,1:e.txt,N\r\n"
-                                                                      : kFourFiles));
+  TestDisk disk;
+  disk.WriteScript(Script(disk.Dest(), scene == "mismatch" ? "Program,1-1:prog,1:prog,N\r\n"
+                                       : scene == "disk"   ? "Second,2-1:e.txt,1:e.txt,N\r\n"
+                                                           : kFourFiles));
   for (const char* name : {"a.txt", "b.txt", "c.txt", "d.txt"})
     installer::testing::WriteFile(disk.Disk(1) + "/" + name, std::string("file ") + name + "\n");
   bool saved = false;

@@ -1,5 +1,7 @@
 #include "installer/app/progress_window.h"
 
+#include <algorithm>
+
 #include "installer/app/install_dialogs.h"
 #include "installer/app/install_strings.h"
 #include "shell/platform/application.h"

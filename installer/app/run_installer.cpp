@@ -81,7 +81,8 @@ bool ReadyToContinue(InstallerState& state) {
   }
 }
 
-// The destination loop: until enough space and a created tree, false on Cancel.
+// The destination loop: until enough space and a created tree, made the
+// current directory; false on Cancel.
 bool ChooseDestination(InstallerState& state, const InstallerOptions& options) {
   while (true) {
     DestinationHandler handler(ScriptTextToUtf8(state.script.default_dir));
@@ -94,7 +95,9 @@ bool ChooseDestination(InstallerState& state, const InstallerOptions& options) {
     const auto free_k = options.free_space_k ? options.free_space_k(state.dest_root) : FreeSpaceK(state.dest_root);
     const std::uint64_t available = free_k.value_or(0);
     if (available >= state.script.space_needed_k) {
-      if (CreateDirectoryTree(state) == 1) return true;
+      if (CreateDirectoryTree(state) != 1) continue;
+      if (::chdir(state.dest_root.c_str()) == 0) return true;
+      ShowMessage(kCannotCreateDirectory, {MessageButtons::kOk, MessageIcon::kInformation}, {state.dest_root});
     } else {
       ShowMessage(kNotEnoughSpace, kTaskInformation,
                   {state.dest_root, std::to_string(available), std::to_string(state.script.space_needed_k)});
@@ -136,7 +139,6 @@ void Install(InstallerState& state, const InstallerOptions& options) {
 
   state.progress = std::make_unique<ProgressWindow>(state.caption);
   if (!ChooseDestination(state, options)) return;
-  if (::chdir(state.dest_root.c_str()) != 0) return;
 
   state.progress->Show();
   const int copied = InstallAllFiles(state);

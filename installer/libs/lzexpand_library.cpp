@@ -1,6 +1,7 @@
 // The expansion library: the session of lz_expand.h behind a C interface.
 // The classic library keeps one session per process; so does this one.
 #include <string>
+#include <type_traits>
 
 #include "installer/core/lz_expand.h"
 #include "installer/libs/library_interface.h"
@@ -27,6 +28,8 @@ extern "C" {
 
 }  // extern "C"
 
-// The exported functions match the types the installer binds them to.
-static_assert(sizeof(static_cast<LZStartFunction*>(&LZStart)) && sizeof(static_cast<LZDoneFunction*>(&LZDone)) && sizeof(static_cast<LZCloseFunction*>(&LZClose)));
-static_assert(sizeof(static_cast<LZOpenFileFunction*>(&LZOpenFile)) && sizeof(static_cast<CopyLZFileFunction*>(&CopyLZFile)));
+// The exported functions have the types the installer binds them to.
+static_assert(std::is_same_v<decltype(LZStart), LZStartFunction> && std::is_same_v<decltype(LZDone), LZDoneFunction> &&
+              std::is_same_v<decltype(LZOpenFile), LZOpenFileFunction> &&
+              std::is_same_v<decltype(CopyLZFile), CopyLZFileFunction> &&
+              std::is_same_v<decltype(LZClose), LZCloseFunction>);

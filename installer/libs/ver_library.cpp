@@ -1,7 +1,9 @@
 // The version library: the find, install and version-query services of the
 // installer's core behind the C interface the installer binds by name.
 #include <cstring>
+#include <algorithm>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "installer/core/language_names.h"
@@ -92,9 +94,10 @@ extern "C" {
 
 }  // extern "C"
 
-static_assert(sizeof(static_cast<VerFindFileFunction*>(&VerFindFile)) &&
-              sizeof(static_cast<VerInstallFileFunction*>(&VerInstallFile)) &&
-              sizeof(static_cast<GetFileVersionInfoSizeFunction*>(&GetFileVersionInfoSize)) &&
-              sizeof(static_cast<GetFileVersionInfoFunction*>(&GetFileVersionInfo)) &&
-              sizeof(static_cast<VerLanguageNameFunction*>(&VerLanguageName)) &&
-              sizeof(static_cast<VerQueryValueFunction*>(&VerQueryValue)));
+// The exported functions have the types the installer binds them to.
+static_assert(std::is_same_v<decltype(VerFindFile), VerFindFileFunction> &&
+              std::is_same_v<decltype(VerInstallFile), VerInstallFileFunction> &&
+              std::is_same_v<decltype(GetFileVersionInfoSize), GetFileVersionInfoSizeFunction> &&
+              std::is_same_v<decltype(GetFileVersionInfo), GetFileVersionInfoFunction> &&
+              std::is_same_v<decltype(VerLanguageName), VerLanguageNameFunction> &&
+              std::is_same_v<decltype(VerQueryValue), VerQueryValueFunction>);

@@ -40,8 +40,8 @@ class InstallFlow : public ::testing::Test {
   }
   // A disk with the two files, the installer appearing to run from it.
   std::unique_ptr<TestDisk> MakeDisk(const std::string& files = kTwoFiles) {
-    auto disk = std::make_unique<TestDisk>("");
-    WriteFile(disk->Disk(1) + "/INSTALL.INF", Script(disk->Dest(), files));
+    auto disk = std::make_unique<TestDisk>();
+    disk->WriteScript(Script(disk->Dest(), files));
     WriteFile(disk->Disk(1) + "/prog", "#!/bin/sh\necho program\n");
     WriteFile(disk->Disk(1) + "/aw_data", "1 1.008\n");
     return disk;
@@ -127,7 +127,7 @@ TEST_F(InstallFlow, MissingLibrariesAndBadScriptAreReported) {
   }
   automation::Reset();
   auto disk = MakeDisk();
-  WriteFile(disk->Disk(1) + "/INSTALL.INF", "[App]\r\n[PM  Info]\r\n[End]\r\n");
+  disk->WriteScript("[App]\r\n[PM  Info]\r\n[End]\r\n");
   Continue();
   RunInstaller();
   ASSERT_EQ(automation::Dialogs().size(), 1u) << "dialog 13 comes first";

@@ -16,7 +16,7 @@ namespace fs = std::filesystem;
 
 std::string BuiltInstallerFile(const std::string& name) { return std::string(MC_INSTALLER_DIR) + "/" + name; }
 
-TestDisk::TestDisk(const std::string& script) {
+TestDisk::TestDisk() {
   char cwd[PATH_MAX];
   old_cwd_ = ::getcwd(cwd, sizeof cwd) ? cwd : "/";
   const std::string disk1 = Disk(1);
@@ -24,7 +24,6 @@ TestDisk::TestDisk(const std::string& script) {
   fs::copy_file(BuiltInstallerFile(kExpansionLibraryName), disk1 + "/" + kExpansionLibraryName);
   fs::copy_file(BuiltInstallerFile(kExpansionLibraryName), disk1 + "/" + kExpansionLibraryCompressed);
   fs::copy_file(BuiltInstallerFile(kVersionLibraryName), disk1 + "/" + kVersionLibraryCompressed);
-  WriteFile(disk1 + "/INSTALL.INF", script);
   fs::create_directories(root_ / "runtime");
   ::setenv("XDG_DATA_HOME", DataHome().c_str(), 1);
   ::setenv("XDG_CONFIG_HOME", ConfigHome().c_str(), 1);
@@ -35,6 +34,8 @@ TestDisk::TestDisk(const std::string& script) {
 TestDisk::~TestDisk() {
   if (::chdir(old_cwd_.c_str()) != 0) ::chdir("/");
 }
+
+void TestDisk::WriteScript(const std::string& script) const { WriteFile(Disk(1) + "/INSTALL.INF", script); }
 
 std::string TestDisk::Disk(int number) const {
   const std::string path = root_ / ("disk" + std::to_string(number));

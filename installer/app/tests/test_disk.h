@@ -13,10 +13,12 @@ namespace installer::testing {
 
 class TestDisk {
  public:
-  // Writes `script` as disk1/INSTALL.INF and makes the installer appear to
-  // run from disk1.
-  explicit TestDisk(const std::string& script);
+  // Makes the installer appear to run from disk1.
+  TestDisk();
   ~TestDisk();
+
+  // Writes disk1/INSTALL.INF.
+  void WriteScript(const std::string& script) const;
 
   std::string Disk(int number) const;  // ".../disk<number>", created
   std::string Dest() const { return root_ / "dest"; }
