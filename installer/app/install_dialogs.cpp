@@ -95,26 +95,28 @@ const DialogTemplate& ProgressDialog() {
   return t;
 }
 
+// Wider than the classic 220 units: this system's dialog font sets the
+// radio buttons' texts, which do not wrap, wider than the classic font did.
 const DialogTemplate& SameNameDialog() {
-  static const DialogTemplate t{"INSTALL_5", "", 0, 0, 220, 150, {
+  static const DialogTemplate t{"INSTALL_5", "", 0, 0, 250, 150, {
       {ControlKind::kStatic, -1, "Installing file :", 8, 8, 80, 9},
-      {ControlKind::kStatic, kSameName, "", 90, 8, 122, 9},
+      {ControlKind::kStatic, kSameName, "", 90, 8, 152, 9},
       {ControlKind::kStatic, -1, "Installing directory :", 8, 20, 80, 9},
-      {ControlKind::kStatic, kSameNameRecommended, "", 90, 20, 122, 18},
-      {ControlKind::kStatic, -1, "A file with same name exists in the following directory :", 8, 42, 204, 9},
-      {ControlKind::kStatic, kSameNameCurrent, "", 16, 53, 196, 18},
+      {ControlKind::kStatic, kSameNameRecommended, "", 90, 20, 152, 18},
+      {ControlKind::kStatic, -1, "A file with same name exists in the following directory :", 8, 42, 238, 9},
+      {ControlKind::kStatic, kSameNameCurrent, "", 16, 53, 226, 18},
       {ControlKind::kAutoRadio, kOverwrite, "Install a new file by overwriting to the existing file (&k).", 8, 76,
-       204, 10, kGroup},
-      {ControlKind::kAutoRadio, kDoNotInstall, "Do not install the new file (&n).", 8, 90, 204, 10},
-      {ControlKind::kAutoRadio, kAbortInstallation, "Abort the installation (&A).", 8, 104, 204, 10},
-      {ControlKind::kDefaultButton, kOk, "&OK", 85, 126, 50, 14},
+       238, 10, kGroup},
+      {ControlKind::kAutoRadio, kDoNotInstall, "Do not install the new file (&n).", 8, 90, 238, 10},
+      {ControlKind::kAutoRadio, kAbortInstallation, "Abort the installation (&A).", 8, 104, 238, 10},
+      {ControlKind::kDefaultButton, kOk, "&OK", 100, 126, 50, 14},
   }};
   return t;
 }
 
 const DialogTemplate& InUseDialog() {
   static const DialogTemplate t{"INSTALL_6", "", 0, 0, 245, 170, {
-      {ControlKind::kStatic, -1, "Install cannot install the following file because it is in use :", 8, 4, 229, 17},
+      {ControlKind::kStatic, -1, "Install cannot install the following file because it is in use :", 4, 6, 239, 17},
       {ControlKind::kStatic, kInUsePath, "", 8, 20, 229, 18, kCentred},
       {ControlKind::kStatic, -1, "Select one of the following options :", 8, 42, 229, 9},
       {ControlKind::kAutoRadio, kInUseRetry, "Attempt to install the file again (A&).", 8, 56, 229, 10, kGroup},

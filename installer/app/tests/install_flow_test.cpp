@@ -267,6 +267,23 @@ TEST_F(InstallFlow, CancelAtTheDiskPromptIsConfirmedAndEndsWithMessage1005) {
   EXPECT_EQ(automation::Beeps(), 2) << "the disk prompt beeps each time";
 }
 
+TEST_F(InstallFlow, AnEntryTheMenuRefusesEndsTheGroupWithMessage1007) {
+  auto disk = MakeDisk();
+  // An item text with a tab inside is no valid entry name; the item after it is not sent.
+  const std::string script = Script(disk->Dest(), kTwoFiles, "aw_data,Data\tfile\r\nprog,Again\r\n");
+  disk->WriteScript(script);
+  Continue();
+  AcceptDestination();
+  automation::OnDialog("INSTALL_8", [](DialogDriver& d) { d.Click(kOk); });
+  RunInstaller();
+  EXPECT_EQ(MessageTexts(), (std::vector<std::string>{Message(kBeforeGroup), Message(kInstalledWithoutGroup)}));
+  EXPECT_TRUE(fs::exists(disk->DataHome() + "/applications/mcsuite-mcsuite-prog.desktop")) << "the first item was made";
+  EXPECT_FALSE(fs::exists(disk->DataHome() + "/applications/mcsuite-mcsuite-aw-data.desktop"));
+  EXPECT_NE(ReadFile(disk->DataHome() + "/applications/mcsuite-mcsuite-prog.desktop").find("Name=Program\n"),
+            std::string::npos)
+      << "the item after the refused one was not sent";
+}
+
 TEST_F(InstallFlow, ExitIsConfirmedAndAnExistingSharedLibraryIsKept) {
   auto disk = MakeDisk();
   fs::create_directories(disk->Shared());
