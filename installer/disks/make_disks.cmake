@@ -5,12 +5,17 @@
 #   DATA_DIR   where the data files are
 #   TOOL       mc_disk_tool; OBJCOPY to drop debugging information
 #   CAPACITY   bytes per disk (a 3.5-inch high-density diskette unless given)
+#   VERSION    the suite's version, given to every program shipped without a
+#              version resource of its own (1.0.0.0 unless given)
 # Files go in disk order: the installer, its libraries and INSTALL.INF
 # first, then each program followed by the data files it is the first to
 # need, so that a path typed at a disk prompt holds for every later file. A
 # file larger than a disk gets a disk of its own.
 cmake_minimum_required(VERSION 3.25)
 
+if(NOT VERSION)
+  set(VERSION 1.0.0.0)
+endif()
 if(NOT CAPACITY)
   set(CAPACITY 1457664)
 endif()
@@ -42,6 +47,32 @@ function(stripped file out)
     message(FATAL_ERROR "cannot strip ${file}")
   endif()
   set(${out} "${copy}" PARENT_SCOPE)
+endfunction()
+
+# Gives the shipped copy of a program the suite's version resource, unless
+# it has one: the installer then never replaces a newer copy unasked.
+function(with_version copy name description)
+  execute_process(COMMAND "${TOOL}" has-version "${copy}" RESULT_VARIABLE missing)
+  if(NOT missing)
+    return()
+  endif()
+  if(description STREQUAL "")
+    set(description "${name}")
+  endif()
+  file(WRITE "${stage}/${name}.version"
+    "[Fixed]\nFileVersion=${VERSION}\nProductVersion=${VERSION}\nFileType=1\n"
+    "[Translation]\nLanguage=0x0409\nCodePage=1252\n"
+    "[Strings]\nCompanyName=Monte Carlo Suite\nFileDescription=${description}\nFileVersion=${VERSION}\n"
+    "InternalName=${name}\nOriginalFilename=${name}\nProductName=Monte Carlo Suite\nProductVersion=${VERSION}\n")
+  execute_process(COMMAND "${TOOL}" version "${stage}/${name}.version" "${stage}/${name}.res" RESULT_VARIABLE failed)
+  if(NOT failed)
+    execute_process(COMMAND "${OBJCOPY}" --add-section "mcsuite_version=${stage}/${name}.res" "${copy}"
+                    RESULT_VARIABLE failed)
+  endif()
+  file(REMOVE "${stage}/${name}.version" "${stage}/${name}.res")
+  if(failed)
+    message(FATAL_ERROR "cannot give ${name} its version resource")
+  endif()
 endfunction()
 
 set(disk 1)
@@ -127,6 +158,7 @@ foreach(entry IN LISTS PROGRAMS)
     message(FATAL_ERROR "${name}: a title holds at most 29 characters")
   endif()
   stripped("${program}" copy)
+  with_version("${copy}" "${name}" "${item}")
   if(item STREQUAL "")
     add_disk_file("${copy}" "${name}" "${name}" ON)
   else()

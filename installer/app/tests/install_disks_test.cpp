@@ -14,6 +14,7 @@
 #include "installer/core/install_script.h"
 #include "installer/core/lz_expand.h"
 #include "installer/core/script_paths.h"
+#include "installer/core/version_list.h"
 #include "installer/tests/test_support.h"
 #include "shell/platform/automation.h"
 #include "shell/platform/system_info.h"
@@ -83,6 +84,14 @@ TEST(InstallDisks, TheSuiteInstallsFromItsDisksAndItsEntriesStartThePrograms) {
     EXPECT_EQ(ReadFile(dest + "/" + parts.dest_name), Expanded(source, home / "expanded")) << parts.dest_name;
   }
   EXPECT_EQ(ReadFile(dest + "/aw_data"), ReadFile(std::string(MC_SOURCE_DIR) + "/data/aw_data"));
+  // The programs carry the suite's version resource.
+  const VersionList version = FillVersionList(dest + "/layermc");
+  ASSERT_EQ(version.result, 1);
+  EXPECT_EQ(version.lines[0].Text(), "File version:\t1.0.0.0");
+  bool described = false;
+  for (const VersionListLine& line : version.lines)
+    described |= line.Text() == "Description:\tLAYERMC multilayer simulator";
+  EXPECT_TRUE(described);
 
   const std::string applications = home / "data/applications";
   int entries = 0;
