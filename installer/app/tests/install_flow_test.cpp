@@ -12,6 +12,7 @@
 #include "shell/platform/automation.h"
 #include "shell/platform/instance_lock.h"
 #include "shell/platform/system_info.h"
+#include "shell/platform/system_metrics.h"
 
 namespace installer {
 namespace {
@@ -70,6 +71,13 @@ TEST_F(InstallFlow, CompleteInstallationBootstrapsTheLibrariesCopiesTheFilesAndM
   const std::string dest = disk->Dest() + "/a-directory-whose-path-is-longer-than-sixty-five-characters";
   fs::create_directories(disk->Dest());
   automation::OnDialog("INSTALL_2", [&](DialogDriver& d) {
+    // Centred across the screen, its top at a third of the height left
+    // (placed before the window frame is known, so to within its width).
+    const platform::Rect frame = d.dialog().WindowRect();
+    const int screen_width = platform::GetSystemMetrics(platform::SystemMetric::kCxScreen);
+    const int screen_height = platform::GetSystemMetrics(platform::SystemMetric::kCyScreen);
+    EXPECT_NEAR(frame.left, (screen_width - frame.Width()) / 2, 4);
+    EXPECT_NEAR(frame.top, (screen_height - frame.Height()) / 3, 4);
     proposed = d.Text(kDestinationField);
     d.Paste(kDestinationField, dest);
     d.Click(kOk);
