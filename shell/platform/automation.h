@@ -29,6 +29,8 @@ void Stop();
 // Forgets every queued answer and record, and starts programs again instead
 // of recording their launches; automation stays on.
 void Reset();
+// Reset also restores the platform version and the module file name
+// (system_info.h) to the real ones.
 bool Active();
 
 struct MessageBoxRecord {
@@ -40,10 +42,8 @@ struct MessageBoxRecord {
 // Queues the ButtonId the next message box answers with.
 void AnswerNextMessageBox(int button);
 const std::vector<MessageBoxRecord>& MessageBoxes();
-// The next message box shows on the screen as it does to a user; once it is
-// up, the screen is written to `png_path` and the box answers with its first
-// button, whatever answers are queued (they wait for the boxes after it). It
-// is recorded as any other. For screenshots on a real display.
+// The next message box is shown for a moment and photographed as a PNG at
+// `png_path` (on a real display or Xvfb) before it is answered.
 void PhotographNextMessageBox(std::string png_path);
 
 // Acts on an open dialog as a user does.
@@ -87,10 +87,26 @@ const std::vector<DialogRecord>& Dialogs();
 // The n-th poll from now (1 = the next one) finds Escape pressed.
 void PressEscapeAtPoll(int n);
 
+// The n-th ProcessPendingEvents from now (1 = the next one) runs `action`
+// first, as a user acting while a long step pumps its messages.
+void AtPendingEvents(int n, std::function<void()> action);
+
+// The open modeless dialog of that template name, newest first; nullptr
+// when none is open.
+Dialog* FindModelessDialog(std::string_view template_name);
+
+// How many times MessageBeep sounded since the last Reset.
+int Beeps();
+
 // Chooses a menu command as a user does: the menu opens (OnInitMenu), the
 // item is highlighted (OnMenuSelect) and, when enabled, chosen. Returns
 // whether it was enabled.
 bool ChooseMenuItem(Window& window, int id);
+// Opens popup `index` (0 = the first) of the window's menu bar as a click on
+// its title does, writes a screenshot of the screen as a PNG at `png_path`
+// and closes the popup again. False when there is no such popup or the
+// screenshot failed.
+bool PhotographMenu(Window& window, int index, const std::string& png_path);
 // Presses and releases a button of the window's client area.
 void ClickButton(Window& window, int id);
 // Moves the mouse to a point of the window's client area.
