@@ -1,5 +1,6 @@
 #include "multilayer/app/run_simulation.h"
 
+#include <array>
 #include <string>
 
 #include "multilayer/app/layermc_description.h"
@@ -58,19 +59,27 @@ class PlotObserver {
     status_.DrawProgress(dc.surface(), run.tally.done, state_.params.run.tn, kBlack);
   }
 
+  // Segments are drawn in batches: a call into the drawing layer at every
+  // collision would cost the run more than its physics. A batch is drawn
+  // before anything else is and at the end of every trajectory, so a repaint
+  // lags the engine by a few microseconds at most.
   void DrawSegment(const Segment& segment) {
-    auto dc = frame_.window().GetDC();
-    dc->Line({segment.x1, segment.y1}, {segment.x2, segment.y2}, platform::Rgb(segment.red, 0, 0));
+    if (pending_ == kBatch) DrawPending();
+    batch_[pending_++] = segment;
   }
 
   bool PollEscape() { return platform::PollEscape() != 0; }
 
   void TrajectoryFinished(const LayerRun& run) {
+    DrawPending();
     auto dc = frame_.window().GetDC();
     status_.UpdateProgress(dc.surface(), run.tally.done, state_.params.run.tn, run.escape_pressed);
   }
 
-  bool AskRestart() { return status_.AskRestart(); }
+  bool AskRestart() {
+    DrawPending();
+    return status_.AskRestart();
+  }
 
   shell::RunStatus& status() { return status_; }
 
@@ -78,6 +87,19 @@ class PlotObserver {
   shell::SimulatorFrame& frame_;
   LayerMcState& state_;
   shell::RunStatus status_;
+
+  void DrawPending() {
+    if (pending_ == 0) return;
+    auto dc = frame_.window().GetDC();
+    for (int i = 0; i < pending_; ++i) {
+      const Segment& s = batch_[i];
+      dc->Line({s.x1, s.y1}, {s.x2, s.y2}, platform::Rgb(s.red, 0, 0));
+    }
+    pending_ = 0;
+  }
+  static constexpr int kBatch = 64;
+  std::array<Segment, kBatch> batch_{};
+  int pending_ = 0;
 };
 
 }  // namespace

@@ -65,6 +65,7 @@ void Reset() {
   c.failing_dialogs.clear();
   c.dialogs.clear();
   c.box_photograph_path.clear();
+  internal::SettleQuickPolls(c);
   c.escape_at_poll.clear();
   c.escape_pressed = false;
   c.escape_down = false;
@@ -92,7 +93,10 @@ void FailNextDialog(std::string template_name) { State().failing_dialogs.insert(
 
 const std::vector<DialogRecord>& Dialogs() { return State().dialogs; }
 
-void PressEscapeAtPoll(int n) { State().escape_at_poll.insert(State().polls + n); }
+void PressEscapeAtPoll(int n) {
+  internal::SettleQuickPolls(State());
+  State().escape_at_poll.insert(State().polls + n);
+}
 
 void AtPendingEvents(int n, std::function<void()> action) {
   State().pump_actions[State().pumps + n] = std::move(action);

@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include <algorithm>
+
 #include <QCoreApplication>
 
 #include "shell/platform/internal/context.h"
@@ -21,8 +23,16 @@ std::int64_t CoarseMilliseconds() {
 }
 }  // namespace
 
-int PollEscape() {
-  internal::Context& context = internal::GetContext();
+namespace internal {
+
+void SettleQuickPolls(Context& context) {
+  context.polls += quick_polls.taken;
+  quick_polls = {};
+}
+
+int FullPollEscape() {
+  Context& context = GetContext();
+  SettleQuickPolls(context);
   ++context.polls;
   if (!context.escape_at_poll.empty() && context.escape_at_poll.erase(context.polls) > 0)
     context.escape_pressed = true;
@@ -35,7 +45,22 @@ int PollEscape() {
   }
   const int state = (context.escape_down ? 0x8000 : 0) | (context.escape_pressed ? 1 : 0);
   context.escape_pressed = false;
+
+  // Twice as many quick polls each time the last ones took under a
+  // millisecond, none after slower ones: a program that polls seldom still
+  // repaints on time.
+  constexpr int kMostQuickPolls = 255;
+  context.quick_poll_budget = now - context.last_full_poll_ms < 1
+                                  ? std::min(2 * context.quick_poll_budget + 1, kMostQuickPolls)
+                                  : 0;
+  context.last_full_poll_ms = now;
+  if (state == 0) {
+    long quick = context.quick_poll_budget;
+    if (!context.escape_at_poll.empty()) quick = std::min(quick, *context.escape_at_poll.begin() - context.polls - 1);
+    quick_polls.left = static_cast<int>(std::max(0L, quick));
+  }
   return state;
 }
 
+}  // namespace internal
 }  // namespace platform

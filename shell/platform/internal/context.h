@@ -24,6 +24,8 @@ struct Context {
   long polls = 0;
   std::set<long> escape_at_poll;
   std::int64_t last_pump_ms = -1;  // coarse monotonic clock; -1 before the first pump
+  std::int64_t last_full_poll_ms = -1;
+  int quick_poll_budget = 0;  // quick polls after the next full one that finds nothing
 
   Cursor cursor = Cursor::kArrow;
   bool in_message_loop = false;
@@ -48,5 +50,8 @@ struct Context {
 
 // The layer's state; installs the keyboard watch on first use.
 Context& GetContext();
+
+// Counts the quick polls taken and ends them: the next poll is a full one.
+void SettleQuickPolls(Context& context);
 
 }  // namespace platform::internal
