@@ -136,12 +136,13 @@ void Surface::Line(Point from, Point to, Colour colour) {
   if (on_surface.first >= on_surface.last) return;
   const std::int64_t two_steps = 2 * steps;
   const std::int64_t two_minor = 2 * std::abs(minor_delta);
-  std::int64_t offset = 0, remainder = 0;
-  if (on_surface.first < (std::int64_t{1} << 30) && std::abs(minor_delta) < (std::int64_t{1} << 31)) {
+  std::int64_t offset = 0, remainder = steps;  // at step 0
+  if (on_surface.first > 0 && on_surface.first < (std::int64_t{1} << 30) &&
+      std::abs(minor_delta) < (std::int64_t{1} << 31)) {
     const std::int64_t first = 2 * on_surface.first * std::abs(minor_delta) + steps;
     offset = first / two_steps;
     remainder = first % two_steps;
-  } else {
+  } else if (on_surface.first > 0) {
     const __int128 first = static_cast<__int128>(2 * on_surface.first) * std::abs(minor_delta) + steps;
     offset = static_cast<std::int64_t>(first / two_steps);
     remainder = static_cast<std::int64_t>(first % two_steps);
