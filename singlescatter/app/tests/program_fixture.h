@@ -32,10 +32,14 @@ class ProgramTest : public shell::testing::FrameTest {
     shell::SimulatorFrame& frame = StartFrame(FoilMcDescription(), &program_);
     SetClientSize(width, height);
     program_.state.fixed_seed = 4321;
-    // A trajectory may leave the plot: drawing on keeps a fixed-seed foil,
-    // whose restart replays it, from asking for ever.
-    for (int i = 0; i < 20; ++i) automation::AnswerNextMessageBox(platform::kIdNo);
+    DrawOnOutOfPlot();
     return frame;
+  }
+
+  // A trajectory may leave the plot: drawing on keeps a fixed-seed foil,
+  // whose restart replays it, from asking for ever.
+  static void DrawOnOutOfPlot() {
+    for (int i = 0; i < 20; ++i) automation::AnswerNextMessageBox(platform::kIdNo);
   }
 
   FoilMcState& state() { return program_.state; }

@@ -143,7 +143,8 @@ TEST_F(RunSimulationTest, EscapeStopsTheRunAndTheHeaderShowsTheCompletedCount) {
   Start();
   RunWith([](automation::DialogDriver& d) {
     d.Paste(kTrajectoriesField, "1000");
-    automation::PressEscapeAtPoll(40);
+    // Held down from the 40th poll on, as a user holds the key.
+    for (int poll = 40; poll < 4000; ++poll) automation::PressEscapeAtPoll(poll);
   });
   const std::int32_t done = state().run.tally.done;
   EXPECT_LT(done, 1000);
