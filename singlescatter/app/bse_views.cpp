@@ -1,44 +1,32 @@
 #include "singlescatter/app/bse_views.h"
 
-#include "shell/annotations/micron_marker.h"
-#include "shell/frame/bse_graphs.h"
+#include "shell/frame/surface_bse_graphs.h"
 #include "singlescatter/engine/foil_result_lines.h"
 
 namespace foilmc {
 namespace {
 
-// The header of the last run, naming the specimen when the run did.
-std::string GraphHeader(const FoilMcState& state) { return FoilHeaderLine(state.params, state.params.name_shown); }
+// The last run's header names the specimen when the run did.
+shell::SurfaceBseResult GraphResult(const FoilMcState& state) {
+  const FoilTally& t = state.run.tally;
+  return {.header = FoilHeaderLine(state.params, state.params.name_shown),
+          .pos_bins = t.pos_bins,
+          .neg_bins = t.neg_bins,
+          .energy_bins = t.energy_bins,
+          .scale_x = state.run.geometry.scale_x,
+          .scale_y = state.run.geometry.scale_y,
+          .bse = t.bse,
+          .tn = state.params.n};
+}
 
 }  // namespace
 
 void ShowBseSpatial(shell::SimulatorFrame& frame, const FoilMcState& state) {
-  const FoilTally& tally = state.run.tally;
-  const shell::BseGraph graph{
-      .header = GraphHeader(state),
-      .header_at = {5, 30},
-      .title = "BSE Spatial Distribution at Specimen Surface",
-      .title_at = {.x_from_beam = -150, .y = 20},
-      .decorate =
-          [&state](platform::Surface& s) {
-            const FoilPlotGeometry& g = state.run.geometry;
-            shell::DrawMicronMarker(s, shell::MarkerMode::kSpatialDistribution, g.scale_x, g.scale_y, s.Height() - 40);
-            shell::ShowBsCoefficient(s, state.run.tally.bse, state.params.n);
-          },
-  };
-  shell::ShowBseSpatial(frame, graph, shell::SmoothSpatial(tally.pos_bins, tally.neg_bins));
+  shell::ShowSurfaceBseSpatial(frame, GraphResult(state));
 }
 
 void ShowBseEnergy(shell::SimulatorFrame& frame, const FoilMcState& state) {
-  const FoilTally& tally = state.run.tally;
-  const shell::BseGraph graph{
-      .header = GraphHeader(state),
-      .header_at = {5, 30},
-      .title = "BSE Energy Distribution at Specimen Surface",
-      .title_at = {.x_from_beam = -140, .y = 40},
-      .decorate = [&state](platform::Surface& s) { shell::ShowBsCoefficient(s, state.run.tally.bse, state.params.n); },
-  };
-  shell::ShowBseEnergy(frame, graph, shell::SmoothEnergy(tally.energy_bins));
+  shell::ShowSurfaceBseEnergy(frame, GraphResult(state));
 }
 
 }  // namespace foilmc
