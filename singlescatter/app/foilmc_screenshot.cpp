@@ -17,6 +17,7 @@
 #include "shell/platform/application.h"
 #include "shell/platform/automation.h"
 #include "shell/platform/clock.h"
+#include "shell/platform/message_box.h"
 #include "singlescatter/app/foilmc_description.h"
 #include "singlescatter/app/foilmc_program.h"
 #include "singlescatter/app/material_library.h"
@@ -63,6 +64,9 @@ int main(int argc, char** argv) {
   const std::string path = argv[2];
   platform::Application application(argc, argv);
   automation::Start();
+  // Trajectories leaving the plot are drawn on: a fixed-seed foil's restart
+  // would replay the same attempt.
+  for (int i = 0; i < 20; ++i) automation::AnswerNextMessageBox(platform::kIdNo);
   foilmc::FoilMcProgram program;
   program.state.fixed_seed = 1995;
   shell::SimulatorFrame frame(foilmc::FoilMcDescription(), &program);
