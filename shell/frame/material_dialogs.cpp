@@ -80,21 +80,6 @@ void ShowNoMatch(const platform::Window* owner, const LibraryDialogSpec& spec, c
       "Warning", kWarningBox);
 }
 
-// A record edited by hand may hold values its fields would refuse; taken
-// into a slot, they would be refused at every opening of the parameters.
-bool ValuesInRange(const mcshell::MaterialRecord& record, const LibraryDialogSpec& spec) {
-  for (std::size_t i = 0; i < record.values.size() && i < spec.values.size(); ++i)
-    if (!spec.values[i].range.Accepts(mcphysics::Atof(record.values[i]))) return false;
-  return true;
-}
-
-void ShowOutOfRange(const platform::Window* owner, const LibraryDialogSpec& spec, const std::string& name) {
-  platform::MessageBox(owner,
-                       "The record \"" + name + "\" in " + spec.file_title +
-                           "\nholds a value out of range.\nThe slot is left unchanged.",
-                       "WARNING", kWarningBox);
-}
-
 // What the edit dialog left: why it ended, and the first value it refused.
 class EditHandler : public platform::DialogHandler {
  public:
@@ -263,10 +248,6 @@ class SelectionHandler : public platform::DialogHandler {
     const mcshell::MaterialRecord* record = mcshell::FindMaterial(*library, text);
     if (record == nullptr) {
       ShowNoMatch(&owner_, spec_, text);
-      return false;
-    }
-    if (!ValuesInRange(*record, spec_)) {
-      ShowOutOfRange(&owner_, spec_, record->name);
       return false;
     }
     ReadValues(*record, slot_);
