@@ -115,7 +115,7 @@ TEST_F(MaterialLibraryTest, AHandEditedRecordOutOfRangeIsRefused) {
   EXPECT_TRUE(still_open);
   ASSERT_EQ(automation::MessageBoxes().size(), 1u);
   EXPECT_EQ(automation::MessageBoxes()[0].text,
-            "The record \"Hand edited\" in DATA.BLK\nholds a value out of range.\nThe slot is left unchanged.");
+            "\"Hand edited\" in DATA.BLK is not applied:\nInput a proper value!\n           (1<=Z<=99)");
   EXPECT_EQ(params().z_text.text.View(), "13");
   EXPECT_FALSE(params().from_library);
 }
