@@ -2,11 +2,10 @@
 
 #include <string>
 
-#include "physics/run_seed.h"
 #include "shell/annotations/micron_marker.h"
+#include "shell/frame/plot_run_observer.h"
 #include "shell/frame/run_status.h"
 #include "shell/frame/scale_dialog.h"
-#include "shell/platform/key_poll.h"
 #include "shell/platform/surface.h"
 #include "singlescatter/app/foilmc_description.h"
 #include "singlescatter/engine/foil_result_lines.h"
@@ -24,16 +23,16 @@ constexpr shell::RunStatusLayout kStatusLayout{.escape = {300, 25}, .progress = 
 constexpr shell::StatusPlace kBroadeningAt{150, 25};
 
 // Draws each attempt of the run in the window as the engine reports it.
-class PlotObserver {
+class PlotObserver : public shell::PlotRunObserver {
  public:
   PlotObserver(shell::SimulatorFrame& frame, FoilMcState& state, std::string header)
-      : frame_(frame), state_(state), header_(std::move(header)), status_(frame, kStatusLayout) {}
-
-  std::uint16_t AttemptSeed() { return state_.fixed_seed ? *state_.fixed_seed : mcphysics::ClockSeed(); }
+      : PlotRunObserver(frame, kStatusLayout, state.fixed_seed, state.params.n),
+        state_(state),
+        header_(std::move(header)) {}
 
   void AttemptStarted(const FoilRun& run) {
-    platform::Window& window = frame_.window();
-    frame_.BeginPlot();
+    platform::Window& window = frame().window();
+    frame().BeginPlot();
     // The graphs show a bulk specimen's backscatter only.
     for (const int id : {kSpatialDistributionCommand, kEnergyDistributionCommand})
       window.EnableMenuItem(id, run.bulk_mode);
@@ -41,8 +40,8 @@ class PlotObserver {
     const FoilPlotGeometry& g = run.geometry;
     auto dc = window.GetDC();
     dc->TextOut(kHeaderAt, header_, kBlack);
-    status_.wait_cursor.Show();
-    status_.DrawEscapeText(dc.surface(), shell::kStatusBlue);
+    status().wait_cursor.Show();
+    status().DrawEscapeText(dc.surface(), shell::kStatusBlue);
     if (!run.bulk_mode) {
       dc->TextOut({5, g.y_surface + 20}, "  Thick(A)=" + std::string(state_.params.thickness_text.text.View()),
                   kBlack);
@@ -53,30 +52,12 @@ class PlotObserver {
     dc->Line({g.x_beam - beam_offset, g.y_surface - 10}, {g.x_beam, g.y_surface}, kBeamRed);
     if (run.bulk_mode)
       shell::DrawMicronMarker(dc.surface(), shell::MarkerMode::kTrajectoryPlot, g.scale_x, g.scale_y, g.y_bottom);
-    status_.DrawProgress(dc.surface(), run.tally.done, state_.params.n, kBlack);
+    status().DrawProgress(dc.surface(), run.tally.done, trajectories(), kBlack);
   }
-
-  void DrawSegment(const Segment& segment) {
-    auto dc = frame_.window().GetDC();
-    dc->Line({segment.x1, segment.y1}, {segment.x2, segment.y2}, platform::Rgb(segment.red, 0, 0));
-  }
-
-  bool PollEscape() { return platform::PollEscape() != 0; }
-
-  void TrajectoryFinished(const FoilRun& run) {
-    auto dc = frame_.window().GetDC();
-    status_.UpdateProgress(dc.surface(), run.tally.done, state_.params.n, run.escape_pressed);
-  }
-
-  bool AskRestart() { return status_.AskRestart(); }
-
-  shell::RunStatus& status() { return status_; }
 
  private:
-  shell::SimulatorFrame& frame_;
   FoilMcState& state_;
   std::string header_;
-  shell::RunStatus status_;
 };
 
 }  // namespace
