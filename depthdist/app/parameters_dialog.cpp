@@ -41,8 +41,8 @@ platform::DialogTemplate MakeTemplate() {
                            {kTakeoffField, "Takeoff Angle (deg) (0<Phi<90)"}};
   int y = 51;
   for (const Row& row : kRows) {
-    // The name is the widest text; its field starts further left.
-    const int field_x = row.id == kNameField ? 80 : 150;
+    // The name is the longest text; its field starts right after its label.
+    const int field_x = row.id == kNameField ? 82 : 164;
     c.push_back({ControlKind::kStatic, -1, row.label, 10, y + 2, field_x - 12, 9});
     c.push_back({ControlKind::kEdit, row.id, "", field_x, y, 210 - field_x, 12});
     y += 15;
