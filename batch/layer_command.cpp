@@ -29,8 +29,10 @@ LayerOutcome RunLayer(const LayerOptions& options) {
   BatchObserver observer{outcome.seed, options.restart_out_of_plot, progress, outcome.params.run.tn};
   layermc::RunMemory memory;
   const InterruptKey interrupt_key;
-  outcome.result =
+  const layermc::LayerRunResult result =
       layermc::RunLayerSimulation(outcome.params, memory, options.width, options.height, outcome.run, observer);
+  layermc::ApplyRunResult(result, outcome.params, memory);
+  outcome.result = {.interrupted = result.interrupted, .attempts = result.attempts};
   return outcome;
 }
 

@@ -1,12 +1,10 @@
-#include "multilayer/app/bse_graphs.h"
+#include "shell/frame/bse_graphs.h"
 
 #include <algorithm>
 
-#include "multilayer/engine/result_lines.h"
-#include "shell/annotations/micron_marker.h"
-#include "shell/platform/surface.h"
+#include "shell/frame/simulator_frame.h"
 
-namespace layermc {
+namespace shell {
 namespace {
 
 using platform::kBlack;
@@ -14,7 +12,7 @@ using platform::Point;
 
 constexpr platform::Colour kRed = platform::Rgb(255, 0, 0);
 constexpr platform::Colour kBlue = platform::Rgb(0, 0, 255);
-constexpr int kDrawnBins = 40;  // bins beyond are tallied and smoothed, not drawn
+constexpr int kDrawnBins = 40;  // spatial bins beyond are tallied and smoothed, not drawn
 
 int Mean3(std::int32_t a, std::int32_t b, std::int32_t c) { return static_cast<int>((a + b + c) / 3); }
 
@@ -32,58 +30,58 @@ GraphRows Rows(int height, double peak) {
   return {y_surface, static_cast<int>(y_surface * 5.33), peak};
 }
 
-// Erases the window and draws the header line common to both graphs.
-void StartGraph(shell::SimulatorFrame& frame, const LayerMcState& state) {
+Point TitleAt(const TitlePlace& place, const platform::Surface& s, int x_beam, int baseline) {
+  return {x_beam + place.x_from_beam, place.from_bottom ? s.Height() - place.y : baseline + place.y};
+}
+
+// Erases the window and draws the graph's header.
+void StartGraph(SimulatorFrame& frame, const BseGraph& graph) {
   frame.BeginPlot();
   auto dc = frame.window().GetDC();
-  dc->TextOut({5, 30}, HeaderLine(state.params.run), kBlack);
+  dc->TextOut(graph.header_at, graph.header, kBlack);
 }
 
 }  // namespace
 
-SpatialCurve SmoothSpatial(const BseTally& t) {
-  SpatialCurve c;
-  const auto& pos = t.pos_bins;
-  const auto& neg = t.neg_bins;
+SpatialCurve SmoothSpatial(std::span<const std::int32_t> pos, std::span<const std::int32_t> neg) {
+  const std::size_t n = pos.size();
+  SpatialCurve c{std::vector<int>(n), std::vector<int>(n)};
   c.right[0] = c.left[0] = pos[0];
   c.left[1] = Mean3(pos[0], neg[1], neg[2]);
-  for (int i = 1; i < kSpatialBins - 1; ++i) c.right[i] = Mean3(pos[i - 1], pos[i], pos[i + 1]);
-  for (int i = 2; i < kSpatialBins - 1; ++i) c.left[i] = Mean3(neg[i - 1], neg[i], neg[i + 1]);
-  c.right[kSpatialBins - 1] = pos[kSpatialBins - 1];
-  c.left[kSpatialBins - 1] = neg[kSpatialBins - 1];
+  for (std::size_t i = 1; i < n - 1; ++i) c.right[i] = Mean3(pos[i - 1], pos[i], pos[i + 1]);
+  for (std::size_t i = 2; i < n - 1; ++i) c.left[i] = Mean3(neg[i - 1], neg[i], neg[i + 1]);
+  c.right[n - 1] = pos[n - 1];
+  c.left[n - 1] = neg[n - 1];
   return c;
 }
 
-std::array<int, kEnergyBins> SmoothEnergy(const BseTally& t) {
-  std::array<int, kEnergyBins> s{};
-  const auto& e = t.energy_bins;
+std::vector<int> SmoothEnergy(std::span<const std::int32_t> e) {
+  const std::size_t n = e.size();
+  std::vector<int> s(n);
   s[0] = e[0];
-  for (int i = 1; i < kEnergyBins - 1; ++i) s[i] = Mean3(e[i - 1], e[i], e[i + 1]);
-  s[kEnergyBins - 1] = e[kEnergyBins - 1];
+  for (std::size_t i = 1; i < n - 1; ++i) s[i] = Mean3(e[i - 1], e[i], e[i + 1]);
+  s[n - 1] = e[n - 1];
   return s;
 }
 
-void ShowBseSpatial(shell::SimulatorFrame& frame, const LayerMcState& state) {
+void ShowBseSpatial(SimulatorFrame& frame, const BseGraph& graph, const SpatialCurve& curve) {
   {
-    StartGraph(frame, state);
+    StartGraph(frame, graph);
     auto dc = frame.window().GetDC();
     platform::Surface& s = dc.surface();
     const int width = s.Width();
     const int x_beam = width / 2;
-    const SpatialCurve curve = SmoothSpatial(state.run.tally);
     const int peak = std::max(*std::max_element(curve.right.begin(), curve.right.end()),
                               *std::max_element(curve.left.begin() + 1, curve.left.end()));
     const GraphRows rows = Rows(s.Height(), peak);
     s.Line({20, rows.baseline}, {width - 20, rows.baseline}, kBlack);
     s.Line({x_beam, rows.y_surface}, {x_beam, rows.baseline}, kRed);
-    s.TextOut({x_beam - 150, rows.baseline + 20}, "BSE Spatial Distribution at Specimen Surface", kBlack);
-    const PlotGeometry& g = state.run.geometry;
-    shell::DrawMicronMarker(s, shell::MarkerMode::kSpatialDistribution, g.scale_x, g.scale_y, s.Height() - 40);
-    shell::ShowBsCoefficient(s, state.run.tally.bse, state.params.run.tn);
+    s.TextOut(TitleAt(graph.title_at, s, x_beam, rows.baseline), graph.title, kBlack);
+    if (graph.decorate) graph.decorate(s);
     if (peak != 0) {
       const double bin_width = (width - 40) / 80.0;
       for (const int side : {1, -1}) {
-        const auto& values = side > 0 ? curve.right : curve.left;
+        const std::vector<int>& values = side > 0 ? curve.right : curve.left;
         Point from{x_beam, rows.Of(curve.right[0])};
         for (int i = 1; i <= kDrawnBins; ++i) {
           const Point to{x_beam + side * static_cast<int>(i * bin_width), rows.Of(values[i])};
@@ -96,13 +94,12 @@ void ShowBseSpatial(shell::SimulatorFrame& frame, const LayerMcState& state) {
   frame.EndPlot();
 }
 
-void ShowBseEnergy(shell::SimulatorFrame& frame, const LayerMcState& state) {
+void ShowBseEnergy(SimulatorFrame& frame, const BseGraph& graph, const std::vector<int>& curve) {
   {
-    StartGraph(frame, state);
+    StartGraph(frame, graph);
     auto dc = frame.window().GetDC();
     platform::Surface& s = dc.surface();
     const int x_beam = s.Width() / 2;
-    const std::array<int, kEnergyBins> curve = SmoothEnergy(state.run.tally);
     const int peak = *std::max_element(curve.begin(), curve.end());
     const GraphRows rows = Rows(s.Height(), peak);
     const int y0 = rows.baseline;
@@ -118,12 +115,13 @@ void ShowBseEnergy(shell::SimulatorFrame& frame, const LayerMcState& state) {
     s.Line({x_right, rows.y_surface + 10}, {x_right, y0 + 5}, kRed);
     s.TextOut({x_left - 4, y0 + 20}, "0", kBlack);
     s.TextOut({x_right - 2, y0 + 20}, "Eo", kBlack);
-    s.TextOut({x_beam - 140, y0 + 40}, "BSE Energy Distribution at Specimen Surface", kBlack);
-    shell::ShowBsCoefficient(s, state.run.tally.bse, state.params.run.tn);
+    s.TextOut(TitleAt(graph.title_at, s, x_beam, y0), graph.title, kBlack);
+    if (graph.decorate) graph.decorate(s);
     if (peak != 0) {
-      const double bin_width = (x_right - x_left) / 40.0;
+      const int bins = static_cast<int>(curve.size()) - 1;
+      const double bin_width = (x_right - x_left) / static_cast<double>(bins);
       Point from{x_right, rows.Of(curve[0])};
-      for (int i = 1; i < kEnergyBins; ++i) {
+      for (int i = 1; i <= bins; ++i) {
         const Point to{x_right - static_cast<int>(i * bin_width), rows.Of(curve[i])};
         s.Line(from, to, kBlue);
         from = to;
@@ -133,4 +131,4 @@ void ShowBseEnergy(shell::SimulatorFrame& frame, const LayerMcState& state) {
   frame.EndPlot();
 }
 
-}  // namespace layermc
+}  // namespace shell

@@ -1,77 +1,53 @@
-// LAYERMC's Tools, language choice and Help boxes.
-#include "multilayer/app/tests/frame_fixture.h"
+// The Tools, the language choice and the Help boxes of a description.
+#include "shell/frame/testing/frame_fixture.h"
 #include "shell/frame/language.h"
 #include "shell/platform/font.h"
 #include "shell/platform/launch.h"
 #include "shell/platform/profile.h"
 
-namespace layermc::testing {
+namespace shell::testing {
 namespace {
 
-namespace automation = platform::automation;
 
-using ToolsHelpLanguageTest = FrameTest;
 
-TEST_F(ToolsHelpLanguageTest, AToolThatCannotBeStartedSaysWhichOne) {
-  struct Case {
-    int command;
-    const char* file;
-    const char* message;
-  };
-  constexpr Case kCases[] = {
-      {110, "zsolid_w.exe", "Cannot execute ZSOLID_W.EXE."},
-      {111, "elemxray2.exe", "Cannot execute ELEMXRAY2.EXE."},
-      {112, "snapimg2.exe", "Cannot execute SNAPIMG2.EXE."},
-      {113, "picview2.exe", "Cannot execute PICVIEW2.EXE."},
-  };
+TEST_P(FrameSuite, AToolThatCannotBeStartedSaysWhichOne) {
   // No directory on the search path holds the tools.
   env_.Set("PATH", dir_.string());
   StartFrame();
-  for (const Case& c : kCases) {
+  ASSERT_FALSE(description().tools.empty());
+  for (const ToolLaunch& tool : description().tools) {
     automation::Reset();
     automation::RecordLaunches(true);
-    ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), c.command)) << c.file;
-    ASSERT_EQ(automation::Launches().size(), 1u) << c.file;
-    EXPECT_EQ(automation::Launches()[0].file_name, c.file);
-    ASSERT_EQ(automation::MessageBoxes().size(), 1u) << c.file;
-    EXPECT_EQ(automation::MessageBoxes()[0].text, c.message);
+    ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), tool.command)) << tool.file_name;
+    ASSERT_EQ(automation::Launches().size(), 1u) << tool.file_name;
+    EXPECT_EQ(automation::Launches()[0].file_name, tool.file_name);
+    ASSERT_EQ(automation::MessageBoxes().size(), 1u) << tool.file_name;
+    EXPECT_EQ(automation::MessageBoxes()[0].text, tool.failure_message);
     EXPECT_EQ(automation::MessageBoxes()[0].caption, "Error");
     EXPECT_EQ(automation::MessageBoxes()[0].style.icon, platform::MessageIcon::kStop);
   }
 }
 
-TEST_F(ToolsHelpLanguageTest, HelpBoxesShowTheirTexts) {
-  struct Case {
-    int command;
-    const char* caption;
-    const char* first_line;
-    const char* also;
-    bool ends_with_line_break;
-  };
-  constexpr Case kCases[] = {
-      {114, "About", "  *** Monte Carlo Simulation (Bulk with Thin Films) ***\n", "\nMay, 1997\n", false},
-      {115, "How to Use", "                *******  COMMANDS  *******\n",
-       "  *MS Windows        : Selects MS Windows in use.\n", true},
-      {116, "Version", "  Monte Carlo Simulation\n", "\n        Version 1.11\n\n", false},
-  };
+TEST_P(FrameSuite, HelpBoxesShowTheirTexts) {
   StartFrame();
-  for (const Case& c : kCases) {
+  ASSERT_FALSE(description().help.empty());
+  for (const HelpBox& help : description().help) {
     automation::Reset();
     frame_->repaint_suppressed = true;
-    automation::ChooseMenuItem(frame_->window(), c.command);
-    ASSERT_EQ(automation::MessageBoxes().size(), 1u) << c.caption;
+    ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), help.command)) << help.caption;
+    ASSERT_EQ(automation::MessageBoxes().size(), 1u) << help.caption;
     const automation::MessageBoxRecord& box = automation::MessageBoxes()[0];
-    EXPECT_EQ(box.caption, c.caption);
-    EXPECT_EQ(box.style.buttons, platform::MessageButtons::kOk) << c.caption;
-    EXPECT_TRUE(box.text.starts_with(c.first_line)) << box.text;
-    EXPECT_NE(box.text.find(c.also), std::string::npos) << box.text;
-    EXPECT_EQ(box.text.ends_with('\n'), c.ends_with_line_break) << c.caption;
-    EXPECT_FALSE(frame_->repaint_suppressed) << c.caption;
+    EXPECT_EQ(box.caption, help.caption);
+    EXPECT_EQ(box.style.buttons, platform::MessageButtons::kOk) << help.caption;
+    EXPECT_EQ(box.text, help.text);
+    EXPECT_FALSE(frame_->repaint_suppressed) << help.caption;
   }
 }
 
-TEST_F(ToolsHelpLanguageTest, LanguageDialogSetsTheFlagAtEveryClick) {
-  constexpr int kEnglish = 151, kJapanese = 152, kOk = 1;
+TEST_P(FrameSuite, LanguageDialogSetsTheFlagAtEveryClick) {
+  const int kEnglish = description().language_controls.english;
+  const int kJapanese = description().language_controls.japanese;
+  constexpr int kOk = 1;
   struct Case {
     const char* what;
     bool start;
@@ -79,7 +55,7 @@ TEST_F(ToolsHelpLanguageTest, LanguageDialogSetsTheFlagAtEveryClick) {
     bool ok;  // false: closed from the system menu
     bool japanese;
   };
-  constexpr Case kCases[] = {
+  const Case kCases[] = {
       {"Japanese, OK", false, kJapanese, true, true},
       {"English, OK", true, kEnglish, true, false},
       {"Japanese, closed", false, kJapanese, false, true},
@@ -100,13 +76,13 @@ TEST_F(ToolsHelpLanguageTest, LanguageDialogSetsTheFlagAtEveryClick) {
         d.CloseFromSystemMenu();
       }
     });
-    automation::ChooseMenuItem(frame_->window(), 150);
+    automation::ChooseMenuItem(frame_->window(), description().language_command);
     ASSERT_EQ(automation::Dialogs().size(), 1u) << c.what;
     EXPECT_EQ(frame_->japanese_ui, c.japanese) << c.what;
   }
 }
 
-TEST_F(ToolsHelpLanguageTest, TheCodePageDecidesTheLanguageAtStart) {
+TEST_P(FrameSuite, TheCodePageDecidesTheLanguageAtStart) {
   struct Case {
     const char* what;
     const char* codepage;  // in system.ini; nullptr for none
@@ -134,4 +110,4 @@ TEST_F(ToolsHelpLanguageTest, TheCodePageDecidesTheLanguageAtStart) {
 }
 
 }  // namespace
-}  // namespace layermc::testing
+}  // namespace shell::testing

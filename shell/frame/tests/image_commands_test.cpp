@@ -1,15 +1,16 @@
-// Save As, Copy and the repaint from the off-screen image, through LAYERMC's frame.
+// Save As, Copy and the repaint from the off-screen image.
 #include <fstream>
 #include <iterator>
 
-#include "multilayer/app/tests/frame_fixture.h"
+#include "shell/frame/testing/frame_fixture.h"
+#include "shell/image/standard_palette.h"
+#include "shell/platform/application.h"
 #include "shell/platform/clipboard.h"
 #include "shell/platform/save_file_dialog.h"
 
-namespace layermc::testing {
+namespace shell::testing {
 namespace {
 
-namespace automation = platform::automation;
 
 std::vector<std::uint8_t> ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -22,15 +23,14 @@ std::uint32_t Le(const std::vector<std::uint8_t>& b, std::size_t at, int bytes) 
   return v;
 }
 
-using ImageCommandsTest = FrameTest;
 
-TEST_F(ImageCommandsTest, SaveAsWritesTheSixteenColourBmpOfTheClientBelowTheIconBar) {
+TEST_P(FrameSuite, SaveAsWritesTheSixteenColourBmpOfTheClientBelowTheIconBar) {
   StartFrame();
   SetClientSize(640, 480);
   DrawStripes(40);
   const auto path = dir_ / "plot.bmp";
   automation::AnswerNextSaveDialog(path.string());
-  ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), shell::kSaveAsCommand));
+  ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), kSaveAsCommand));
   EXPECT_TRUE(automation::MessageBoxes().empty());
   ASSERT_EQ(automation::SaveDialogsOpened().size(), 1u);
   const platform::SaveFileRequest& request = automation::SaveDialogsOpened()[0].request;
@@ -61,7 +61,7 @@ TEST_F(ImageCommandsTest, SaveAsWritesTheSixteenColourBmpOfTheClientBelowTheIcon
   };
   for (const Field& f : kFields) EXPECT_EQ(Le(file, f.offset, f.bytes), f.value) << f.name;
   for (int i = 0; i < 16; ++i) {
-    const platform::Colour c = shell::kStandardPalette[i];
+    const platform::Colour c = kStandardPalette[i];
     EXPECT_EQ(Le(file, 54 + 4 * i, 4), static_cast<std::uint32_t>(platform::BlueOf(c) | platform::GreenOf(c) << 8 |
                                                                    platform::RedOf(c) << 16))
         << "colour " << i;
@@ -75,27 +75,27 @@ TEST_F(ImageCommandsTest, SaveAsWritesTheSixteenColourBmpOfTheClientBelowTheIcon
   }
 }
 
-TEST_F(ImageCommandsTest, CancelledSaveWritesNothingAndShowsNothing) {
+TEST_P(FrameSuite, CancelledSaveWritesNothingAndShowsNothing) {
   StartFrame();
   DrawStripes(40);
   automation::CancelNextSaveDialog();
-  ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), shell::kSaveAsCommand));
+  ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), kSaveAsCommand));
   EXPECT_EQ(automation::SaveDialogsOpened().size(), 1u);
   EXPECT_TRUE(automation::MessageBoxes().empty());
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
 
-TEST_F(ImageCommandsTest, SaveIntoAMissingFolderReportsTheOpenError) {
+TEST_P(FrameSuite, SaveIntoAMissingFolderReportsTheOpenError) {
   StartFrame();
   DrawStripes(40);
   automation::AnswerNextSaveDialog("/proc/no_such_file.bmp");
-  automation::ChooseMenuItem(frame_->window(), shell::kSaveAsCommand);
+  automation::ChooseMenuItem(frame_->window(), kSaveAsCommand);
   ASSERT_EQ(automation::MessageBoxes().size(), 1u);
   EXPECT_EQ(automation::MessageBoxes()[0].text, "Error: Unable to open file.");
   EXPECT_EQ(automation::MessageBoxes()[0].caption, "Open Error");
 }
 
-TEST_F(ImageCommandsTest, AWindowOutsideTheScreenIsNeitherSavedNorCopiedNorPrinted) {
+TEST_P(FrameSuite, AWindowOutsideTheScreenIsNeitherSavedNorCopiedNorPrinted) {
   StartFrame();
   DrawStripes(40);
   const platform::Rect r = frame_->window().WindowRect();
@@ -103,7 +103,8 @@ TEST_F(ImageCommandsTest, AWindowOutsideTheScreenIsNeitherSavedNorCopiedNorPrint
   platform::ProcessPendingEvents();
   platform::PutClipboardBitmap(platform::Surface(3, 3).View());
   automation::AnswerNextSaveDialog((dir_ / "plot.bmp").string());
-  for (const int button : {145, 146, 147}) {
+  for (const int command : {kSaveAsCommand, kPrintCommand, kCopyCommand}) {
+    const int button = ButtonSending(command).id;
     automation::ClickButton(frame_->icon_bar().window(), button);
     ASSERT_FALSE(automation::MessageBoxes().empty()) << button;
     EXPECT_EQ(automation::MessageBoxes().back().text, "Set the Window inside the screen!") << button;
@@ -117,20 +118,20 @@ TEST_F(ImageCommandsTest, AWindowOutsideTheScreenIsNeitherSavedNorCopiedNorPrint
   EXPECT_TRUE(std::filesystem::is_empty(dir_));
 }
 
-TEST_F(ImageCommandsTest, CopyPutsThePlotBelowTheIconBarOnTheClipboard) {
+TEST_P(FrameSuite, CopyPutsThePlotBelowTheIconBarOnTheClipboard) {
   StartFrame();
   SetClientSize(640, 480);
   DrawStripes(40);
-  automation::ClickButton(frame_->icon_bar().window(), 147);
+  automation::ClickButton(frame_->icon_bar().window(), ButtonSending(kCopyCommand).id);
   const auto image = platform::GetClipboardBitmap();
   ASSERT_TRUE(image.has_value());
   EXPECT_EQ(image->width, 640);
   EXPECT_EQ(image->height, 459);
   EXPECT_EQ(image->pixels[0], platform::kBlack);
-  EXPECT_EQ(image->pixels[640 * 458 + 639], shell::kStandardPalette[15]);
+  EXPECT_EQ(image->pixels[640 * 458 + 639], kStandardPalette[15]);
 }
 
-TEST_F(ImageCommandsTest, AResizedWindowShowsAndSavesThePlotStretched) {
+TEST_P(FrameSuite, AResizedWindowShowsAndSavesThePlotStretched) {
   StartFrame();
   SetClientSize(640, 480);
   DrawStripes(320);  // black on the left half, dark red on the right
@@ -140,12 +141,12 @@ TEST_F(ImageCommandsTest, AResizedWindowShowsAndSavesThePlotStretched) {
     int x;
     platform::Colour colour;
   };
-  constexpr Case kCases[] = {{0, shell::kStandardPalette[0]}, {159, shell::kStandardPalette[0]},
-                             {160, shell::kStandardPalette[1]}, {319, shell::kStandardPalette[1]}};
+  constexpr Case kCases[] = {{0, kStandardPalette[0]}, {159, kStandardPalette[0]},
+                             {160, kStandardPalette[1]}, {319, kStandardPalette[1]}};
   for (const Case& c : kCases) EXPECT_EQ(client.GetPixel({c.x, 300}), c.colour) << c.x;
 
   automation::AnswerNextSaveDialog((dir_ / "stretched.bmp").string());
-  automation::ChooseMenuItem(frame_->window(), shell::kSaveAsCommand);
+  automation::ChooseMenuItem(frame_->window(), kSaveAsCommand);
   const std::vector<std::uint8_t> file = ReadAll(dir_ / "stretched.bmp");
   ASSERT_GE(file.size(), 118u);
   EXPECT_EQ(Le(file, 18, 4), 320u);
@@ -154,4 +155,4 @@ TEST_F(ImageCommandsTest, AResizedWindowShowsAndSavesThePlotStretched) {
 }
 
 }  // namespace
-}  // namespace layermc::testing
+}  // namespace shell::testing

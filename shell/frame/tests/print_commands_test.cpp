@@ -1,41 +1,39 @@
-// Print and Print Zoom through LAYERMC's frame.
+// Print and Print Zoom.
 #include <functional>
 
-#include "multilayer/app/tests/frame_fixture.h"
+#include "shell/frame/testing/frame_fixture.h"
 #include "shell/platform/dialog.h"
 #include "shell/platform/printing.h"
 
-namespace layermc::testing {
+namespace shell::testing {
 namespace {
 
-namespace automation = platform::automation;
 
-using PrintCommandsTest = FrameTest;
 
-TEST_F(PrintCommandsTest, PrintSendsOnePageNamedAfterTheSimulator) {
+TEST_P(FrameSuite, PrintSendsOnePageNamedAfterTheSimulator) {
   StartFrame();
   SetClientSize(640, 480);
   DrawStripes(40);
   const auto pdf = dir_ / "plot.pdf";
   automation::AnswerNextPrintDialog({.pdf_path = pdf.string(), .paper_width_mm = 200, .paper_height_mm = 297,
                                      .dots_per_inch = 300});
-  ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), shell::kPrintCommand));
+  ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), kPrintCommand));
   EXPECT_TRUE(automation::MessageBoxes().empty());
   ASSERT_EQ(automation::PrintJobsEnded().size(), 1u);
-  EXPECT_EQ(automation::PrintJobsEnded()[0].document_name, "M.L. MC Simulation");
+  EXPECT_EQ(automation::PrintJobsEnded()[0].document_name, description().print_job_name);
   EXPECT_EQ(automation::PrintJobsEnded()[0].pages, 1);
   EXPECT_TRUE(automation::PrintJobsEnded()[0].completed);
   EXPECT_GT(std::filesystem::file_size(pdf), 0u);
   EXPECT_FALSE(frame_->repaint_suppressed);
 }
 
-TEST_F(PrintCommandsTest, AWindowTooTallForThePageIsNotPrinted) {
+TEST_P(FrameSuite, AWindowTooTallForThePageIsNotPrinted) {
   StartFrame();
   SetClientSize(640, 480);
   DrawStripes(40);
   automation::AnswerNextPrintDialog({.pdf_path = (dir_ / "plot.pdf").string(), .paper_width_mm = 200,
                                      .paper_height_mm = 40, .dots_per_inch = 300});
-  automation::ChooseMenuItem(frame_->window(), shell::kPrintCommand);
+  automation::ChooseMenuItem(frame_->window(), kPrintCommand);
   ASSERT_EQ(automation::MessageBoxes().size(), 1u);
   EXPECT_EQ(automation::MessageBoxes()[0].text, "Too large screen ratio Y/X.");
   EXPECT_EQ(automation::MessageBoxes()[0].caption, "Warning");
@@ -43,22 +41,22 @@ TEST_F(PrintCommandsTest, AWindowTooTallForThePageIsNotPrinted) {
   EXPECT_TRUE(automation::PrintJobsEnded().empty());
 }
 
-TEST_F(PrintCommandsTest, PrinterSetupShowsTheSetupForm) {
+TEST_P(FrameSuite, PrinterSetupShowsTheSetupForm) {
   StartFrame();
-  automation::ChooseMenuItem(frame_->window(), shell::kPrinterSetupCommand);
+  automation::ChooseMenuItem(frame_->window(), kPrinterSetupCommand);
   ASSERT_EQ(automation::PrintDialogsOpened().size(), 1u);
   EXPECT_EQ(automation::PrintDialogsOpened()[0].form, automation::PrintForm::kSetup);
   EXPECT_FALSE(frame_->repaint_suppressed);
 }
 
-constexpr int kScrollBar = 117, kEdit = 118, kOk = 119, kCancel = 120;
-
-TEST_F(PrintCommandsTest, ZoomDialogClampsScrollingAndRefusesTypedValuesOutOfTheLimits) {
+TEST_P(FrameSuite, ZoomDialogClampsScrollingAndRefusesTypedValuesOutOfTheLimits) {
+  const PrintZoomControls& ids = description().print_zoom_controls;
+  const int kScrollBar = ids.scroll_bar, kEdit = ids.edit, kOk = ids.ok, kCancel = ids.cancel;
   using Action = std::function<void(automation::DialogDriver&)>;
-  const auto scroll = [](platform::ScrollAction action, int position = 0) {
+  const auto scroll = [kScrollBar](platform::ScrollAction action, int position = 0) {
     return [=](automation::DialogDriver& d) { d.Scroll(kScrollBar, action, position); };
   };
-  const auto type = [](const char* text) { return [=](automation::DialogDriver& d) { d.Type(kEdit, text); }; };
+  const auto type = [kEdit](const char* text) { return [=](automation::DialogDriver& d) { d.Type(kEdit, text); }; };
   const auto click = [](int id) { return [=](automation::DialogDriver& d) { d.Click(id); }; };
   const Action close = [](automation::DialogDriver& d) { d.CloseFromSystemMenu(); };
   struct Case {
@@ -93,7 +91,7 @@ TEST_F(PrintCommandsTest, ZoomDialogClampsScrollingAndRefusesTypedValuesOutOfThe
       EXPECT_EQ(d.Text(kEdit), c.shown) << c.what;
       c.end(d);
     });
-    automation::ChooseMenuItem(frame_->window(), shell::kPrintZoomCommand);
+    automation::ChooseMenuItem(frame_->window(), kPrintZoomCommand);
     ASSERT_EQ(automation::Dialogs().size(), 1u) << c.what;
     EXPECT_TRUE(automation::Dialogs()[0].scripted) << c.what;
     EXPECT_EQ(frame_->print_zoom, c.zoom) << c.what;
@@ -106,10 +104,10 @@ TEST_F(PrintCommandsTest, ZoomDialogClampsScrollingAndRefusesTypedValuesOutOfThe
   }
 }
 
-TEST_F(PrintCommandsTest, AZoomDialogThatCannotBeCreatedSaysSo) {
+TEST_P(FrameSuite, AZoomDialogThatCannotBeCreatedSaysSo) {
   StartFrame();
   automation::FailNextDialog("PRINTZOOM_DLG");
-  automation::ChooseMenuItem(frame_->window(), shell::kPrintZoomCommand);
+  automation::ChooseMenuItem(frame_->window(), kPrintZoomCommand);
   ASSERT_EQ(automation::MessageBoxes().size(), 1u);
   EXPECT_EQ(automation::MessageBoxes()[0].text, "Unable to display dialog");
   EXPECT_EQ(automation::MessageBoxes()[0].caption, "System Error");
@@ -118,4 +116,4 @@ TEST_F(PrintCommandsTest, AZoomDialogThatCannotBeCreatedSaysSo) {
 }
 
 }  // namespace
-}  // namespace layermc::testing
+}  // namespace shell::testing
