@@ -8,7 +8,4 @@ namespace depthmc {
 
 void ShowDataFileWarning(const platform::Window& owner, const xraydata::FileFailure& failure);
 
-// A "WARNING" box with the exclamation icon and an OK button.
-void ShowWarning(const platform::Window& owner, std::string_view text);
-
 }  // namespace depthmc

@@ -1,5 +1,7 @@
 #include "depthdist/app/depthmc_description.h"
 
+#include "shell/frame/common_commands.h"
+
 namespace depthmc {
 namespace {
 
@@ -62,14 +64,8 @@ shell::SimulatorDescription MakeDescription() {
   d.menu = {
       "IMENU_1",
       {
-          MenuItem::Popup("&File", {MenuItem::Command("Save &As...", shell::kSaveAsCommand),
-                                    MenuItem::Separator(),
-                                    MenuItem::Command("Printer Set&up...", shell::kPrinterSetupCommand),
-                                    MenuItem::Command("Print &Zoom...", shell::kPrintZoomCommand),
-                                    MenuItem::Command("&Print...", shell::kPrintCommand),
-                                    MenuItem::Separator(),
-                                    MenuItem::Command("&Exit", shell::kExitCommand)}),
-          MenuItem::Popup("&Edit", {MenuItem::Command("&Copy", shell::kCopyCommand)}),
+          shell::FileMenu(),
+          shell::EditMenu(),
           MenuItem::Popup("&Monte Carlo", {MenuItem::Command("&Specimen...", kSpecimenCommand),
                                            MenuItem::Separator(),
                                            MenuItem::Command("&Parameters...", kParametersCommand),
@@ -79,21 +75,13 @@ shell::SimulatorDescription MakeDescription() {
                                      MenuItem::Command("&Bitmap Viewer...", 111),
                                      MenuItem::Separator(),
                                      MenuItem::Command("MS &Windows...", 136)}),
-          MenuItem::Popup("&Help",
-                          {MenuItem::Command("&About...", 112), MenuItem::Command("How to &Use...", 113),
-                           MenuItem::Command("&Version...", 114)},
-                          true),
+          shell::HelpMenu({.about = 112, .how_to_use = 113, .version = 114}),
       }};
-  d.buttons = {
-      {128, 0, 16, "Gap", 0, ButtonEnabled::kNever, ""},
-      {129, 16, 32, "SaveAs", shell::kSaveAsCommand, ButtonEnabled::kWithPlot, "Save As"},
-      {130, 48, 32, "Print", shell::kPrintCommand, ButtonEnabled::kWithPlot, "Print"},
-      {131, 80, 32, "Copy", shell::kCopyCommand, ButtonEnabled::kWithPlot, "Copy"},
-      {132, 112, 32, "Specimen", kSpecimenCommand, ButtonEnabled::kAlways, "Specimen"},
-      {133, 144, 32, "PRZ", kParametersCommand, ButtonEnabled::kAlways, "Parameters"},
-      {134, 176, 32, "Fchi", kPhiChiCommand, ButtonEnabled::kWithPlot, "Phi(Ro*Z)"},
-      {135, 208, 0, "Space", 0, ButtonEnabled::kNever, ""},
-  };
+  d.buttons = shell::ImageButtons(128);
+  d.buttons.push_back({132, 112, 32, "Specimen", kSpecimenCommand, ButtonEnabled::kAlways, "Specimen"});
+  d.buttons.push_back({133, 144, 32, "PRZ", kParametersCommand, ButtonEnabled::kAlways, "Parameters"});
+  d.buttons.push_back({134, 176, 32, "Fchi", kPhiChiCommand, ButtonEnabled::kWithPlot, "Phi(Ro*Z)"});
+  d.buttons.push_back(shell::SpaceButton(135, 208));
   d.hint_x = 224;
   d.tools = {
       {109, "elemxray2.exe", "Cannot execute ELEMXRAY2.EXE."},

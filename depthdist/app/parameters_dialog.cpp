@@ -2,10 +2,9 @@
 
 #include <string>
 
-#include "depthdist/app/data_file_warning.h"
 #include "depthdist/app/run_phi_rho_z.h"
 #include "physics/text_number.h"
-#include "shell/frame/dialog_failure.h"
+#include "shell/frame/parameters_loop.h"
 #include "shell/platform/dialog.h"
 
 namespace depthmc {
@@ -172,28 +171,42 @@ int ShowParametersDialog(const platform::Window& owner, DepthMcState& state) {
   return platform::DialogBox(ParametersTemplate(), &owner, handler);
 }
 
+namespace {
+
+// The dialog's openings as the shell's parameters loop drives them.
+class DepthParametersRounds : public shell::ParametersRounds {
+ public:
+  DepthParametersRounds(const platform::Window& owner, DepthMcState& state) : owner_(owner), state_(state) {}
+
+  void BeginRound() override {
+    SaveBackups(state_);
+    state_.result = DialogResult::kNone;
+  }
+  int ShowDialog() override { return ShowParametersDialog(owner_, state_); }
+  shell::DialogEnd Ended() const override {
+    if (state_.result == DialogResult::kOk) return shell::DialogEnd::kConfirmed;
+    return Warning().empty() ? shell::DialogEnd::kClosed : shell::DialogEnd::kRejected;
+  }
+  std::string_view Warning() const override { return WarningText(state_.result); }
+  void RestoreRejected() override { RestoreRejectedField(state_, state_.result); }
+
+ private:
+  const platform::Window& owner_;
+  DepthMcState& state_;
+};
+
+}  // namespace
+
 void ParametersCommand(shell::SimulatorFrame& frame, DepthMcState& state) {
   const platform::Window& window = frame.window();
-  for (;;) {
-    SaveBackups(state);
-    state.result = DialogResult::kNone;
-    frame.repaint_suppressed = true;
-    const int code = ShowParametersDialog(window, state);
-    frame.repaint_suppressed = false;
-    if (code < 0) {
-      shell::ShowDialogFailure(&window);
-      break;
-    }
-    const std::string_view warning = WarningText(state.result);
-    if (warning.empty()) break;
-    ShowWarning(window, warning);
-    RestoreRejectedField(state, state.result);
-  }
-  if (state.result == DialogResult::kOk) {
+  DepthParametersRounds rounds(window, state);
+  const bool confirmed = shell::DriveParametersDialog(frame, rounds);
+  frame.repaint_suppressed = false;
+  if (confirmed) {
     if (state.specimen.density == 0) {
-      ShowWarning(window, WarningText(DialogResult::kDensity));
+      shell::ShowValueWarning(window, WarningText(DialogResult::kDensity));
     } else if (!TakeoffOnConfirmation(state.params.takeoff)) {
-      ShowWarning(window, WarningText(DialogResult::kTakeoff));
+      shell::ShowValueWarning(window, WarningText(DialogResult::kTakeoff));
     } else {
       RunPhiRhoZ(frame, state);
     }

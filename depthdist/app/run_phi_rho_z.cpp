@@ -13,6 +13,8 @@
 #include "depthdist/engine/result_lines.h"
 #include "physics/round_half_up.h"
 #include "physics/run_seed.h"
+#include "shell/frame/parameters_loop.h"
+#include "shell/frame/run_status.h"
 #include "shell/platform/key_poll.h"
 #include "shell/platform/surface.h"
 
@@ -23,23 +25,21 @@ using platform::Colour;
 using platform::kBlack;
 using platform::kWhite;
 
-constexpr char kEscapeText[] = "Press ESC key for interruption.";
 constexpr platform::Point kHeaderAt{10, 30};
 
-std::string ProgressText(long done, long planned_sum) {
-  return "Trajectory (" + std::to_string(done * 100 / planned_sum) + "%)";
-}
+// The escape text and the progress text, measured from the bottom edge.
+constexpr shell::RunStatusLayout kStatusLayout{.escape = {300, 25}, .progress = {150, 23}};
 
 // Draws the run in the window as the engine reports it.
 class RunDisplay {
  public:
   RunDisplay(shell::SimulatorFrame& frame, DepthMcState& state, const DepthRunInput& input)
-      : frame_(frame), window_(frame.window()), state_(state), input_(input) {}
+      : frame_(frame), window_(frame.window()), state_(state), input_(input), status_(frame, kStatusLayout) {}
 
   bool PollEscape() { return platform::PollEscape() != 0; }
 
   void DataRead() {
-    previous_cursor_ = platform::SetCursor(platform::Cursor::kWait);
+    status_.wait_cursor.Show();
     LastRun& last = state_.last;
     last.input = input_;
     last.header = HeaderLine(state_.specimen, state_.params);
@@ -47,7 +47,7 @@ class RunDisplay {
     last.takeoff = state_.params.takeoff;
     auto dc = window_.GetDC();
     dc->TextOut(kHeaderAt, last.header, kBlack);
-    dc->TextOut({300, dc->Height() - 25}, kEscapeText, kBlue);
+    status_.DrawEscapeText(dc.surface(), shell::kStatusBlue);
   }
 
   void Geometry(const DepthGeometry& g) {
@@ -100,7 +100,7 @@ class RunDisplay {
 
   void Interrupted() {
     auto dc = window_.GetDC();
-    dc->TextOut(progress_at_, progress_text_, kWhite);
+    DrawProgress(dc.surface(), progress_done_, progress_total_, kWhite);
     dc->TextOut(kHeaderAt, state_.last.header, kWhite);
     dc->TextOut(kHeaderAt, HeaderLine(state_.specimen, state_.params, false), kBlack);
   }
@@ -108,18 +108,18 @@ class RunDisplay {
   void RunEnd(const DepthRun& run) {
     {
       auto dc = window_.GetDC();
-      dc->TextOut({300, dc->Height() - 25}, kEscapeText, kWhite);
+      status_.DrawEscapeText(dc.surface(), kWhite);
       dc->TextOut({330, dc->Height() - 25}, BsCoefficientLine(run), kBlack);
     }
     frame_.EndPlot();
-    platform::SetCursor(previous_cursor_);
+    status_.wait_cursor.Restore();
   }
 
  private:
   void DrawProgress(platform::Surface& surface, long done, long planned_sum, Colour colour) {
-    progress_at_ = {150, surface.Height() - 23};
-    progress_text_ = ProgressText(done, planned_sum);
-    surface.TextOut(progress_at_, progress_text_, colour);
+    progress_done_ = done;
+    progress_total_ = planned_sum;
+    status_.DrawProgress(surface, done, planned_sum, colour);
   }
 
   shell::SimulatorFrame& frame_;
@@ -130,9 +130,9 @@ class RunDisplay {
   XrayLine line_ = XrayLine::kK;
   int lines_ended_ = 0;
   std::array<std::array<int, kBins>, 2> bar_ends_{};
-  platform::Point progress_at_;
-  std::string progress_text_;
-  platform::Cursor previous_cursor_ = platform::Cursor::kArrow;
+  shell::RunStatus status_;
+  long progress_done_ = 0;
+  long progress_total_ = 1;
 };
 
 }  // namespace
@@ -158,7 +158,7 @@ void RunPhiRhoZ(shell::SimulatorFrame& frame, DepthMcState& state) {
       RunDepthSimulation(input, *read.data, client.Width(), client.Height(), seed, state.last.run, display);
   if (status == DepthRunStatus::kNotExcitable) {
     frame.EndPlot();
-    ShowWarning(window, kCannotExciteMessage);
+    shell::ShowValueWarning(window, kCannotExciteMessage);
   }
 }
 

@@ -1,15 +1,12 @@
-// DEPTHMC with its own commands on the offscreen platform under automation:
-// its own configuration directory, a stand-in screen saver, a scratch copy of
-// the delivered X-ray data files as the current directory, and helpers that
-// walk the dialogs as a user does.
+// DEPTHMC with its own commands on the shell's frame fixture, in a scratch
+// copy of the delivered X-ray data files as the current directory, with
+// helpers that walk its dialogs as a user does.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <memory>
+#include <iterator>
 #include <string>
 #include <string_view>
 
@@ -17,11 +14,7 @@
 #include "depthdist/app/depthmc_program.h"
 #include "depthdist/app/parameters_dialog.h"
 #include "depthdist/app/specimen_selection.h"
-#include "shell/frame/simulator_frame.h"
-#include "shell/platform/application.h"
-#include "shell/platform/automation.h"
-#include "shell/platform/surface.h"
-#include "shell/platform/tests/environment_override.h"
+#include "shell/frame/testing/frame_fixture.h"
 
 namespace depthmc::testing {
 
@@ -29,50 +22,19 @@ namespace automation = platform::automation;
 
 inline const std::filesystem::path kDataDir = std::filesystem::path(MC_SOURCE_DIR) / "data";
 
-class DepthMcTest : public ::testing::Test {
+class DepthMcTest : public shell::testing::FrameTest {
  protected:
   void SetUp() override {
-    automation::Start();
-    automation::Reset();
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = std::filesystem::temp_directory_path() /
-           ("depthmc_test_" + std::string(info->test_suite_name()) + "_" + info->name());
-    std::filesystem::remove_all(dir_);
-    data_ = dir_ / "data";
-    std::filesystem::create_directories(data_);
-    for (const char* name :
-         {"an_data", "aw_data", "aro_data", "ka_data", "la_data", "ma_data", "kab_data", "lab_data", "mab_data"})
-      std::filesystem::copy_file(kDataDir / name, data_ / name);
-    env_.Set("MCSUITE_CONFIG_DIR", (dir_ / "config").string());
-    env_.Set("LANG", "C");
-    previous_directory_ = std::filesystem::current_path();
-    std::filesystem::current_path(data_);
-  }
-
-  void TearDown() override {
-    frame_.reset();
-    automation::Reset();
-    std::filesystem::current_path(previous_directory_);
-    std::filesystem::remove_all(dir_);
+    FrameTest::SetUp();
+    data_ = WorkInDataCopy(
+        {"an_data", "aw_data", "aro_data", "ka_data", "la_data", "ma_data", "kab_data", "lab_data", "mab_data"});
   }
 
   shell::SimulatorFrame& Start(int width = 680, int height = 500) {
-    shell::ScreenSaverSwitch screen_saver{[] { return false; }, [](bool) { return true; }};
-    frame_ = std::make_unique<shell::SimulatorFrame>(DepthMcDescription(), &program_, screen_saver);
-    EXPECT_TRUE(frame_->Create());
-    platform::ProcessPendingEvents();
-    platform::Window& w = frame_->window();
-    for (int attempt = 0; attempt < 3; ++attempt) {
-      const platform::Rect outer = w.WindowRect();
-      const platform::Rect client = w.ClientRect();
-      if (client.Width() == width && client.Height() == height) break;
-      w.MoveTo({outer.left, outer.top, outer.left + outer.Width() + width - client.Width(),
-                outer.top + outer.Height() + height - client.Height()});
-      platform::ProcessPendingEvents();
-    }
-    EXPECT_EQ(w.ClientRect(), (platform::Rect{0, 0, width, height}));
+    shell::SimulatorFrame& frame = StartFrame(DepthMcDescription(), &program_);
+    SetClientSize(width, height);
     program_.state.fixed_seed = 4321;
-    return *frame_;
+    return frame;
   }
 
   DepthMcState& state() { return program_.state; }
@@ -98,7 +60,7 @@ class DepthMcTest : public ::testing::Test {
     RunWith([](automation::DialogDriver&) {});
   }
 
-  // Replaces record `n` of a scratch data file with `value`.
+  // Replaces the value of record `n` of a scratch data file.
   void SetRecord(const char* file, int n, std::string_view value) {
     std::ifstream in(data_ / file);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -107,18 +69,6 @@ class DepthMcTest : public ::testing::Test {
     const std::size_t eq = text.find('=', at) + 1;
     text.replace(eq, text.find(';', eq) - eq, value);
     std::ofstream(data_ / file) << text;
-  }
-
-  // Whether `text` is drawn in `colour` on white with its top-left corner at `at`.
-  bool ShowsText(platform::Point at, std::string_view text, platform::Colour colour = platform::kBlack) {
-    const platform::Surface& shown = client();
-    platform::Surface expected(shown.Width(), shown.Height());
-    expected.TextOut(at, text, colour);
-    const platform::Size extent = platform::TextExtent(text);
-    for (int y = at.y; y < at.y + extent.height; ++y)
-      for (int x = at.x; x < at.x + extent.width; ++x)
-        if (shown.GetPixel({x, y}) != expected.GetPixel({x, y})) return false;
-    return true;
   }
 
   // Pixels of `colour` inside `area` of the client.
@@ -130,12 +80,8 @@ class DepthMcTest : public ::testing::Test {
     return n;
   }
 
-  std::filesystem::path dir_;
   std::filesystem::path data_;
-  std::filesystem::path previous_directory_;
-  platform::testing::EnvironmentOverride env_;
   DepthMcProgram program_;
-  std::unique_ptr<shell::SimulatorFrame> frame_;
 };
 
 }  // namespace depthmc::testing

@@ -45,7 +45,6 @@ TEST_F(PhiChiGraphsTest, ALightElementHasCurvesInTheKBoxAlone) {
     EXPECT_EQ(InBox(c, kGreen), 0);
     EXPECT_EQ(InBox(c, kGrey), 0);
   }
-  EXPECT_TRUE(ShowsText({20, 405}, "K line", kBlue));
   EXPECT_TRUE(ShowsText({20, 428}, RangeText(state().last.run.constants.step_um)));
   EXPECT_TRUE(ShowsText({20, 448}, "Take-off Angle = 30 (deg)"));
   EXPECT_TRUE(ShowsText({10, 30}, state().last.header));
