@@ -1,5 +1,6 @@
 #include "depthdist/app/run_phi_rho_z.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -92,7 +93,10 @@ class RunDisplay {
     for (int x = 0; x < kBins; ++x) {
       const int y = geometry_.y0 + 1 + static_cast<int>(mcphysics::RoundHalfUp(x * step * geometry_.scale));
       const int start = order == 0 ? 20 : bar_ends_[order - 1][x];
-      const int end = start + static_cast<int>(mcphysics::RoundHalfUp(bins[x] * 30 / bins[0]));
+      // A bin far above bin 0 runs off the window; the length is held where
+      // it stays a pixel count.
+      const double length = std::min(mcphysics::RoundHalfUp(bins[x] * 30 / bins[0]), 1e6);
+      const int end = start + static_cast<int>(length);
       dc->Line({start, y}, {end, y}, LineColour(line));
       if (order < 2) bar_ends_[order][x] = end;
     }
