@@ -5,7 +5,6 @@
 #include <cmath>
 #include <string>
 
-#include "depthdist/app/data_file_warning.h"
 #include "depthdist/app/depth_marker.h"
 #include "depthdist/app/depthmc_description.h"
 #include "depthdist/app/line_colours.h"
@@ -147,23 +146,26 @@ void RunPhiRhoZ(shell::SimulatorFrame& frame, DepthMcState& state) {
   window.EnableMenuItem(kPhiChiCommand, true);
   window.DrawMenuBar();
 
-  const xraydata::EdgeAndLineLookup read =
-      xraydata::ReadEdgeAndLineData(XrayDataDirectory(), static_cast<int>(state.specimen.z));
-  if (read.failure) {
+  // The end of a run before its trajectories: the window stays cleared and
+  // becomes the picture.
+  const auto end_early = [&](std::string_view message) {
     frame.EndPlot();
-    ShowDataFileWarning(window, *read.failure);
-    return;
-  }
+    shell::ShowValueWarning(window, message);
+  };
+  const std::filesystem::path directory = XrayDataDirectory();
+  const int n = static_cast<int>(state.specimen.z);
+  xraydata::EdgeAndLineData data;
+  if (const auto failure = xraydata::ReadEdgeData(directory, n, data))
+    return end_early(xraydata::DepthmcMissingFileMessage(failure->file));
+  if (!AnyExcitable(PlanLines(n, state.params.e0, data))) return end_early(kCannotExciteMessage);
+  if (const auto failure = xraydata::ReadLineData(directory, n, data))
+    return end_early(xraydata::DepthmcMissingFileMessage(failure->file));
+
   const DepthRunInput input = InputOf(state.specimen, state.params);
   const platform::Rect client = window.ClientRect();
   const std::uint16_t seed = state.fixed_seed ? *state.fixed_seed : mcphysics::ClockSeed();
   RunDisplay display(frame, state, input);
-  const DepthRunStatus status =
-      RunDepthSimulation(input, *read.data, client.Width(), client.Height(), seed, state.last.run, display);
-  if (status == DepthRunStatus::kNotExcitable) {
-    frame.EndPlot();
-    shell::ShowValueWarning(window, kCannotExciteMessage);
-  }
+  RunDepthSimulation(input, data, client.Width(), client.Height(), seed, state.last.run, display);
 }
 
 }  // namespace depthmc

@@ -3,9 +3,9 @@
 #include <string>
 
 #include "calculators/core/element_table.h"
-#include "depthdist/app/data_file_warning.h"
 #include "depthdist/app/xray_data_directory.h"
 #include "shell/frame/dialog_failure.h"
+#include "shell/frame/parameters_loop.h"
 #include "shell/periodic_table/periodic_table_layout.h"
 #include "shell/platform/dialog.h"
 
@@ -83,7 +83,7 @@ void SpecimenSelectionCommand(shell::SimulatorFrame& frame, DepthMcState& state)
   }
   if (handler.closed || handler.z == 0) return;
   const xraydata::SpecimenLookup lookup = xraydata::LookupSpecimenName(XrayDataDirectory(), handler.z);
-  if (lookup.failure) ShowDataFileWarning(window, *lookup.failure);
+  if (lookup.failure) shell::ShowValueWarning(window, xraydata::DepthmcMissingFileMessage(lookup.failure->file));
   state.specimen = lookup.specimen;
   // The fallback to silicon renames the specimen too, so the Parameters
   // dialog's name check follows it.

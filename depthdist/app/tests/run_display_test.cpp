@@ -78,13 +78,16 @@ TEST_F(RunDisplayTest, EscapeStopsTheRunAndTheCoefficientCountsTheTrajectoriesRu
 // Copy and the curves work on it, and the earlier run's data stay.
 TEST_F(RunDisplayTest, ARunEndingEarlyLeavesABlankImageThatEveryCommandTakes) {
   const struct {
-    const char* removed;  // nullptr: nothing excitable
+    const char* removed;  // nullptr: none
     int z;
+    std::string_view eo;
     std::string_view message;
   } kCases[] = {
-      {"kab_data", 14, "Put the file, KAB_DATA,\n in the same directory\n in which DEPTHMC program installed."},
-      {"la_data", 6, "Put the file, LA_DATA,\n in the same directory\n as that of DEPTHMC2W."},
-      {nullptr, 40, "Cannot excite X-rays!"},
+      {"kab_data", 14, "10", "Put the file, KAB_DATA,\n in the same directory\n in which DEPTHMC program installed."},
+      {"la_data", 6, "10", "Put the file, LA_DATA,\n in the same directory\n as that of DEPTHMC2W."},
+      {nullptr, 40, "1", "Cannot excite X-rays!"},
+      // Nothing excitable is known from the edges, before the line files are read.
+      {"ka_data", 40, "1", "Cannot excite X-rays!"},
   };
   Start(680, 500);
   for (const auto& c : kCases) {
@@ -93,9 +96,7 @@ TEST_F(RunDisplayTest, ARunEndingEarlyLeavesABlankImageThatEveryCommandTakes) {
     program_.state.fixed_seed = 7;
     Select(c.z);
     if (c.removed) std::filesystem::remove(data_ / c.removed);
-    RunWith([&c](automation::DialogDriver& d) {
-      if (!c.removed) d.Paste(kEoField, "1");
-    });
+    RunWith([&c](automation::DialogDriver& d) { d.Paste(kEoField, c.eo); });
     if (c.removed) std::filesystem::copy_file(kDataDir / c.removed, data_ / c.removed);
     ASSERT_EQ(automation::MessageBoxes().size(), 1u) << c.message;
     EXPECT_EQ(automation::MessageBoxes()[0].text, c.message);
