@@ -2,6 +2,7 @@
 // checks that the frame uses them), and the curves command that the first
 // run enables.
 #include "depthdist/app/tests/depthmc_fixture.h"
+#include "shell/resources/bitmap_resources.h"
 
 namespace depthmc::testing {
 namespace {
@@ -60,6 +61,22 @@ TEST(DepthMcDescription, TitlesToolsHelpAndDialogIds) {
             std::string::npos);
   EXPECT_NE(d.help[1].text.find("  *Phi(Ro*Z)       : Displays Phi(Ro*Z) and f(chi) graphs.\n"), std::string::npos);
   EXPECT_EQ(d.help[2].text.rfind("        Phi-Ro-Z\nMonte Carlo Simulation\n\n       Version 1.59E\n\n", 0), 0u);
+}
+
+TEST(DepthMcDescription, EveryPictureIsThereAtItsSize) {
+  const shell::SimulatorDescription& d = DepthMcDescription();
+  for (const shell::IconBarButton& b : d.buttons) {
+    for (const char* state : {"Up", "Dn", "In"}) {
+      const auto picture = shell::LoadBitmapResource(d.resource_folder, b.bitmap + state);
+      ASSERT_TRUE(picture.has_value()) << b.bitmap << state;
+      EXPECT_EQ(picture->Width(), b.width == 0 ? 1280 : b.width) << b.bitmap;  // the filler is 1280 wide
+      EXPECT_EQ(picture->Height(), 20) << b.bitmap;
+    }
+  }
+  const auto startup = shell::LoadBitmapResource(d.resource_folder, "IBMP_1");
+  ASSERT_TRUE(startup.has_value());
+  EXPECT_EQ(startup->Width(), 244);
+  EXPECT_EQ(startup->Height(), 205);
 }
 
 using WindowTest = DepthMcTest;
