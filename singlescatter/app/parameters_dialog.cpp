@@ -99,7 +99,9 @@ class ParametersHandler : public platform::DialogHandler {
         BindValue(d, id, p_.rho_text.text, p_.rho, simcore::DensityWhileTyping, FoilParamState::kDensity);
         break;
       case kThicknessField: OnThickness(d); break;
-      case kTiltField: BindValue(d, id, p_.tilt_text.text, p_.tilt, simcore::TiltAccepted, FoilParamState::kTilt); break;
+      case kTiltField:
+        BindValue(d, id, p_.tilt_text.text, p_.tilt, simcore::TiltAccepted, FoilParamState::kTilt);
+        break;
       case kTrajectoriesField:
         if (!shell::BindField(d, id, p_.n_text.text, p_.n, simcore::TrajectoriesAccepted, mcphysics::Atol))
           Close(d, FoilParamState::kTrajectories);
