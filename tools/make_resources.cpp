@@ -1,7 +1,8 @@
 // Draws the simulators' bitmaps and writes them as 16-colour BMP files under
 // the folder given (the repository's resources/): the icon-bar pictures
 // shared by all simulators in common/, LAYERMC's icon and start-up picture
-// in layermc/. Run by hand after a change; the files are committed.
+// in layermc/, and every program's own icon ICON_1 in its folder. Run by hand
+// after a change; the files are committed.
 //
 //   make_resources RESOURCES_DIR
 #include <cmath>
@@ -17,6 +18,7 @@
 #include "shell/platform/application.h"
 #include "shell/platform/font.h"
 #include "shell/platform/surface.h"
+#include "tools/program_icons.h"
 
 namespace {
 
@@ -228,5 +230,9 @@ int main(int argc, char** argv) {
     ok &= Write(root / "common" / (std::string("Space") + suffix + ".bmp"), Filler(state));
   }
   ok &= Write(root / "layermc" / "IBMP_1.bmp", StartupPicture());
+  for (const tools::ProgramIcon& icon : tools::ProgramIcons()) {
+    std::filesystem::create_directories(root / icon.folder);
+    ok &= Write(root / icon.folder / "ICON_1.bmp", icon.picture);
+  }
   return ok ? 0 : 1;
 }

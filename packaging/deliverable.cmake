@@ -1,0 +1,109 @@
+# mc_deliverable(<target> NAME <title> SUMMARY <text> [LIBEXEC] [WITH <targets...>]
+#                [ICON <folder of resources/> CATEGORIES <categories...> [DESCRIPTION <text>]]
+#                [MANUAL <page>])
+# One program of the suite as it is installed: the executable in bin (or with
+# LIBEXEC in the suite's libexec directory, off PATH), with the WITH targets
+# (libraries it loads) beside it. A program with an ICON (its resources/<folder>/
+# ICON_1.bmp) gets a desktop entry, hicolor icons and a listing in the
+# AppStream data. A program in bin gets a manual page: MANUAL's, else a short
+# one made from NAME, SUMMARY, DESCRIPTION and the data files it reads.
+# Nothing happens for a target the build does not define.
+function(mc_deliverable target)
+  if(NOT TARGET ${target})
+    return()
+  endif()
+  cmake_parse_arguments(ARG "LIBEXEC" "NAME;SUMMARY;ICON;DESCRIPTION;MANUAL" "WITH;CATEGORIES" ${ARGN})
+  get_target_property(executable ${target} OUTPUT_NAME)
+  if(NOT executable)
+    set(executable ${target})
+  endif()
+
+  set(directory "${CMAKE_INSTALL_BINDIR}")
+  if(ARG_LIBEXEC)
+    set(directory "${MC_INSTALL_LIBEXECDIR}")
+  endif()
+  install(TARGETS ${target} ${ARG_WITH} RUNTIME DESTINATION "${directory}" LIBRARY DESTINATION "${directory}")
+  if(NOT ARG_LIBEXEC)
+    set_property(GLOBAL APPEND PROPERTY MC_BIN_PROGRAMS ${executable})
+  endif()
+
+  if(ARG_ICON)
+    _mc_desktop_entry(${executable} "${directory}")
+  endif()
+  if(NOT ARG_LIBEXEC)
+    _mc_manual_page(${executable})
+  endif()
+endfunction()
+
+set(MC_APP_ID_PREFIX "org.mcsuite")
+set(MC_ICON_SIZES 16 32 48 256)
+
+# The desktop entry and the icons of a program.
+function(_mc_desktop_entry executable directory)
+  set(id "${MC_APP_ID_PREFIX}.${executable}")
+  set(picture "${PROJECT_SOURCE_DIR}/resources/${ARG_ICON}/ICON_1.bmp")
+  if(NOT EXISTS "${picture}")
+    message(FATAL_ERROR "mc_deliverable(${target}): no icon picture ${picture}")
+  endif()
+  set(icons "")
+  foreach(size IN LISTS MC_ICON_SIZES)
+    set(icon "${CMAKE_CURRENT_BINARY_DIR}/icons/${size}/${id}.png")
+    add_custom_command(
+      OUTPUT "${icon}"
+      COMMAND ${CMAKE_COMMAND} -E make_directory "${CMAKE_CURRENT_BINARY_DIR}/icons/${size}"
+      COMMAND scale_icon "${picture}" ${size} "${icon}"
+      DEPENDS scale_icon "${picture}"
+      COMMENT "Making the ${size} px icon of ${executable}")
+    install(FILES "${icon}" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps")
+    list(APPEND icons "${icon}")
+  endforeach()
+  add_custom_target(${executable}_icons ALL DEPENDS ${icons})
+
+  # The entry names the executable by its full installed path, known only
+  # when installing: the prefix may be given then (cmake --install --prefix).
+  set(MC_NAME "${ARG_NAME}")
+  set(MC_SUMMARY "${ARG_SUMMARY}")
+  list(JOIN ARG_CATEGORIES ";" MC_CATEGORIES)
+  string(APPEND MC_CATEGORIES ";")
+  set(MC_ICON "${id}")
+  set(MC_EXEC "@MC_EXEC@")
+  set(template "${CMAKE_CURRENT_BINARY_DIR}/desktop/${id}.desktop.in")
+  set(entry "${CMAKE_CURRENT_BINARY_DIR}/desktop/${id}.desktop")
+  configure_file("${PROJECT_SOURCE_DIR}/packaging/program.desktop.in" "${template}" @ONLY)
+  install(CODE "
+    if(IS_ABSOLUTE \"${directory}\")
+      set(MC_EXEC \"${directory}/${executable}\")
+    else()
+      set(MC_EXEC \"\${CMAKE_INSTALL_PREFIX}/${directory}/${executable}\")
+    endif()
+    configure_file(\"${template}\" \"${entry}\" @ONLY)")
+  install(FILES "${entry}" DESTINATION "${CMAKE_INSTALL_DATADIR}/applications")
+  set_property(GLOBAL APPEND PROPERTY MC_DESKTOP_IDS "${id}")
+endfunction()
+
+# The manual page of a program in bin, compressed as Debian wants it.
+function(_mc_manual_page executable)
+  set(page "${CMAKE_CURRENT_BINARY_DIR}/man/${executable}.1")
+  if(ARG_MANUAL)
+    configure_file("${CMAKE_CURRENT_SOURCE_DIR}/${ARG_MANUAL}" "${page}" @ONLY)
+  else()
+    get_target_property(data ${target} MC_DATA)
+    set(MC_FILES "")
+    if(data)
+      list(JOIN data ", " names)
+      set(MC_FILES ".SH FILES\n.I \"${names}\"\n.PP\nThe program opens its data files by name: in the current directory, else\nbeside its executable, else in the installed data directory\n.RI ( ${MC_INSTALL_DATADIR}\nunder the installation prefix, as\n.IR /usr/${MC_INSTALL_DATADIR} ).\n")
+    endif()
+    set(MC_PROGRAM "${executable}")
+    set(MC_NAME "${ARG_NAME}")
+    set(MC_SUMMARY "${ARG_SUMMARY}")
+    set(MC_DESCRIPTION "${ARG_DESCRIPTION}")
+    configure_file("${CMAKE_CURRENT_SOURCE_DIR}/program.1.in" "${page}" @ONLY)
+  endif()
+  add_custom_command(
+    OUTPUT "${page}.gz"
+    COMMAND gzip -9nc "${page}" > "${page}.gz"
+    DEPENDS "${page}"
+    COMMENT "Compressing the manual page of ${executable}")
+  add_custom_target(${executable}_manual ALL DEPENDS "${page}.gz")
+  install(FILES "${page}.gz" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+endfunction()
