@@ -95,7 +95,7 @@ TEST(InstalledDataDirectory, IsFoundFromTheProgramsAndTheHelpers) {
       {"/home/user/.local/bin", "/home/user/.local/share/mcsuite"},
       {"/home/user/.local/libexec/mcsuite", "/home/user/.local/share/mcsuite"},
       {"/opt/mc/build/bin", "/opt/mc/build/share/mcsuite"},
-      {"/opt/mcsuite", "/share/mcsuite"},
+      {"/opt/mcsuite", "/opt/share/mcsuite"},
   };
   for (const auto& [executable_directory, data_directory] : cases) {
     EXPECT_EQ(InstalledDataDirectory(executable_directory), fs::path(data_directory)) << executable_directory;
