@@ -1,9 +1,9 @@
-# mc_deliverable(<target> NAME <title> SUMMARY <text> [LIBEXEC] [WITH <targets...>]
+# mc_deliverable(<target> NAME <title> SUMMARY <text> [LIBEXEC] [AS <name>] [WITH <targets...>]
 #                [ICON <folder of resources/> CATEGORIES <categories...> [DESCRIPTION <text>]]
 #                [MANUAL <page>])
 # One program of the suite as it is installed: the executable in bin (or with
 # LIBEXEC in the suite's libexec directory, off PATH), with the WITH targets
-# (libraries it loads) beside it. A program with an ICON (its resources/<folder>/
+# (libraries it loads) beside it, under its own file name or AS's. A program with an ICON (its resources/<folder>/
 # ICON_1.bmp) gets a desktop entry, hicolor icons and a listing in the
 # AppStream data. A program in bin gets a manual page: MANUAL's, else a short
 # one made from NAME, SUMMARY, DESCRIPTION and the data files it reads.
@@ -12,7 +12,7 @@ function(mc_deliverable target)
   if(NOT TARGET ${target})
     return()
   endif()
-  cmake_parse_arguments(ARG "LIBEXEC" "NAME;SUMMARY;ICON;DESCRIPTION;MANUAL" "WITH;CATEGORIES" ${ARGN})
+  cmake_parse_arguments(ARG "LIBEXEC" "NAME;SUMMARY;ICON;DESCRIPTION;MANUAL;AS" "WITH;CATEGORIES" ${ARGN})
   get_target_property(executable ${target} OUTPUT_NAME)
   if(NOT executable)
     set(executable ${target})
@@ -22,7 +22,17 @@ function(mc_deliverable target)
   if(ARG_LIBEXEC)
     set(directory "${MC_INSTALL_LIBEXECDIR}")
   endif()
-  install(TARGETS ${target} ${ARG_WITH} RUNTIME DESTINATION "${directory}" LIBRARY DESTINATION "${directory}")
+  if(ARG_AS)
+    # A name the build tree cannot give a file: with Ninja, "install" is the
+    # name of the installation target.
+    set(executable "${ARG_AS}")
+    install(PROGRAMS "$<TARGET_FILE:${target}>" DESTINATION "${directory}" RENAME "${executable}")
+  else()
+    install(TARGETS ${target} RUNTIME DESTINATION "${directory}")
+  endif()
+  if(ARG_WITH)
+    install(TARGETS ${ARG_WITH} LIBRARY DESTINATION "${directory}")
+  endif()
   if(NOT ARG_LIBEXEC)
     set_property(GLOBAL APPEND PROPERTY MC_BIN_PROGRAMS ${executable})
   endif()
