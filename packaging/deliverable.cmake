@@ -24,9 +24,13 @@ function(mc_deliverable target)
   endif()
   if(ARG_AS)
     # A name the build tree cannot give a file: with Ninja, "install" is the
-    # name of the installation target.
+    # name of the installation target. Stripped as install(TARGETS) would.
     set(executable "${ARG_AS}")
     install(PROGRAMS "$<TARGET_FILE:${target}>" DESTINATION "${directory}" RENAME "${executable}")
+    install(CODE "
+      if(CMAKE_INSTALL_DO_STRIP)
+        execute_process(COMMAND \"${CMAKE_STRIP}\" \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/${directory}/${executable}\")
+      endif()")
   else()
     install(TARGETS ${target} RUNTIME DESTINATION "${directory}")
   endif()
