@@ -19,29 +19,41 @@ namespace layermc {
 using simcore::RunMemory;
 using simcore::SimulationResult;
 
+// What a run leaves for its caller to apply to its store and memory.
+struct LayerRunResult {
+  bool interrupted = false;    // stopped by the Escape key
+  int attempts = 0;            // 1, plus one for each restart
+  std::int32_t completed = 0;  // trajectories finished in the last attempt
+  double substrate_depth = 0;  // the plotted substrate depth of the last attempt, angstrom
+  RunMemory memory;            // what the next run starts from
+};
+
 // Runs params.run.tn trajectories (fewer when interrupted) through the
-// converted parameters in `params`, laid out for a client of width x height;
-// a restart deepens the substrate by half. Afterwards `run` holds the tallies
-// and the layout of the last attempt, TN the number of trajectories
-// completed, and `memory` the scale of this run.
+// converted parameters in `params`, laid out for a client of width x height,
+// starting from `memory`; a restart deepens the substrate by half. Afterwards
+// `run` holds the tallies and the layout of the last attempt.
 template <simcore::RunObserver<LayerRun> Observer>
-SimulationResult RunLayerSimulation(ParameterStore& params, RunMemory& memory, int width, int height,
-                                    LayerRun& run, Observer& observer) {
+LayerRunResult RunLayerSimulation(const ParameterStore& params, const RunMemory& memory, int width, int height,
+                                  LayerRun& run, Observer& observer) {
   const int ln = params.run.ln;
-  LayerParams& substrate = params.layers[ln];
-  for (int i = 0; i < ln; ++i) params.layers[i].label_thickness = params.layers[i].thickness;
-  const SimulationResult result = simcore::RunAttempts(
+  // The attempts vary the substrate's depth on a copy of the parameters.
+  ParameterStore attempt = params;
+  double& depth = attempt.layers[ln].thickness;
+  const SimulationResult outcome = simcore::RunAttempts(
       run, observer, params.run.tn,
-      [&](int attempt, std::uint16_t seed) {
-        substrate.thickness = simcore::AttemptDepth(attempt, substrate.thickness, memory, params.run.eo, substrate.rho);
-        ResetRun(run, params, ComputePlotGeometry(width, height, params), seed);
+      [&](int n, std::uint16_t seed) {
+        depth = simcore::AttemptDepth(n, depth, memory, params.run.eo, params.layers[ln].rho);
+        ResetRun(run, attempt, ComputePlotGeometry(width, height, attempt), seed);
       },
       [](auto& r, auto& k) { return RunTrajectory(r, k); });
 
-  if (result.interrupted) params.RecordCompletedTrajectories(run.tally.done);
-  memory.EndRun(params.run.eo, substrate.thickness);
-  params.ClearLibraryFlags();
+  LayerRunResult result{outcome.interrupted, outcome.attempts, run.tally.done, depth, memory};
+  result.memory.EndRun(params.run.eo, depth);
   return result;
 }
+
+// The caller's side: an interrupted run keeps the count of trajectories
+// completed, the substrate slot the depth plotted, and the memory the scale.
+void ApplyRunResult(const LayerRunResult& result, ParameterStore& params, RunMemory& memory);
 
 }  // namespace layermc
