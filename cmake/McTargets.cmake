@@ -50,7 +50,7 @@ endfunction()
 
 # mc_add_program(<name> SOURCES <files...> [DEPS <targets...>] [DATA <files of data/...>])
 # An executable in ${CMAKE_BINARY_DIR}/bin with the named data files beside it.
-# The programs of the suite's table (cmake/McPrograms.cmake) are installed.
+# The programs of the suite's table (packaging/CMakeLists.txt) are installed.
 function(mc_add_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;DATA" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
