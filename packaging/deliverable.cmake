@@ -1,18 +1,20 @@
 # mc_deliverable(<target> NAME <title> SUMMARY <text> [LIBEXEC] [AS <name>] [WITH <targets...>]
 #                [ICON <folder of resources/> CATEGORIES <categories...> [DESCRIPTION <text>]]
-#                [MANUAL <page>])
+#                [MANUAL <page>] [DISK_ITEM <text>])
 # One program of the suite as it is installed: the executable in bin (or with
 # LIBEXEC in the suite's libexec directory, off PATH), with the WITH targets
 # (libraries it loads) beside it, under its own file name or AS's. A program with an ICON (its resources/<folder>/
 # ICON_1.bmp) gets a desktop entry, hicolor icons and a listing in the
 # AppStream data. A program in bin gets a manual page: MANUAL's, else a short
-# one made from NAME, SUMMARY, DESCRIPTION and the data files it reads.
-# Nothing happens for a target the build does not define.
+# one made from NAME, SUMMARY, DESCRIPTION and the data files it reads, and a
+# place on the distribution disks with the data files it reads, under
+# DISK_ITEM in the classic installer's menu folder (none for a command-line
+# tool). Nothing happens for a target the build does not define.
 function(mc_deliverable target)
   if(NOT TARGET ${target})
     return()
   endif()
-  cmake_parse_arguments(ARG "LIBEXEC" "NAME;SUMMARY;ICON;DESCRIPTION;MANUAL;AS" "WITH;CATEGORIES" ${ARGN})
+  cmake_parse_arguments(ARG "LIBEXEC" "NAME;SUMMARY;ICON;DESCRIPTION;MANUAL;AS;DISK_ITEM" "WITH;CATEGORIES" ${ARGN})
   get_target_property(executable ${target} OUTPUT_NAME)
   if(NOT executable)
     set(executable ${target})
@@ -46,6 +48,13 @@ function(mc_deliverable target)
   endif()
   if(NOT ARG_LIBEXEC)
     _mc_manual_page(${executable})
+    # The disks' entries: "target|item text|data file,data file,...".
+    get_target_property(data ${target} MC_DATA)
+    if(NOT data)
+      set(data "")
+    endif()
+    list(JOIN data "," data)
+    set_property(GLOBAL APPEND PROPERTY mc_disk_programs "${target}|${ARG_DISK_ITEM}|${data}")
   endif()
 endfunction()
 
