@@ -59,6 +59,8 @@ function(mc_deliverable target)
 endfunction()
 
 set(MC_APP_ID_PREFIX "org.mcsuite")
+# What the menu's search finds every program of the suite by.
+set(MC_KEYWORDS SEM EPMA "electron microscopy" microanalysis)
 set(MC_ICON_SIZES 16 32 48 256)
 
 # The desktop entry and the icons of a program.
@@ -88,6 +90,8 @@ function(_mc_desktop_entry executable directory)
   set(MC_SUMMARY "${ARG_SUMMARY}")
   list(JOIN ARG_CATEGORIES ";" MC_CATEGORIES)
   string(APPEND MC_CATEGORIES ";")
+  list(JOIN MC_KEYWORDS ";" MC_KEYWORDS)
+  string(APPEND MC_KEYWORDS ";")
   set(MC_ICON "${id}")
   set(MC_EXEC "@MC_EXEC@")
   set(template "${CMAKE_CURRENT_BINARY_DIR}/desktop/${id}.desktop.in")
