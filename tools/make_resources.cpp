@@ -2,8 +2,9 @@
 // the folder given (the repository's resources/): the icon-bar pictures
 // shared by all simulators in common/, LAYERMC's icon and start-up picture
 // in layermc/, DEPTHMC's buttons and start-up picture in depthmc/, FOILMC's
-// icon, library button and start-up picture in foilmc/. Run by hand after a
-// change; the files are committed.
+// icon, library button and start-up picture in foilmc/, and every program's
+// own icon ICON_1 in its folder. Run by hand after a change; the files are
+// committed.
 //
 //   make_resources RESOURCES_DIR
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "shell/platform/application.h"
 #include "shell/platform/font.h"
 #include "shell/platform/surface.h"
+#include "tools/program_icons.h"
 
 namespace {
 
@@ -381,5 +383,9 @@ int main(int argc, char** argv) {
   ok &= Write(root / "layermc" / "IBMP_1.bmp", StartupPicture());
   ok &= Write(root / "depthmc" / "IBMP_1.bmp", DepthStartupPicture());
   ok &= Write(root / "foilmc" / "IBMP_1.bmp", FoilStartupPicture());
+  for (const tools::ProgramIcon& icon : tools::ProgramIcons()) {
+    std::filesystem::create_directories(root / icon.folder);
+    ok &= Write(root / icon.folder / "ICON_1.bmp", icon.picture);
+  }
   return ok ? 0 : 1;
 }
