@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DMC_WERROR=ON
 
-.PHONY: run test sanitize-test bench disks build bootstrap configure clean
+.PHONY: run test sanitize-test bench disks package build bootstrap configure clean
 
 run: build
 	$(BUILD_DIR)/bin/layermc
@@ -27,6 +27,10 @@ disks: build
 # benchmarks in $(BUILD_DIR)/bench/ give per-trajectory figures.
 bench: build
 	bench/compare_with_base.sh $(BUILD_DIR)
+
+# The Debian package, in $(BUILD_DIR).
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -1,16 +1,14 @@
 #include "multilayer/app/run_simulation.h"
 
-#include <array>
 #include <string>
 
 #include "multilayer/app/layermc_description.h"
 #include "multilayer/engine/result_lines.h"
 #include "physics/round_half_up.h"
-#include "physics/run_seed.h"
 #include "shell/annotations/micron_marker.h"
+#include "shell/frame/plot_run_observer.h"
 #include "shell/frame/run_status.h"
 #include "shell/frame/scale_dialog.h"
-#include "shell/platform/key_poll.h"
 #include "shell/platform/surface.h"
 
 namespace layermc {
@@ -24,24 +22,22 @@ constexpr platform::Colour kBeamRed = platform::Rgb(255, 0, 0);
 constexpr shell::RunStatusLayout kStatusLayout{.escape = {300, 25}, .progress = {150, 25}};
 
 // Draws each attempt of the run in the window as the engine reports it.
-class PlotObserver {
+class PlotObserver : public shell::PlotRunObserver {
  public:
   PlotObserver(shell::SimulatorFrame& frame, LayerMcState& state)
-      : frame_(frame), state_(state), status_(frame, kStatusLayout) {}
-
-  std::uint16_t AttemptSeed() { return state_.fixed_seed ? *state_.fixed_seed : mcphysics::ClockSeed(); }
+      : PlotRunObserver(frame, kStatusLayout, state.fixed_seed, state.params.run.tn), state_(state) {}
 
   void AttemptStarted(const LayerRun& run) {
-    platform::Window& window = frame_.window();
-    frame_.BeginPlot();
+    platform::Window& window = frame().window();
+    frame().BeginPlot();
     for (const int id : {kParameterTableCommand, kSpatialDistributionCommand, kEnergyDistributionCommand})
       window.EnableMenuItem(id, true);
     window.DrawMenuBar();
     const PlotGeometry& g = run.geometry;
     auto dc = window.GetDC();
     dc->TextOut(kHeaderAt, HeaderLine(state_.params.run), kBlack);
-    status_.wait_cursor.Show();
-    status_.DrawEscapeText(dc.surface(), shell::kStatusBlue);
+    status().wait_cursor.Show();
+    status().DrawEscapeText(dc.surface(), shell::kStatusBlue);
     dc->Line({20, g.y_surface}, {g.width - 20, g.y_surface}, kBlack);
     int listed_below = 0;
     for (int i = 0; i < run.ln; ++i) {
@@ -56,50 +52,11 @@ class PlotObserver {
     const int beam_offset = static_cast<int>(run.sin_t / run.cos_t * 10);
     dc->Line({g.x_beam - beam_offset, g.y_surface - 10}, {g.x_beam, g.y_surface}, kBeamRed);
     shell::DrawMicronMarker(dc.surface(), shell::MarkerMode::kTrajectoryPlot, g.scale_x, g.scale_y, g.bottom_y[run.ln]);
-    status_.DrawProgress(dc.surface(), run.tally.done, state_.params.run.tn, kBlack);
+    status().DrawProgress(dc.surface(), run.tally.done, trajectories(), kBlack);
   }
-
-  // Segments are drawn in batches: a call into the drawing layer at every
-  // collision would cost the run more than its physics. A batch is drawn
-  // before anything else is and at the end of every trajectory, so a repaint
-  // lags the engine by a few microseconds at most.
-  void DrawSegment(const Segment& segment) {
-    if (pending_ == kBatch) DrawPending();
-    batch_[pending_++] = segment;
-  }
-
-  bool PollEscape() { return platform::PollEscape() != 0; }
-
-  void TrajectoryFinished(const LayerRun& run) {
-    DrawPending();
-    auto dc = frame_.window().GetDC();
-    status_.UpdateProgress(dc.surface(), run.tally.done, state_.params.run.tn, run.escape_pressed);
-  }
-
-  bool AskRestart() {
-    DrawPending();
-    return status_.AskRestart();
-  }
-
-  shell::RunStatus& status() { return status_; }
 
  private:
-  shell::SimulatorFrame& frame_;
   LayerMcState& state_;
-  shell::RunStatus status_;
-
-  void DrawPending() {
-    if (pending_ == 0) return;
-    auto dc = frame_.window().GetDC();
-    for (int i = 0; i < pending_; ++i) {
-      const Segment& s = batch_[i];
-      dc->Line({s.x1, s.y1}, {s.x2, s.y2}, platform::Rgb(s.red, 0, 0));
-    }
-    pending_ = 0;
-  }
-  static constexpr int kBatch = 64;
-  std::array<Segment, kBatch> batch_{};
-  int pending_ = 0;
 };
 
 }  // namespace
