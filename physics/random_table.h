@@ -59,6 +59,8 @@ inline const EntryFunctions& FunctionsOf(std::int16_t value) {
   return functions[value];
 }
 
+inline void PrefetchFunctionsOf(std::int16_t value) { __builtin_prefetch(&FunctionsOf(value)); }
+
 class RandomTable {
  public:
   static constexpr int kEntries = 1000;
@@ -91,10 +93,13 @@ class RandomTable {
     return ln_u;
   }
   // Three uniforms from a generator seeded with table[collision_cursor],
-  // then advances collision_cursor.
+  // then advances collision_cursor. The next collision's functions are
+  // fetched into the cache meanwhile: on a busy machine a miss there costs
+  // more than the collision.
   CollisionTriple NextCollisionTriple() {
     const CollisionTriple triple = CollisionFromEntry(entries_[collision_cursor]);
     Advance(collision_cursor);
+    PrefetchFunctionsOf(entries_[collision_cursor]);
     return triple;
   }
 

@@ -19,7 +19,10 @@ inline double AdvanceThenReadFirstFlightLog(mcphysics::RandomTable& table) {
 // refill; the entry seeds three draws; the cursor advances without a refill.
 inline mcphysics::CollisionTriple GasCollisionTriple(mcphysics::RandomTable& table) {
   if (table.collision_cursor >= mcphysics::RandomTable::kEntries) table.collision_cursor = 0;
-  return table.CollisionFromEntry(table.Entry(table.collision_cursor++));
+  const mcphysics::CollisionTriple triple = table.CollisionFromEntry(table.Entry(table.collision_cursor++));
+  if (table.collision_cursor < mcphysics::RandomTable::kEntries)
+    mcphysics::PrefetchFunctionsOf(table.Entry(table.collision_cursor));
+  return triple;
 }
 
 // After a step that ends inside the gas column or the specimen: a
