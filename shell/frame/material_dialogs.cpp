@@ -74,6 +74,14 @@ void ReadValues(const mcshell::MaterialRecord& record, LibrarySlot& slot) {
     slot.values[i] = Cut(record.values[i], mcshell::kLibraryValueCapacity);
 }
 
+// The first of `values` outside its field's range, so that a hand-edited
+// record is never applied with a value its edit dialog would refuse.
+std::optional<std::size_t> OutOfRange(const LibraryDialogSpec& spec, const std::vector<std::string>& values) {
+  for (std::size_t i = 0; i < spec.values.size() && i < values.size(); ++i)
+    if (!spec.values[i].range.Accepts(mcphysics::Atof(values[i]))) return i;
+  return std::nullopt;
+}
+
 void ShowNoMatch(const platform::Window* owner, const LibraryDialogSpec& spec, const std::string& name) {
   platform::MessageBox(
       owner, "No material in " + spec.file_title + " contains\n \"" + name + "\".\nThe slot is left unchanged.",
@@ -189,6 +197,12 @@ void EditMaterial(const platform::Window* owner, const LibraryDialogSpec& spec, 
       slot.values[index] = slot.backups[index];
       continue;
     }
+    if (const std::optional<std::size_t> index = result == platform::kIdOk ? OutOfRange(spec, slot.values)
+                                                                           : std::nullopt) {
+      platform::MessageBox(owner, spec.values[*index].warning, "WARNING", kWarningBox);
+      slot.values[*index] = slot.backups[*index];
+      continue;
+    }
     if (result == platform::kIdOk && !mcshell::LibraryNameAllowed(selected_name)) {
       platform::MessageBox(owner, "A material name cannot contain\n \"[\", \"]\" or \";\".", "WARNING", kWarningBox);
       continue;
@@ -250,7 +264,16 @@ class SelectionHandler : public platform::DialogHandler {
       ShowNoMatch(&owner_, spec_, text);
       return false;
     }
-    ReadValues(*record, slot_);
+    LibrarySlot chosen = slot_;
+    ReadValues(*record, chosen);
+    if (const std::optional<std::size_t> index = OutOfRange(spec_, chosen.values)) {
+      platform::MessageBox(&owner_,
+                           "\"" + record->name + "\" in " + spec_.file_title + " is not applied:\n" +
+                               spec_.values[*index].warning,
+                           "WARNING", kWarningBox);
+      return false;
+    }
+    slot_.values = chosen.values;
     slot_.backups = slot_.values;
     slot_.name = text;
     slot_.from_library = true;
