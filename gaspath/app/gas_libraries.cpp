@@ -55,7 +55,8 @@ const shell::LibraryDialogSpec& GasLibrarySpec() {
           {149, "Effective Atomic Number (1<=Z<=99)", " AN", {1, 92}, std::string(kGasAtomicNumberWarning)},
           {150, "Effective Density (g/l) (0.089<Rho<10)", " GD", {0.089, 10, false, false},
            std::string(kGasDensityWarning)},
-      }};
+      },
+      .label_width = 180};
   return spec;
 }
 

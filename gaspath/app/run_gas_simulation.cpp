@@ -65,7 +65,12 @@ class PlotObserver {
     dc->Line({segment.x1, segment.y1}, {segment.x2, segment.y2}, platform::Rgb(segment.red, 0, 0));
   }
 
-  bool PollEscape() { return platform::PollEscape() != 0; }
+  // The engine looks at the last poll of a primary only; a press seen at an
+  // earlier collision of the same primary would be lost, so it is held.
+  bool PollEscape() {
+    escape_seen_ = escape_seen_ || platform::PollEscape() != 0;
+    return escape_seen_;
+  }
 
   void DrawSpecimenMarker(double scale_b) {
     auto dc = frame_.window().GetDC();
@@ -83,6 +88,7 @@ class PlotObserver {
   shell::SimulatorFrame& frame_;
   VaporMcState& state_;
   shell::RunStatus status_;
+  bool escape_seen_ = false;
 };
 
 }  // namespace
