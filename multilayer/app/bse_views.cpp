@@ -16,8 +16,7 @@ void ShowBseSpatial(shell::SimulatorFrame& frame, const LayerMcState& state) {
       .decorate =
           [&state](platform::Surface& s) {
             const PlotGeometry& g = state.run.geometry;
-            shell::DrawMicronMarker(s, shell::MarkerMode::kSpatialDistribution, g.scale_x, g.scale_y,
-                                    s.Height() - 40);
+            shell::DrawMicronMarker(s, shell::MarkerMode::kSpatialDistribution, g.scale_x, g.scale_y, s.Height() - 40);
             shell::ShowBsCoefficient(s, state.run.tally.bse, state.params.run.tn);
           },
   };
@@ -31,9 +30,8 @@ void ShowBseEnergy(shell::SimulatorFrame& frame, const LayerMcState& state) {
       .header_at = {5, 30},
       .title = "BSE Energy Distribution at Specimen Surface",
       .title_at = {.x_from_beam = -140, .y = 40},
-      .decorate = [&state](platform::Surface& s) {
-        shell::ShowBsCoefficient(s, state.run.tally.bse, state.params.run.tn);
-      },
+      .decorate =
+          [&state](platform::Surface& s) { shell::ShowBsCoefficient(s, state.run.tally.bse, state.params.run.tn); },
   };
   shell::ShowBseEnergy(frame, graph, shell::SmoothEnergy(tally.energy_bins));
 }

@@ -17,10 +17,9 @@ using platform::ControlKind;
 using platform::Dialog;
 using platform::DialogNotification;
 
-constexpr shell::ElementFile kAtomicWeightFile{
-    "aw_data", "Put the file, AW_DATA,\n in the same directory\n in which LAYERMC program installed."};
-constexpr shell::ElementFile kDensityFile{
-    "aro_data", "Put the file, ARO_DATA,\n in the same directory\n in which LAYERMC program installed."};
+constexpr shell::ElementFiles kElementFiles{
+    .weight = {"aw_data", "Put the file, AW_DATA,\n in the same directory\n in which LAYERMC program installed."},
+    .density = {"aro_data", "Put the file, ARO_DATA,\n in the same directory\n in which LAYERMC program installed."}};
 constexpr char kNameUnknown[] = "Name Unknown";
 constexpr char kNoUse[] = "NO USE";
 
@@ -217,20 +216,10 @@ class ParametersHandler : public platform::DialogHandler {
     const long n = mcphysics::Atol(slot.z_text.text.View());
     NameUnknownIfEdited(d, slot.z_text);
     if (static_cast<double>(n) != v || slot.z > 92) return;
-    if (!state_.from_library[state_.dialog_slot]) {
-      const int z = static_cast<int>(n);
-      const platform::Window* owner = &frame_.window();
-      const double w =
-          shell::LookupElementValue(owner, kAtomicWeightFile, z, slot.w_text.text.View(), state_.element_file_missing);
-      if (state_.element_file_missing) return;
-      slot.w = w;
-      slot.w_text.text.Set(mcphysics::GcvtText(w, 8));
-      const double rho =
-          shell::LookupElementValue(owner, kDensityFile, z, slot.rho_text.text.View(), state_.element_file_missing);
-      if (state_.element_file_missing) return;
-      slot.rho = rho;
-      slot.rho_text.text.Set(mcphysics::GcvtText(rho, 8));
-    }
+    if (!state_.from_library[state_.dialog_slot] &&
+        !shell::LookUpWeightAndDensity(&frame_.window(), kElementFiles, static_cast<int>(n), slot.w_text.text, slot.w,
+                                       slot.rho_text.text, slot.rho, state_.element_file_missing))
+      return;
     d.SetItemText(kAtomicWeightField, slot.w_text.text.View());
     if (!d.Ended()) d.SetItemText(kDensityField, slot.rho_text.text.View());
   }

@@ -5,11 +5,11 @@ namespace shell {
 using platform::MenuItem;
 
 MenuItem FileMenu() {
-  return MenuItem::Popup("&File", {MenuItem::Command("Save &As...", kSaveAsCommand), MenuItem::Separator(),
-                                   MenuItem::Command("Printer Set&up...", kPrinterSetupCommand),
-                                   MenuItem::Command("Print &Zoom...", kPrintZoomCommand),
-                                   MenuItem::Command("&Print...", kPrintCommand), MenuItem::Separator(),
-                                   MenuItem::Command("&Exit", kExitCommand)});
+  return MenuItem::Popup(
+      "&File", {MenuItem::Command("Save &As...", kSaveAsCommand), MenuItem::Separator(),
+                MenuItem::Command("Printer Set&up...", kPrinterSetupCommand),
+                MenuItem::Command("Print &Zoom...", kPrintZoomCommand), MenuItem::Command("&Print...", kPrintCommand),
+                MenuItem::Separator(), MenuItem::Command("&Exit", kExitCommand)});
 }
 
 MenuItem EditMenu() { return MenuItem::Popup("&Edit", {MenuItem::Command("&Copy", kCopyCommand)}); }

@@ -1,8 +1,11 @@
 // The simulators' lookup of an element constant by atomic number in an
-// element property file, with the warning for a missing file.
+// element property file, with the warning for a missing file, and of the
+// weight and density an atomic number field fills in.
 #pragma once
 
 #include <string_view>
+
+#include "physics/number_text.h"
 
 namespace platform {
 class Window;
@@ -22,5 +25,29 @@ struct ElementFile {
 // too long) also gives the fallback's value.
 double LookupElementValue(const platform::Window* owner, const ElementFile& file, int n,
                           std::string_view fallback, bool& file_missing);
+
+// The files a simulator looks an element's weight and density up in.
+struct ElementFiles {
+  ElementFile weight;   // "aw_data"
+  ElementFile density;  // "aro_data"
+};
+
+// The atomic weight and then the density of element `z` from `files`, each
+// written into its text with 8 significant digits and into its number. A
+// missing file stops the lookup there (what is not yet looked up stays as it
+// was) and gives false.
+template <class Text>
+bool LookUpWeightAndDensity(const platform::Window* owner, const ElementFiles& files, int z, Text& w_text, double& w,
+                            Text& rho_text, double& rho, bool& file_missing) {
+  const double weight = LookupElementValue(owner, files.weight, z, w_text.View(), file_missing);
+  if (file_missing) return false;
+  w = weight;
+  w_text.Set(mcphysics::GcvtText(weight, 8));
+  const double density = LookupElementValue(owner, files.density, z, rho_text.View(), file_missing);
+  if (file_missing) return false;
+  rho = density;
+  rho_text.Set(mcphysics::GcvtText(density, 8));
+  return true;
+}
 
 }  // namespace shell

@@ -23,13 +23,9 @@ bool DriveParametersDialog(SimulatorFrame& frame, ParametersRounds& rounds) {
       return false;
     }
     switch (rounds.Ended()) {
-      case DialogEnd::kClosed:
-        return false;
-      case DialogEnd::kConfirmed:
-        return true;
-      case DialogEnd::kAside:
-        rounds.GoAside();
-        break;
+      case DialogEnd::kClosed: return false;
+      case DialogEnd::kConfirmed: return true;
+      case DialogEnd::kAside: rounds.GoAside(); break;
       case DialogEnd::kRejected:
         ShowValueWarning(window, rounds.Warning());
         rounds.RestoreRejected();

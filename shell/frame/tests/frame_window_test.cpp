@@ -107,8 +107,10 @@ TEST_P(FrameSuite, ImageCommandsAreGreyAndTheirButtonsOffUntilAPlotExists) {
       {kSaveAsCommand, false, true}, {kPrintCommand, false, true}, {kCopyCommand, false, true},
       {kPrintZoomCommand, true, true},
   };
-  // Commands greyed by the template wait for the program, not for a plot.
+  // Commands greyed by the template wait for the program, not for a plot;
+  // the always-grey ones are greyed again at every opening of the menu.
   for (const int id : grey) items.push_back({id, false, false});
+  for (const int id : description().always_grey_commands) items.push_back({id, false, false});
   for (const Item& item : items) EXPECT_EQ(automation::ChooseMenuItem(w, item.id), item.before) << item.id;
   for (const IconBarButton& b : description().buttons)
     EXPECT_EQ(bar.IsControlEnabled(b.id), b.enabled == ButtonEnabled::kAlways) << b.id;

@@ -19,13 +19,15 @@ SimulatorDescription MakeDescription() {
                 MenuItem::Popup("&Run", {MenuItem::Command("&Go...", kGoCommand),
                                          MenuItem::Command("&Graph", kGraphCommand, true)}),
                 MenuItem::Popup("&Tools", {MenuItem::Command("&Tool...", kToolCommand),
-                                           MenuItem::Command("&Language...", kLanguageCommand)}),
+                                           MenuItem::Command("&Language...", kLanguageCommand),
+                                           MenuItem::Command("&Never...", kNeverCommand)}),
                 HelpMenu({.about = 220, .how_to_use = 221, .version = 222}),
             }};
   d.buttons = ImageButtons(300);
   d.buttons.push_back({304, 112, 32, "Icon", kGoCommand, ButtonEnabled::kAlways, "Go"});
   d.buttons.push_back(SpaceButton(305, 144));
   d.hint_x = 170;
+  d.always_grey_commands = {kNeverCommand};
   d.tools = {{kToolCommand, "no_such_tool.exe", "Cannot execute NO_SUCH_TOOL.EXE."}};
   d.language_command = kLanguageCommand;
   d.help = {{220, "About", "About the test simulator.\n"},

@@ -11,6 +11,7 @@ enum TestCommand : int {
   kGraphCommand = 202,
   kToolCommand = 210,
   kLanguageCommand = 211,
+  kNeverCommand = 212,
 };
 
 const SimulatorDescription& TestDescription();
