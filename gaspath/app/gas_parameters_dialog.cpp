@@ -2,7 +2,6 @@
 
 #include <string>
 
-#include "physics/number_text.h"
 #include "physics/text_number.h"
 #include "shell/frame/element_lookup.h"
 #include "shell/frame/field_binding.h"
@@ -17,13 +16,11 @@ using platform::ControlKind;
 using platform::Dialog;
 using platform::DialogNotification;
 
-constexpr shell::ElementFile kAtomicWeightFile{
-    "aw_data", "Put the file, AW_DATA,\n in the same directory\n in which VAPORMC program installed."};
-constexpr shell::ElementFile kDensityFile{
-    "aro_data", "Put the file, ARO_DATA,\n in the same directory\n in which VAPORMC program installed."};
+constexpr shell::ElementFiles kElementFiles{
+    {"aw_data", "Put the file, AW_DATA,\n in the same directory\n in which VAPORMC program installed."},
+    {"aro_data", "Put the file, ARO_DATA,\n in the same directory\n in which VAPORMC program installed."}};
 // Element data exists for the natural elements only.
 constexpr double kLastLookedUpZ = 92;
-constexpr int kLookupDigits = 8;
 
 platform::DialogTemplate MakeTemplate() {
   platform::DialogTemplate t{"PARAMETERS_DLG", "Parameters", 20, 20, 250, 214, {}};
@@ -179,21 +176,10 @@ class GasParametersHandler : public platform::DialogHandler {
     const double v = Atof(s.z_text.text.View());
     const long n = mcphysics::Atol(s.z_text.text.View());
     if (static_cast<double>(n) != v || s.z > kLastLookedUpZ) return;
-    if (!s.from_library) {
-      const platform::Window* owner = &frame_.window();
-      const int z = static_cast<int>(n);
-      const std::size_t capacity = s.w_text.text.kCapacity;
-      const double w =
-          shell::LookupElementValue(owner, kAtomicWeightFile, z, s.w_text.text.View(), state_.element_file_missing);
-      if (state_.element_file_missing) return;
-      s.w_text.text.Set(mcphysics::GcvtTextWithin(w, kLookupDigits, capacity));
-      s.w = Atof(s.w_text.text.View());
-      const double rho =
-          shell::LookupElementValue(owner, kDensityFile, z, s.rho_text.text.View(), state_.element_file_missing);
-      if (state_.element_file_missing) return;
-      s.rho_text.text.Set(mcphysics::GcvtTextWithin(rho, kLookupDigits, capacity));
-      s.rho = Atof(s.rho_text.text.View());
-    }
+    if (!s.from_library &&
+        !shell::LookUpWeightAndDensity(&frame_.window(), kElementFiles, static_cast<int>(n), s.w_text.text, s.w,
+                                       s.rho_text.text, s.rho, state_.element_file_missing))
+      return;
     d.SetItemText(kAtomicWeightField, std::string(s.w_text.text.View()));
     if (!d.Ended()) d.SetItemText(kDensityField, std::string(s.rho_text.text.View()));
   }
