@@ -4,17 +4,17 @@
 
 namespace simcore {
 
-bool EoWhileTyping(double eo) { return !(eo < 0 || eo > 500); }
-bool EoOnConfirmation(double eo) { return EoWhileTyping(eo) && !(eo < 0.5); }
-bool TiltAccepted(double t) { return !(t < 0 || t >= 90); }
-
-bool TrajectoriesAccepted(std::string_view text) {
+bool WholeNumberIn(const mcphysics::ValueRange& range, std::string_view text) {
   const long n = mcphysics::Atol(text);
-  return n > 0 && n <= 100000 && static_cast<double>(n) == mcphysics::Atof(text);
+  return range.Accepts(static_cast<double>(n)) && static_cast<double>(n) == mcphysics::Atof(text);
 }
 
-bool AtomicWeightAccepted(double w) { return !(w < 1 || w > 260); }
-bool DensityWhileTyping(double rho) { return !(rho < 0 || rho >= 23); }
-bool DensityOnConfirmation(double rho) { return DensityWhileTyping(rho) && rho != 0; }
+bool EoWhileTyping(double eo) { return kEoTypingRange.Accepts(eo); }
+bool EoOnConfirmation(double eo) { return kEoRange.Accepts(eo); }
+bool TiltAccepted(double t) { return kTiltRange.Accepts(t); }
+bool TrajectoriesAccepted(std::string_view text) { return WholeNumberIn(kTrajectoriesRange, text); }
+bool AtomicWeightAccepted(double w) { return kAtomicWeightRange.Accepts(w); }
+bool DensityWhileTyping(double rho) { return kDensityTypingRange.Accepts(rho); }
+bool DensityOnConfirmation(double rho) { return kDensityRange.Accepts(rho); }
 
 }  // namespace simcore

@@ -112,6 +112,26 @@ TEST(McsimProgram, HelpListsTheOptions) {
   EXPECT_EQ(Mcsim("--help").status, 0);
 }
 
+TEST(McsimProgram, UsageNamesEveryCommand) {
+  const ProgramRun help = Mcsim("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: mcsim COMMAND [options]\nCommands:\n  layer   electron trajectories", 0), 0u)
+      << help.out;
+  for (const char* command : {"\n  gas     ", "\n  foil    ", "\n  depth   "})
+    EXPECT_NE(help.out.find(command), std::string::npos) << command;
+  const ProgramRun none = Mcsim("");
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, help.out);
+  const ProgramRun unknown = Mcsim("nope --eo 5");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.err, "mcsim: unknown command 'nope'\n" + help.out);
+  for (const char* command : {"gas", "foil", "depth"}) {
+    const ProgramRun run = Mcsim(std::string(command) + " -h");
+    EXPECT_EQ(run.status, 0) << command;
+    EXPECT_EQ(run.out.rfind("Usage: mcsim " + std::string(command) + " [options]\n", 0), 0u) << run.out;
+  }
+}
+
 TEST(McsimProgram, WritesBinsAsCsvAndJsonFiles) {
   const std::string stem = ::testing::TempDir() + "mcsim_files_" + std::to_string(getpid());
   const ProgramRun run = Mcsim("layer --seed 9 --traj 100 --csv " + stem + ".csv --json " + stem + ".json");

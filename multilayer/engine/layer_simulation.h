@@ -30,8 +30,8 @@ struct LayerRunResult {
 
 // Runs params.run.tn trajectories (fewer when interrupted) through the
 // converted parameters in `params`, laid out for a client of width x height,
-// starting from `memory`; a restart deepens the substrate by half.
-// Afterwards `run` holds the tallies and the layout of the last attempt.
+// starting from `memory`; a restart deepens the substrate by half. Afterwards
+// `run` holds the tallies and the layout of the last attempt.
 template <simcore::RunObserver<LayerRun> Observer>
 LayerRunResult RunLayerSimulation(const ParameterStore& params, const RunMemory& memory, int width, int height,
                                   LayerRun& run, Observer& observer) {
@@ -41,18 +41,13 @@ LayerRunResult RunLayerSimulation(const ParameterStore& params, const RunMemory&
   double& depth = attempt.layers[ln].thickness;
   const SimulationResult outcome = simcore::RunAttempts(
       run, observer, params.run.tn,
-      [&](int attempt_number, std::uint16_t seed) {
-        depth = simcore::AttemptDepth(attempt_number, depth, memory, params.run.eo, params.layers[ln].rho);
+      [&](int n, std::uint16_t seed) {
+        depth = simcore::AttemptDepth(n, depth, memory, params.run.eo, params.layers[ln].rho);
         ResetRun(run, attempt, ComputePlotGeometry(width, height, attempt), seed);
       },
       [](auto& r, auto& k) { return RunTrajectory(r, k); });
 
-  LayerRunResult result;
-  result.interrupted = outcome.interrupted;
-  result.attempts = outcome.attempts;
-  result.completed = run.tally.done;
-  result.substrate_depth = depth;
-  result.memory = memory;
+  LayerRunResult result{outcome.interrupted, outcome.attempts, run.tally.done, depth, memory};
   result.memory.EndRun(params.run.eo, depth);
   return result;
 }

@@ -23,24 +23,8 @@ std::string_view WarningText(ParamState state) {
   return {};
 }
 
-namespace {
-
-bool WholeNumberAccepted(const FieldRule& rule, std::string_view text) {
-  const long n = mcphysics::Atol(text);
-  return rule.while_typing.Accepts(static_cast<double>(n)) && static_cast<double>(n) == mcphysics::Atof(text);
-}
-
-}  // namespace
-
-bool EoWhileTyping(double eo) { return kEoRule.while_typing.Accepts(eo); }
-bool EoOnConfirmation(double eo) { return kEoRule.range.Accepts(eo); }
-bool TiltAccepted(double t) { return kTiltRule.while_typing.Accepts(t); }
-bool TrajectoriesAccepted(std::string_view text) { return WholeNumberAccepted(kTrajectoriesRule, text); }
-bool FilmCountAccepted(std::string_view text) { return WholeNumberAccepted(kFilmCountRule, text); }
+bool FilmCountAccepted(std::string_view text) { return simcore::WholeNumberIn(kFilmCountRule.while_typing, text); }
 bool AtomicNumberAccepted(double z) { return kAtomicNumberRule.while_typing.Accepts(z); }
-bool AtomicWeightAccepted(double w) { return kAtomicWeightRule.while_typing.Accepts(w); }
-bool DensityWhileTyping(double rho) { return kDensityRule.while_typing.Accepts(rho); }
-bool DensityOnConfirmation(double rho) { return kDensityRule.range.Accepts(rho); }
 bool FilmThicknessAccepted(double t) { return kThicknessRule.while_typing.Accepts(t); }
 
 }  // namespace layermc

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "physics/value_range.h"
+#include "simcore/shared_checks.h"
 #include "simcore/warning_texts.h"
 
 namespace layermc {
@@ -39,35 +40,35 @@ struct FieldRule {
 };
 
 inline constexpr FieldRule kEoRule{
-    {0.5, 500}, {0, 500}, "Beam Voltage (kV) (0.5<=Eo<=500)", simcore::kEoWarning};
+    simcore::kEoRange, simcore::kEoTypingRange, "Beam Voltage (kV) (0.5<=Eo<=500)", simcore::kEoWarning};
 inline constexpr FieldRule kTiltRule{
-    {0, 90, true, false}, {0, 90, true, false}, "Specimen Tilt (deg) (0<=T<90)", simcore::kTiltWarning};
+    simcore::kTiltRange, simcore::kTiltRange, "Specimen Tilt (deg) (0<=T<90)", simcore::kTiltWarning};
 // Whole numbers only, the text read as atol and as atof alike.
 inline constexpr FieldRule kTrajectoriesRule{
-    {1, 100000}, {1, 100000}, "No. of Traj. (TN=1,2,..,100000)", "Input a proper value!\n   (TN=1,2,..,100000)"};
+    simcore::kTrajectoriesRange, simcore::kTrajectoriesRange, "No. of Traj. (TN=1,2,..,100000)", "Input a proper value!\n   (TN=1,2,..,100000)"};
 inline constexpr FieldRule kFilmCountRule{
     {1, 9}, {1, 9}, "No. of Films (LN=1,2,..,9)", "Input a proper value!\n        (LN=1,2,..,9)"};
 inline constexpr FieldRule kAtomicNumberRule{
-    {1, 92}, {1, 92}, "Atomic Number (1<=Z<=92)", "Input a proper value!\n           (1<=Z<=92)"};
+    {1, 92}, {1, 92}, "Atomic Number (1<=Z<=92)", simcore::kAtomicNumberTo92Warning};
 inline constexpr FieldRule kAtomicWeightRule{
-    {1, 260}, {1, 260}, "Atomic Weight (1<=W<=260)", simcore::kAtomicWeightWarning};
+    simcore::kAtomicWeightRange, simcore::kAtomicWeightRange, "Atomic Weight (1<=W<=260)", simcore::kAtomicWeightWarning};
 inline constexpr FieldRule kDensityRule{
-    {0, 23, false, false}, {0, 23, true, false}, "Target Density (g/cc) (0<Rho<23)", simcore::kDensityWarning};
+    simcore::kDensityRange, simcore::kDensityTypingRange, "Target Density (g/cc) (0<Rho<23)", simcore::kDensityWarning};
 inline constexpr FieldRule kThicknessRule{
     {1, 20000}, {1, 20000}, "Film Thickness (A) (1<=t<=20000)", "Input a proper value!\n         (1<=t<=20000)"};
 
-// Checks as a field applies them while it is typed. The beam voltage's lower
-// limit of 0.5 and a zero density are only refused on confirmation, so that
-// a value such as 0.8 can be typed digit by digit.
-bool EoWhileTyping(double eo);
-bool EoOnConfirmation(double eo);
-bool TiltAccepted(double t);
-bool TrajectoriesAccepted(std::string_view text);
+// The beam voltage, tilt, trajectory count, atomic weight and density are
+// checked as in the other simulators.
+using simcore::AtomicWeightAccepted;
+using simcore::DensityOnConfirmation;
+using simcore::DensityWhileTyping;
+using simcore::EoOnConfirmation;
+using simcore::EoWhileTyping;
+using simcore::TiltAccepted;
+using simcore::TrajectoriesAccepted;
+
 bool FilmCountAccepted(std::string_view text);
 bool AtomicNumberAccepted(double z);
-bool AtomicWeightAccepted(double w);
-bool DensityWhileTyping(double rho);
-bool DensityOnConfirmation(double rho);
 bool FilmThicknessAccepted(double t);
 
 }  // namespace layermc

@@ -66,6 +66,7 @@ struct ScaleControls {
 struct LanguageControls {
   int english = 0;
   int japanese = 0;
+  int cancel = 0;  // 0: the dialog has no Cancel button
 };
 
 struct SimulatorDescription {

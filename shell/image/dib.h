@@ -37,10 +37,14 @@ struct DibInfo {
 struct Dib {
   std::vector<std::uint8_t> block;
   DibInfo Info() const;
+  // Where the rows start in the block: after the info header and a colour
+  // table of 2 to the bit count entries (none above 8 bits).
+  std::size_t RowsOffset() const;
 };
 
-// Bytes of one row of `width` 4-bit pixels, padded to a multiple of 4.
-std::uint32_t DibStride(int width);
+// Bytes of one row of `width` pixels of `bit_count` bits, padded to a
+// multiple of 4.
+std::uint32_t DibStride(int width, int bit_count = 4);
 
 // The rows from `first_row` down of `client` (a plot: those below the icon
 // bar), each pixel as the index of its nearest standard colour. Colours used
@@ -48,12 +52,16 @@ std::uint32_t DibStride(int width);
 // without rows.
 Dib BuildDib(const platform::Surface& client, int first_row = kIconBarRows);
 
-// Checks the header size and fills colours used and image size when they
-// are 0. A wrong header size shows "Error: Illegal structure size.found in
+// Fills colours used (below 24 bits) and image size when they are 0; false,
+// changing nothing, when the header size is not that of an info header.
+bool CompleteDibHeader(Dib& dib);
+
+// CompleteDibHeader; a wrong header size shows "Error: Illegal structure size.found in
 // info header" ("File Error") over `owner` and answers false.
 bool CheckDibHeader(const platform::Window* owner, Dib& dib);
 
-// The picture the image stands for, top row first.
+// The picture a 4- or 8-bit image stands for, top row first; an empty one
+// for any other.
 platform::Surface DibToSurface(const Dib& dib);
 
 }  // namespace shell

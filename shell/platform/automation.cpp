@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
+#include <QThread>
 
 #include "shell/platform/dialog.h"
 #include "shell/platform/launch.h"
@@ -60,10 +61,10 @@ void Reset() {
   internal::Context& c = State();
   c.message_box_answers.clear();
   c.message_boxes.clear();
-  c.message_box_photo.clear();
   c.dialog_scripts.clear();
   c.failing_dialogs.clear();
   c.dialogs.clear();
+  c.box_photograph_path.clear();
   c.escape_at_poll.clear();
   c.escape_pressed = false;
   c.escape_down = false;
@@ -76,7 +77,7 @@ bool Active() { return State().automation; }
 
 void AnswerNextMessageBox(int button) { State().message_box_answers.push_back(button); }
 const std::vector<MessageBoxRecord>& MessageBoxes() { return State().message_boxes; }
-void PhotographNextMessageBox(std::string png_path) { State().message_box_photo = std::move(png_path); }
+void PhotographNextMessageBox(std::string png_path) { State().box_photograph_path = std::move(png_path); }
 
 void OnDialog(std::string template_name, DialogScript script) {
   State().dialog_scripts[std::move(template_name)].push_back(std::move(script));
@@ -155,6 +156,27 @@ bool ChooseMenuItem(Window& window, int id) {
   if (!action->isEnabled()) return false;
   action->trigger();
   return true;
+}
+
+bool PhotographMenu(Window& window, int index, const std::string& png_path) {
+  QMenuBar* bar = window.impl().menu_bar;
+  if (bar == nullptr || index < 0 || index >= bar->actions().size()) return false;
+  QAction* title = bar->actions().at(index);
+  QMenu* popup = title->menu();
+  if (popup == nullptr) return false;
+  bar->setActiveAction(title);
+  for (int i = 0; i < 10 && !popup->isVisible(); ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(30);
+  }
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(30);
+  }
+  const bool saved = SaveScreenshot(png_path);
+  popup->close();
+  QCoreApplication::processEvents();
+  return saved;
 }
 
 void ClickButton(Window& window, int id) {

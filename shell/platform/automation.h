@@ -40,10 +40,8 @@ struct MessageBoxRecord {
 // Queues the ButtonId the next message box answers with.
 void AnswerNextMessageBox(int button);
 const std::vector<MessageBoxRecord>& MessageBoxes();
-// The next message box shows on the screen as it does to a user; once it is
-// up, the screen is written to `png_path` and the box answers with its first
-// button, whatever answers are queued (they wait for the boxes after it). It
-// is recorded as any other. For screenshots on a real display.
+// The next message box is shown for a moment and photographed as a PNG at
+// `png_path` (on a real display or Xvfb) before it is answered.
 void PhotographNextMessageBox(std::string png_path);
 
 // Acts on an open dialog as a user does.
@@ -91,6 +89,11 @@ void PressEscapeAtPoll(int n);
 // item is highlighted (OnMenuSelect) and, when enabled, chosen. Returns
 // whether it was enabled.
 bool ChooseMenuItem(Window& window, int id);
+// Opens popup `index` (0 = the first) of the window's menu bar as a click on
+// its title does, writes a screenshot of the screen as a PNG at `png_path`
+// and closes the popup again. False when there is no such popup or the
+// screenshot failed.
+bool PhotographMenu(Window& window, int index, const std::string& png_path);
 // Presses and releases a button of the window's client area.
 void ClickButton(Window& window, int id);
 // Moves the mouse to a point of the window's client area.

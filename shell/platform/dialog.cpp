@@ -18,9 +18,11 @@
 #include <optional>
 #include <QTimer>
 
+#include "shell/platform/font.h"
 #include "shell/platform/internal/context.h"
 #include "shell/platform/internal/dialog_impl.h"
 #include "shell/platform/internal/native.h"
+#include "shell/platform/internal/qt_font.h"
 #include "shell/platform/message_box.h"
 
 namespace platform {
@@ -209,6 +211,11 @@ std::unique_ptr<Dialog> BuildDialog(const DialogTemplate& t, const Window* owner
   i.dialog = dialog.get();
   i.widget = std::make_unique<TemplateDialog>(i, internal::NativeWidget(owner));
   i.widget->setWindowTitle(ToQt(t.caption));
+  if (const std::optional<Font> font = t.font_face.empty() ? std::nullopt : Font::Create(t.font_face)) {
+    QFont qt_font = internal::ToQFont(*font);
+    if (t.font_points > 0) qt_font.setPointSize(t.font_points);
+    i.widget->setFont(qt_font);
+  }
   const DialogUnits units(i.widget->font());
   i.widget->setFixedSize(units.X(t.cx), units.Y(t.cy));
   QButtonGroup* radio_group = nullptr;

@@ -1,13 +1,14 @@
 #include "shell/platform/message_box.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
-#include <algorithm>
 #include <QPushButton>
-#include <QTimer>
-#include <string>
-#include <utility>
+#include <QThread>
+#include <algorithm>
+#include <memory>
 #include <vector>
 
+#include "shell/platform/automation.h"
 #include "shell/platform/internal/context.h"
 #include "shell/platform/internal/native.h"
 
@@ -48,29 +49,45 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
-// `photo`, when not empty: the screen is written there once the box is up,
-// and the box answers with its first button.
-int ShowMessageBox(const Window* owner, std::string_view text, std::string_view caption,
-                   const MessageBoxStyle& style, const std::vector<int>& buttons, const std::string& photo = {}) {
-  QMessageBox box(QtIcon(style.icon), QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-                  QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::NoButton,
-                  internal::NativeWidget(owner));
-  for (int id : buttons) box.addButton(QtButton(id));
-  box.setDefaultButton(QtButton(buttons.front()));
+// A box laid out as the user sees it, not yet shown.
+std::unique_ptr<QMessageBox> MakeBox(const Window* owner, std::string_view text, std::string_view caption,
+                                     const MessageBoxStyle& style, const std::vector<int>& buttons) {
+  auto box = std::make_unique<QMessageBox>(
+      QtIcon(style.icon), QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::NoButton,
+      internal::NativeWidget(owner));
+  for (int id : buttons) box->addButton(QtButton(id));
+  box->setDefaultButton(QtButton(buttons.front()));
   const bool has_cancel = std::find(buttons.begin(), buttons.end(), kIdCancel) != buttons.end();
-  box.setEscapeButton(box.button(QtButton(has_cancel ? kIdCancel : buttons.front())));
-  if (style.modality == Modality::kSystem) box.setWindowFlag(Qt::WindowStaysOnTopHint);
-  box.setWindowModality(Qt::ApplicationModal);
-  if (!photo.empty()) {
-    QTimer::singleShot(500, &box, [&box, &photo, &buttons] {
-      automation::SaveScreenshot(photo);
-      box.button(QtButton(buttons.front()))->click();
-    });
-  }
-  box.exec();
+  box->setEscapeButton(box->button(QtButton(has_cancel ? kIdCancel : buttons.front())));
+  if (style.modality == Modality::kSystem) box->setWindowFlag(Qt::WindowStaysOnTopHint);
+  box->setWindowModality(Qt::ApplicationModal);
+  return box;
+}
+
+int ShowMessageBox(const Window* owner, std::string_view text, std::string_view caption,
+                   const MessageBoxStyle& style, const std::vector<int>& buttons) {
+  const std::unique_ptr<QMessageBox> box = MakeBox(owner, text, caption, style, buttons);
+  box->exec();
   for (int id : buttons)
-    if (box.clickedButton() == box.button(QtButton(id))) return id;
+    if (box->clickedButton() == box->button(QtButton(id))) return id;
+  const bool has_cancel = std::find(buttons.begin(), buttons.end(), kIdCancel) != buttons.end();
   return has_cancel ? kIdCancel : buttons.front();
+}
+
+// Shows the box for a moment, without waiting for an answer, and writes a
+// screenshot of the screen.
+void PhotographBox(const Window* owner, std::string_view text, std::string_view caption,
+                   const MessageBoxStyle& style, const std::vector<int>& buttons, const std::string& png_path) {
+  const std::unique_ptr<QMessageBox> box = MakeBox(owner, text, caption, style, buttons);
+  box->setWindowModality(Qt::NonModal);
+  box->show();
+  for (int i = 0; i < 10; ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(30);
+  }
+  automation::SaveScreenshot(png_path);
+  box->hide();
 }
 
 }  // namespace
@@ -79,10 +96,9 @@ int MessageBox(const Window* owner, std::string_view text, std::string_view capt
   const std::vector<int> buttons = ButtonsOf(style.buttons);
   internal::Context& context = internal::GetContext();
   if (!context.automation) return ShowMessageBox(owner, text, caption, style, buttons);
-  if (!context.message_box_photo.empty()) {
-    const std::string photo = std::exchange(context.message_box_photo, {});
-    context.message_boxes.push_back({std::string(text), std::string(caption), style, buttons.front()});
-    return ShowMessageBox(owner, text, caption, style, buttons, photo);
+  if (!context.box_photograph_path.empty()) {
+    PhotographBox(owner, text, caption, style, buttons, context.box_photograph_path);
+    context.box_photograph_path.clear();
   }
   int answer = buttons.front();
   if (!context.message_box_answers.empty()) {

@@ -33,10 +33,10 @@ struct Context {
   bool automation = false;
   std::deque<int> message_box_answers;
   std::vector<automation::MessageBoxRecord> message_boxes;
-  std::string message_box_photo;  // where the next box is photographed, when set
   std::map<std::string, std::deque<automation::DialogScript>> dialog_scripts;
   std::multiset<std::string> failing_dialogs;
   std::vector<automation::DialogRecord> dialogs;
+  std::string box_photograph_path;  // the next message box is photographed there
 };
 
 // The layer's state; installs the keyboard watch on first use.

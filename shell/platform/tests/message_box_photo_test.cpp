@@ -1,5 +1,5 @@
-// A message box photographed for a screenshot: really shown, recorded, and
-// answered with its first button without anyone there.
+// A message box photographed for a screenshot: really shown, then recorded and
+// answered as any other box.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -17,14 +17,16 @@ TEST(MessageBoxPhoto, TheNextBoxIsShownPhotographedAndAnswered) {
   std::filesystem::remove(photo);
   automation::PhotographNextMessageBox(photo.string());
   automation::AnswerNextMessageBox(kIdNo);
-  EXPECT_EQ(MessageBox(nullptr, "Wrong Procedure!", "Warning", {MessageButtons::kYesNo, MessageIcon::kStop}), kIdYes);
+  EXPECT_EQ(MessageBox(nullptr, "Wrong Procedure!", "Warning", {MessageButtons::kYesNo, MessageIcon::kStop}), kIdNo);
   EXPECT_TRUE(std::filesystem::exists(photo));
-  // Only the next one: the box after it takes the queued answer.
-  EXPECT_EQ(MessageBox(nullptr, "Again", "Warning", {MessageButtons::kYesNo}), kIdNo);
+  // Only the next one is photographed.
+  std::filesystem::remove(photo);
+  EXPECT_EQ(MessageBox(nullptr, "Again", "Warning", {MessageButtons::kYesNo}), kIdYes);
+  EXPECT_FALSE(std::filesystem::exists(photo));
   ASSERT_EQ(automation::MessageBoxes().size(), 2u);
   EXPECT_EQ(automation::MessageBoxes()[0].text, "Wrong Procedure!");
-  EXPECT_EQ(automation::MessageBoxes()[0].answer, kIdYes);
-  EXPECT_EQ(automation::MessageBoxes()[1].answer, kIdNo);
+  EXPECT_EQ(automation::MessageBoxes()[0].answer, kIdNo);
+  EXPECT_EQ(automation::MessageBoxes()[1].answer, kIdYes);
   std::filesystem::remove(photo);
 }
 
