@@ -179,6 +179,18 @@ TEST_F(LibrariesTest, TheSpecimenLibrarySetsTheFlagAndRewritesItsFile) {
   std::string expected = original;
   expected.replace(expected.find(" TD=19.32;"), 10, " TD=19.3;");
   EXPECT_EQ(ReadAll(data_ / "data.blk"), expected);
+
+  Change(SpecimenLibrarySpec(), kSpecimenLibraryCommand, "Gold", [](DialogDriver& d) {
+    d.Paste(139, "Uranium");
+    d.Paste(140, "92");
+    d.Paste(141, "238.029");
+    d.Paste(142, "18.95");
+  });
+  std::string added = expected;
+  added.insert(added.rfind(';') + 1, "\n\n[Uranium]\n AN=92;\n AW=238.029;\n TD=18.95;");
+  EXPECT_EQ(ReadAll(data_ / "data.blk"), added);
+  Change(SpecimenLibrarySpec(), kSpecimenLibraryCommand, "Uranium", [](DialogDriver& d) { d.Click(138); });
+  EXPECT_EQ(ReadAll(data_ / "data.blk"), expected);
 }
 
 TEST_F(LibrariesTest, MissingLibraryFilesSaySoAndChangeNothing) {
