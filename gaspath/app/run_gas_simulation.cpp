@@ -45,6 +45,7 @@ class PlotObserver {
   void RunStarted(const GasRun& run) {
     platform::Window& window = frame_.window();
     frame_.BeginPlot();
+    frame_.repaint_suppressed = false;
     for (const int id : {kBeamProfileCommand, kSpatialDistributionCommand, kEnergyDistributionCommand})
       window.EnableMenuItem(id, true);
     window.DrawMenuBar();
