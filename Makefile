@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DMC_WERROR=ON
 
-.PHONY: run test sanitize-test bench build bootstrap configure clean
+.PHONY: run test sanitize-test bench disks build bootstrap configure clean
 
 run: build
 	$(BUILD_DIR)/bin/layermc
@@ -17,6 +17,10 @@ sanitize-test: bootstrap
 	@test -f build-asan/CMakeCache.txt || cmake -S . -B build-asan -G Ninja -DMC_SANITIZE=ON -DMC_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS) -L unit
+
+# The suite's distribution disks in $(BUILD_DIR)/disks/disk1, disk2, ...
+disks: build
+	cmake --build $(BUILD_DIR) --target disks
 
 bench: build
 	$(BUILD_DIR)/bench/layer_bench

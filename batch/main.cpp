@@ -36,12 +36,18 @@ std::string Usage() {
     const std::string name = command.name;
     usage += "  " + name + std::string(8 - name.size(), ' ') + std::string(command.summary) + '\n';
   }
-  return usage + "Run 'mcsim COMMAND --help' for the options of a command.\n";
+  return usage +
+         "Run 'mcsim COMMAND --help' for the options of a command, 'mcsim --version'\n"
+         "for the version.\n";
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::cout << "mcsim " MC_VERSION "\n";
+    return 0;
+  }
   const std::unique_ptr<CLI::App> mcsim = mcsim::NewMcsimApp();
   std::vector<std::pair<CLI::App*, std::unique_ptr<mcsim::BoundCommand>>> commands;
   for (const Command& command : kCommands) {

@@ -125,6 +125,9 @@ TEST(McsimProgram, UsageNamesEveryCommand) {
   const ProgramRun unknown = Mcsim("nope --eo 5");
   EXPECT_EQ(unknown.status, 2);
   EXPECT_EQ(unknown.err, "mcsim: unknown command 'nope'\n" + help.out);
+  const ProgramRun version = Mcsim("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("mcsim 1.", 0), 0u) << version.out;
   for (const char* command : {"gas", "foil", "depth"}) {
     const ProgramRun run = Mcsim(std::string(command) + " -h");
     EXPECT_EQ(run.status, 0) << command;

@@ -68,6 +68,11 @@ void Reset() {
   c.escape_at_poll.clear();
   c.escape_pressed = false;
   c.escape_down = false;
+  c.beeps = 0;
+  c.pump_actions.clear();
+  c.version_major = 3;
+  c.version_minor = 10;
+  c.module_file_name.clear();
   ResetSaveDialogs();
   ResetPrinting();
   RecordLaunches(false);
@@ -88,6 +93,19 @@ void FailNextDialog(std::string template_name) { State().failing_dialogs.insert(
 const std::vector<DialogRecord>& Dialogs() { return State().dialogs; }
 
 void PressEscapeAtPoll(int n) { State().escape_at_poll.insert(State().polls + n); }
+
+void AtPendingEvents(int n, std::function<void()> action) {
+  State().pump_actions[State().pumps + n] = std::move(action);
+}
+
+Dialog* FindModelessDialog(std::string_view template_name) {
+  const std::vector<Dialog*>& open = State().modeless_dialogs;
+  for (auto it = open.rbegin(); it != open.rend(); ++it)
+    if ((*it)->Template().name == template_name) return *it;
+  return nullptr;
+}
+
+int Beeps() { return State().beeps; }
 
 void DialogDriver::Type(int id, std::string_view text) {
   auto* edit = qobject_cast<QLineEdit*>(dialog_.impl().Control(id));

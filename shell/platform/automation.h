@@ -29,6 +29,8 @@ void Stop();
 // Forgets every queued answer and record, and starts programs again instead
 // of recording their launches; automation stays on.
 void Reset();
+// Reset also restores the platform version and the module file name
+// (system_info.h) to the real ones.
 bool Active();
 
 struct MessageBoxRecord {
@@ -84,6 +86,17 @@ const std::vector<DialogRecord>& Dialogs();
 
 // The n-th poll from now (1 = the next one) finds Escape pressed.
 void PressEscapeAtPoll(int n);
+
+// The n-th ProcessPendingEvents from now (1 = the next one) runs `action`
+// first, as a user acting while a long step pumps its messages.
+void AtPendingEvents(int n, std::function<void()> action);
+
+// The open modeless dialog of that template name, newest first; nullptr
+// when none is open.
+Dialog* FindModelessDialog(std::string_view template_name);
+
+// How many times MessageBeep sounded since the last Reset.
+int Beeps();
 
 // Chooses a menu command as a user does: the menu opens (OnInitMenu), the
 // item is highlighted (OnMenuSelect) and, when enabled, chosen. Returns

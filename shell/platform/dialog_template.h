@@ -19,7 +19,9 @@ enum class ControlKind {
   kComboBox,       // drop-down list with an edit field
   kListBox,
   kHScrollBar,
-  kIcon,           // the program's icon
+  kIcon,           // the program's icon, or the system picture its text names:
+                   // "computer", "disk" or "folder"
+  kFrame,          // an empty rectangle outline
 };
 
 // Style flags of a control.

@@ -1,6 +1,7 @@
 #include "shell/platform/message_box.h"
 
 #include <QCoreApplication>
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
@@ -107,6 +108,16 @@ int MessageBox(const Window* owner, std::string_view text, std::string_view capt
   }
   context.message_boxes.push_back({std::string(text), std::string(caption), style, answer});
   return answer;
+}
+
+}  // namespace platform
+
+namespace platform {
+
+void MessageBeep() {
+  internal::Context& context = internal::GetContext();
+  ++context.beeps;
+  if (!context.automation) QApplication::beep();
 }
 
 }  // namespace platform
