@@ -39,6 +39,16 @@ TEST_F(RunTest, ADefaultRunShowsItsTextsAndEnablesTheViews) {
   EXPECT_FALSE(frame_->repaint_suppressed);
 }
 
+TEST_F(RunTest, TheHeaderShowsTheTextsAsTyped) {
+  Start();
+  RunWith([](DialogDriver& d) {
+    d.Paste(kEoField, "10.0");
+    d.Paste(kPressureField, "2.50");
+    d.Paste(kTrajectoriesField, "20");
+  });
+  EXPECT_TRUE(ShowsText({5, 30}, "  Eo(kV)=10.0;  Gas=Air;  P(Torr)=2.50;  L(mm)=20;  Traj.No.=20"));
+}
+
 TEST_F(RunTest, TheSideMarginsAreWhiteAfterARun) {
   Start();
   RunDefaults();

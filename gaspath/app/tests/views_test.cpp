@@ -6,6 +6,8 @@
 #include "gaspath/app/gas_markers.h"
 #include "gaspath/app/gas_views.h"
 #include "gaspath/app/tests/program_fixture.h"
+#include "shell/frame/simulator_description.h"
+#include "shell/platform/save_file_dialog.h"
 #include "shell/platform/surface.h"
 
 namespace vapormc::testing {
@@ -93,6 +95,12 @@ TEST_F(ViewsTest, TheLateralLabelsNameTheTrueSpans) {
   EXPECT_TRUE(ShowsText({640 - 134, rows.y0 + 5}, "outer 5000 um"));
   EXPECT_TRUE(ShowsText({47, rows.y0 + 5}, "200 um inner"));
   EXPECT_TRUE(ShowsText({640 / 2 - 160, 480 - 62}, "Main and Inner Beam Profile at Specimen Position"));
+
+  // The view is what Save As writes.
+  const std::filesystem::path bmp = dir_ / "profile.bmp";
+  automation::AnswerNextSaveDialog(bmp.string());
+  ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), shell::kSaveAsCommand));
+  EXPECT_GT(std::filesystem::file_size(bmp), 118u);
 }
 
 TEST_F(ViewsTest, TheDistributionsCarryTheSpecimenLine) {
