@@ -1,6 +1,7 @@
 #include "gaspath/app/gas_views.h"
 
 #include <cmath>
+#include <string>
 
 #include "gaspath/app/gas_markers.h"
 #include "gaspath/engine/gas_result_lines.h"
@@ -68,6 +69,15 @@ void DrawProfile(platform::Surface& s, const VaporMcState& state) {
   s.Line({50, rows.y0}, {width - 50, rows.y0}, kBlack);
 }
 
+// "  Specimen :  Z=13;  W=26.98;  Rho=2.69", or "  Specimen : " and the
+// library's name when the last run's specimen came from it.
+std::string SpecimenLine(const VaporMcState& state) {
+  const simcore::MaterialParams& s = state.params.specimen;
+  if (state.memory.shown_name) return "  Specimen : " + std::string(s.name.text.View());
+  return "  Specimen :  Z=" + std::string(s.z_text.text.View()) + ";  W=" + std::string(s.w_text.text.View()) +
+         ";  Rho=" + std::string(s.rho_text.text.View());
+}
+
 }  // namespace
 
 ViewRows ComputeViewRows(int height) {
@@ -79,13 +89,6 @@ ViewRows ComputeViewRows(int height) {
 }
 
 int ProfileBarHeight(double m, int h) { return static_cast<int>(0.215 * std::log(100 * m + 1) * h); }
-
-std::string SpecimenLine(const VaporMcState& state) {
-  const simcore::MaterialParams& s = state.params.specimen;
-  if (state.memory.shown_name) return "  Specimen : " + std::string(s.name.text.View());
-  return "  Specimen :  Z=" + std::string(s.z_text.text.View()) + ";  W=" + std::string(s.w_text.text.View()) +
-         ";  Rho=" + std::string(s.rho_text.text.View());
-}
 
 void ShowBeamProfile(shell::SimulatorFrame& frame, const VaporMcState& state) {
   frame.BeginPlot();

@@ -4,8 +4,6 @@
 // Each is captured for Save As, Print and Copy.
 #pragma once
 
-#include <string>
-
 #include "gaspath/app/vapormc_state.h"
 #include "shell/frame/simulator_frame.h"
 
@@ -23,10 +21,6 @@ ViewRows ComputeViewRows(int height);
 // Pixels above the baseline of a bar of relative value m, on the
 // logarithmic scale where m = 1 gives 0.99 h.
 int ProfileBarHeight(double m, int h);
-
-// "  Specimen :  Z=13;  W=26.98;  Rho=2.69", or "  Specimen : " and the
-// library's name when the last run's specimen came from it.
-std::string SpecimenLine(const VaporMcState& state);
 
 void ShowBeamProfile(shell::SimulatorFrame& frame, const VaporMcState& state);
 void ShowBseSpatialAtAperture(shell::SimulatorFrame& frame, const VaporMcState& state);
