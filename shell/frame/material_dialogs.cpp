@@ -77,7 +77,8 @@ void ReadValues(const mcshell::MaterialRecord& record, LibrarySlot& slot) {
 }
 
 // The first of `values` outside its field's range, so that a hand-edited
-// record is never applied with a value its edit dialog would refuse.
+// record is never applied with a value its edit dialog would refuse (the
+// edit dialog itself refuses such a value as it is shown).
 std::optional<std::size_t> OutOfRange(const LibraryDialogSpec& spec, const std::vector<std::string>& values) {
   for (std::size_t i = 0; i < spec.values.size() && i < values.size(); ++i)
     if (!spec.values[i].range.Accepts(mcphysics::Atof(values[i]))) return i;
@@ -197,12 +198,6 @@ void EditMaterial(const platform::Window* owner, const LibraryDialogSpec& spec, 
       const std::size_t index = *handler.rejected;
       platform::MessageBox(owner, spec.values[index].warning, "WARNING", kWarningBox);
       slot.values[index] = slot.backups[index];
-      continue;
-    }
-    if (const std::optional<std::size_t> index = result == platform::kIdOk ? OutOfRange(spec, slot.values)
-                                                                           : std::nullopt) {
-      platform::MessageBox(owner, spec.values[*index].warning, "WARNING", kWarningBox);
-      slot.values[*index] = slot.backups[*index];
       continue;
     }
     if (result == platform::kIdOk && !mcshell::LibraryNameAllowed(selected_name)) {
