@@ -96,6 +96,29 @@ TEST_F(LibrariesTest, OutOfRangeRecordsAreRefusedWhenApplied) {
   EXPECT_FALSE(params().specimen.from_library);
 }
 
+// Its edit dialog refuses such a value as it shows it, and opens again on the gas's own.
+TEST_F(LibrariesTest, AnOutOfRangeRecordIsRefusedByItsEditDialog) {
+  Start();
+  std::string gas = ReadAll(data_ / "data.gas");
+  gas.replace(gas.find(" AN=18;"), 7, " AN=0;");
+  WriteAll(data_ / "data.gas", gas);
+  automation::OnDialog("GASDATA_DLG", [](DialogDriver& d) {
+    d.Paste(143, "Argon");
+    d.Click(144);
+  });
+  std::string shown_after;
+  automation::OnDialog("GASPARAM_DLG", [&shown_after](DialogDriver& d) {
+    shown_after = d.Text(149);
+    d.Click(platform::kIdCancel);
+  });
+  Command(kGasLibraryCommand);
+  ASSERT_EQ(automation::MessageBoxes().size(), 1u);
+  EXPECT_EQ(automation::MessageBoxes()[0].text, "Input a proper value!\n           (1<=Z<=92)");
+  EXPECT_EQ(shown_after, "7.2");
+  EXPECT_EQ(ReadAll(data_ / "data.gas"), gas);
+  EXPECT_EQ(params().gas.zg, 7.2);
+}
+
 TEST_F(LibrariesTest, GasDensityLimitsAreExclusive) {
   Start();
   const struct {
