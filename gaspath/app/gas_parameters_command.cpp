@@ -14,15 +14,7 @@ class GasParametersRounds : public shell::ParametersRounds {
   GasParametersRounds(shell::SimulatorFrame& frame, VaporMcState& state) : frame_(frame), state_(state) {}
 
   void BeginRound() override {
-    GasParameterStore& p = state_.params;
-    p.run.eo_text.SaveBackup();
-    p.run.n_text.SaveBackup();
-    p.gas.p_text.SaveBackup();
-    p.gas.l_text.SaveBackup();
-    p.gas.name.SaveBackup();
-    p.specimen.z_text.SaveBackup();
-    p.specimen.w_text.SaveBackup();
-    p.specimen.rho_text.SaveBackup();
+    SaveDialogBackups(state_.params);
     state_.param_state = GasParamState::kClosed;
   }
 

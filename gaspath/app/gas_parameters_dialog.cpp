@@ -97,7 +97,9 @@ class GasParametersHandler : public platform::DialogHandler {
     }
     if (notification != DialogNotification::kChange) return;
     switch (id) {
-      case kEoField: BindValue(d, id, p_.run.eo_text.text, p_.run.eo, simcore::EoWhileTyping, GasParamState::kEo); break;
+      case kEoField:
+        BindValue(d, id, p_.run.eo_text.text, p_.run.eo, simcore::EoWhileTyping, GasParamState::kEo);
+        break;
       case kPressureField:
         BindValue(d, id, p_.gas.p_text.text, p_.gas.p, PressureWhileTyping, GasParamState::kPressure);
         break;
@@ -139,14 +141,7 @@ class GasParametersHandler : public platform::DialogHandler {
   }
 
   void Confirm(Dialog& d) {
-    p_.run.eo_text.SaveBackup();
-    p_.run.n_text.SaveBackup();
-    p_.gas.p_text.SaveBackup();
-    p_.gas.l_text.SaveBackup();
-    p_.gas.name.SaveBackup();
-    p_.specimen.z_text.SaveBackup();
-    p_.specimen.w_text.SaveBackup();
-    p_.specimen.rho_text.SaveBackup();
+    SaveDialogBackups(p_);
     Close(d, GasParamState::kOk);
   }
 
@@ -190,6 +185,17 @@ class GasParametersHandler : public platform::DialogHandler {
 };
 
 }  // namespace
+
+void SaveDialogBackups(GasParameterStore& p) {
+  p.run.eo_text.SaveBackup();
+  p.run.n_text.SaveBackup();
+  p.gas.p_text.SaveBackup();
+  p.gas.l_text.SaveBackup();
+  p.gas.name.SaveBackup();
+  p.specimen.z_text.SaveBackup();
+  p.specimen.w_text.SaveBackup();
+  p.specimen.rho_text.SaveBackup();
+}
 
 int ShowGasParametersDialog(shell::SimulatorFrame& frame, VaporMcState& state) {
   GasParametersHandler handler(frame, state);

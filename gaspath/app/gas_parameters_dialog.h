@@ -20,6 +20,9 @@ enum GasParametersControl : int {
   kGasNameField = 151,
 };
 
+// Copies the texts the dialog edits into their backups.
+void SaveDialogBackups(GasParameterStore& params);
+
 // Opens the dialog once; returns what DialogBox returned (-1 when it could
 // not be created).
 int ShowGasParametersDialog(shell::SimulatorFrame& frame, VaporMcState& state);
