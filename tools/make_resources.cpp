@@ -2,7 +2,8 @@
 // the folder given (the repository's resources/): the icon-bar pictures
 // shared by all simulators in common/, LAYERMC's icon and start-up picture
 // in layermc/, VAPORMC's gas, specimen and icon buttons and its start-up
-// picture in vapormc/. Run by hand after a change; the files are committed.
+// picture in vapormc/, DEPTHMC's buttons and start-up picture in depthmc/.
+// Run by hand after a change; the files are committed.
 //
 //   make_resources RESOURCES_DIR
 #include <algorithm>
@@ -126,6 +127,39 @@ void LayerGlyph(Surface& s, Point o, std::optional<Colour> flat) {
   s.Line({x + 6, y + 8}, {x + 3, y - 3}, Ink(flat, kDarkRed));
 }
 
+// A cell of the periodic table with an element symbol's strokes.
+void SpecimenGlyph(Surface& s, Point o, std::optional<Colour> flat) {
+  const int x = o.x + 6, y = o.y + 3;
+  for (int c = 0; c < 4; ++c) s.Rectangle({x + 5 * c, y, x + 5 * c + 5, y + 5}, Ink(flat, kShadow));
+  s.Fill({x + 5, y + 5, x + 15, y + 15}, Ink(flat, kWhite));
+  s.Rectangle({x + 5, y + 5, x + 15, y + 15}, Ink(flat, kDarkBlue));
+  s.Line({x + 8, y + 7}, {x + 8, y + 13}, Ink(flat, kRed));
+  s.Line({x + 8, y + 7}, {x + 12, y + 7}, Ink(flat, kRed));
+  s.Line({x + 8, y + 10}, {x + 11, y + 10}, Ink(flat, kRed));
+}
+
+// A bulk specimen with the beam and X-ray photon dots under its surface.
+void PhiRhoZGlyph(Surface& s, Point o, std::optional<Colour> flat) {
+  const int x = o.x + 5, y = o.y + 7;
+  s.Fill({x, y, x + 22, y + 10}, Ink(flat, kYellow));
+  s.Line({x, y}, {x + 22, y}, Ink(flat, kBlack));
+  s.Line({x + 11, o.y + 2}, {x + 11, y}, Ink(flat, kRed));
+  constexpr Point kDots[] = {{9, 2}, {12, 3}, {10, 5}, {13, 6}, {7, 4}, {15, 3}, {11, 8}, {8, 7}};
+  for (const Point& d : kDots) s.SetPixel({x + d.x, y + d.y}, Ink(flat, kDarkBlue));
+}
+
+// A phi(rho z) curve over a depth axis.
+void FChiGlyph(Surface& s, Point o, std::optional<Colour> flat) {
+  const int x = o.x + 6, y = o.y + 16;
+  s.Line({x, y}, {x + 21, y}, Ink(flat, kBlack));
+  s.Line({x, y}, {x, y - 13}, Ink(flat, kBlack));
+  constexpr int kLevels[] = {7, 10, 11, 10, 8, 6, 4, 2, 1, 0};
+  for (int i = 0; i + 1 < 10; ++i)
+    s.Line({x + 1 + 2 * i, y - kLevels[i]}, {x + 3 + 2 * i, y - kLevels[i + 1]}, Ink(flat, kDarkBlue));
+  for (int i = 0; i + 1 < 10; ++i)
+    s.Line({x + 1 + 2 * i, y - kLevels[i] / 2}, {x + 3 + 2 * i, y - kLevels[i + 1] / 2}, Ink(flat, kShadow));
+}
+
 // A gas bottle with its valve.
 void GasGlyph(Surface& s, Point o, std::optional<Colour> flat) {
   const int x = o.x + 11, y = o.y + 5;
@@ -137,7 +171,7 @@ void GasGlyph(Surface& s, Point o, std::optional<Colour> flat) {
 }
 
 // A specimen block on a stub.
-void SpecimenGlyph(Surface& s, Point o, std::optional<Colour> flat) {
+void SpecimenStubGlyph(Surface& s, Point o, std::optional<Colour> flat) {
   const int x = o.x + 8, y = o.y + 5;
   s.Fill({x, y, x + 16, y + 6}, Ink(flat, kYellow));
   s.Rectangle({x, y, x + 16, y + 6}, Ink(flat, kBlack));
@@ -223,6 +257,50 @@ Surface StartupPicture() {
   return s;
 }
 
+// DEPTHMC's start-up picture: a bulk specimen with photon dots and a phi(rho
+// z) curve beside it.
+Surface DepthStartupPicture() {
+  Surface s(244, 205, kWhite);
+  s.Rectangle({0, 0, 244, 205}, kDarkBlue);
+  s.Rectangle({2, 2, 242, 203}, kDarkBlue);
+  const auto title = platform::Font::Create("DejaVu Sans", 20);
+  const auto small = platform::Font::Create("DejaVu Sans", 12);
+  const platform::Font& title_font = title ? *title : platform::Font::Default();
+  const platform::Font& text_font = small ? *small : platform::Font::Default();
+  const auto centred = [&](int y, std::string_view text, Colour colour, const platform::Font& font) {
+    const int w = platform::TextExtent(text, font).width;
+    s.TextOut({(244 - w) / 2, y}, text, colour, kWhite, font);
+  };
+  centred(10, "DEPTHMC", kDarkBlue, title_font);
+  centred(38, "Phi-Ro-Z Monte Carlo Simulation", kBlack, text_font);
+
+  const int surface_row = 80;
+  s.Fill({16, surface_row, 120, 188}, kFace);
+  s.Rectangle({16, surface_row, 120, 188}, kBlack);
+  s.Line({68, 62}, {68, surface_row}, kRed);
+  Walk walk;
+  for (int dot = 0; dot < 260; ++dot) {
+    const double depth = walk.Next() * walk.Next() * 90;
+    const double spread = (walk.Next() - 0.5) * (10 + depth);
+    const Colour colour = dot % 3 == 0 ? kDarkGreen : kDarkBlue;
+    s.SetPixel({68 + static_cast<int>(spread), surface_row + 2 + static_cast<int>(depth)}, colour);
+  }
+  // The curve: rising from the surface to its peak, then falling away.
+  const int left = 134, bottom = 188;
+  s.Line({left, bottom}, {228, bottom}, kBlack);
+  s.Line({left, bottom}, {left, surface_row}, kBlack);
+  Point previous{left + 1, bottom - 50};
+  for (int x = 1; x < 92; ++x) {
+    const double t = x / 30.0;
+    const int level = static_cast<int>(50 + 40 * t * std::exp(1 - t) - 10 * t);
+    const Point next{left + 1 + x, bottom - std::max(level * (92 - x) / 92, 0)};
+    s.Line(previous, next, kDarkBlue);
+    previous = next;
+  }
+  s.TextOut({left + 4, surface_row - 14}, "Phi(Ro*Z)", kDarkBlue, kWhite, text_font);
+  return s;
+}
+
 // VAPORMC's: the gas column under the final aperture, the beam spreading
 // through the gas into the specimen.
 Surface VaporStartupPicture() {
@@ -282,6 +360,7 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(root / "common");
   std::filesystem::create_directories(root / "layermc");
   std::filesystem::create_directories(root / "vapormc");
+  std::filesystem::create_directories(root / "depthmc");
 
   struct ButtonFamily {
     std::filesystem::path folder;
@@ -296,8 +375,11 @@ int main(int argc, char** argv) {
       {"common", "Copy", 32, CopyGlyph},
       {"layermc", "Icon", 32, LayerGlyph},
       {"vapormc", "Gas", 32, GasGlyph},
-      {"vapormc", "Specimen", 32, SpecimenGlyph},
+      {"vapormc", "Specimen", 32, SpecimenStubGlyph},
       {"vapormc", "Icon", 32, VaporGlyph},
+      {"depthmc", "Specimen", 32, SpecimenGlyph},
+      {"depthmc", "PRZ", 32, PhiRhoZGlyph},
+      {"depthmc", "Fchi", 32, FChiGlyph},
   };
   const std::pair<State, const char*> states[] = {{State::kUp, "Up"}, {State::kDown, "Dn"}, {State::kInactive, "In"}};
   bool ok = true;
@@ -312,5 +394,6 @@ int main(int argc, char** argv) {
   }
   ok &= Write(root / "layermc" / "IBMP_1.bmp", StartupPicture());
   ok &= Write(root / "vapormc" / "IBMP_1.bmp", VaporStartupPicture());
+  ok &= Write(root / "depthmc" / "IBMP_1.bmp", DepthStartupPicture());
   return ok ? 0 : 1;
 }
