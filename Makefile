@@ -4,7 +4,7 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DMC_WERROR=ON
 
-.PHONY: run test sanitize-test bench disks build bootstrap configure clean
+.PHONY: run test sanitize-test bench disks package build bootstrap configure clean
 
 run: build
 	$(BUILD_DIR)/bin/layermc
@@ -24,6 +24,10 @@ disks: build
 
 bench: build
 	$(BUILD_DIR)/bench/layer_bench
+
+# The Debian package, in $(BUILD_DIR).
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
     });
     automation::OnDialog("INSTALL_8", [](automation::DialogDriver& d) { d.Click(installer::kCancel); });
   } else if (scene == "mismatch") {
-    fs::copy_file(installer::testing::BuiltInstallerFile("install"), disk.Disk(1) + "/prog");
+    fs::copy_file(installer::testing::BuiltInstallerFile("install_program"), disk.Disk(1) + "/prog");
     fs::copy_file(MC_NEWER_VERSION_FILE, disk.Dest() + "/prog");
     automation::OnDialog("INSTALL_2", proceed);
     automation::OnDialog("INSTALL_5", [](automation::DialogDriver& d) { d.Click(installer::kOk); });

@@ -129,12 +129,16 @@ function(add_disk_file source name title list_it)
   endif()
 endfunction()
 
-# Disk 1: the installer uncompressed (it runs from the disk), the expansion
-# library uncompressed for the bootstrap, and both libraries compressed.
+# Disk 1: the installer uncompressed (it runs from the disk) as "install", the
+# expansion library uncompressed for the bootstrap, and both libraries
+# compressed.
 file(MAKE_DIRECTORY "${OUT}/disk1")
 foreach(file "${INSTALLER}" "${LZEXPAND}")
   stripped("${file}" copy)
   get_filename_component(name "${file}" NAME)
+  if("${file}" STREQUAL "${INSTALLER}")
+    set(name install)
+  endif()
   file(COPY_FILE "${copy}" "${OUT}/disk1/${name}")
   file(SIZE "${copy}" size)
   math(EXPR used "${used} + ${size}")

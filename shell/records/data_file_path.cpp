@@ -12,14 +12,29 @@ bool Holds(const fs::path& directory, std::string_view name) {
   return !directory.empty() && fs::is_regular_file(directory / name, error);
 }
 
+// Whether the last components of `path` are those of `tail`.
+bool EndsWith(const fs::path& path, const fs::path& tail) {
+  auto p = path.end(), t = tail.end();
+  while (t != tail.begin()) {
+    if (p == path.begin() || *--p != *--t) return false;
+  }
+  return true;
+}
+
 }  // namespace
+
+fs::path InstalledDataDirectory(const fs::path& executable_directory) {
+  const fs::path relative = EndsWith(executable_directory, MC_HELPER_DIRECTORY) ? MC_INSTALLED_DATA_FROM_HELPER
+                                                                                 : MC_INSTALLED_DATA_FROM_PROGRAM;
+  return (executable_directory / relative).lexically_normal();
+}
 
 DataDirectories ProgramDataDirectories() {
   std::error_code error;
   const fs::path executable = fs::read_symlink("/proc/self/exe", error);
   if (error) return {".", {}, {}};
   const fs::path beside = executable.parent_path();
-  return {".", beside, (beside / MC_INSTALLED_DATA_FROM_PROGRAM).lexically_normal()};
+  return {".", beside, InstalledDataDirectory(beside)};
 }
 
 fs::path DataFilePath(std::string_view name, const DataDirectories& directories) {

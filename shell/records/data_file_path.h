@@ -15,9 +15,14 @@ namespace mcshell {
 using DataDirectories = std::array<std::filesystem::path, 3>;
 
 // The running program's: the current directory ("."), the directory of its
-// executable, and the installed data directory, found from the executable's
-// directory as the installation lays them out (bin/ and share/mcsuite/).
+// executable, and the installed data directory.
 DataDirectories ProgramDataDirectories();
+
+// The installed data directory (share/mcsuite/) as seen from an executable in
+// `executable_directory`, as the installation lays them out: the programs in
+// bin/, the suite's helpers in libexec/mcsuite/. Relative to the executable,
+// so that an installation under any prefix, or moved as a whole, finds it.
+std::filesystem::path InstalledDataDirectory(const std::filesystem::path& executable_directory);
 
 // The file `name` in the first of `directories` that holds it; `name` itself
 // (the current directory) when none does, so that a missing file is reported,

@@ -220,7 +220,7 @@ TEST_F(InstallFlow, SameNameDiskPromptAndConfirmedCancelDuringCopying) {
 
 TEST_F(InstallFlow, WriteProtectedAndNewerFilesAreAsked) {
   auto disk = MakeDisk("The program,1-1:prog,1:prog,N\r\nInstaller,1-1:ver,1:ver,N\r\n");
-  fs::copy_file(testing::BuiltInstallerFile("install"), disk->Disk(1) + "/ver");
+  fs::copy_file(testing::BuiltInstallerFile("install_program"), disk->Disk(1) + "/ver");
   fs::create_directories(disk->Dest());
   WriteFile(disk->Dest() + "/prog", "old\n");
   ::chmod((disk->Dest() + "/prog").c_str(), 0444);

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "shell/records/tests/scratch_directory.h"
 
@@ -83,6 +84,22 @@ TEST(ProgramDataDirectories, AreTheCurrentTheExecutablesAndTheInstalledDirectory
   EXPECT_EQ(directories[2].filename(), "mcsuite");
   EXPECT_EQ(directories[2].parent_path().filename(), "share");
   EXPECT_TRUE(directories[2].is_absolute());
+}
+
+// Under any prefix, from the programs in bin/ as from the helpers in
+// libexec/mcsuite/ (the installer), the same data directory.
+TEST(InstalledDataDirectory, IsFoundFromTheProgramsAndTheHelpers) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"/usr/bin", "/usr/share/mcsuite"},
+      {"/usr/libexec/mcsuite", "/usr/share/mcsuite"},
+      {"/home/user/.local/bin", "/home/user/.local/share/mcsuite"},
+      {"/home/user/.local/libexec/mcsuite", "/home/user/.local/share/mcsuite"},
+      {"/opt/mc/build/bin", "/opt/mc/build/share/mcsuite"},
+      {"/opt/mcsuite", "/opt/share/mcsuite"},
+  };
+  for (const auto& [executable_directory, data_directory] : cases) {
+    EXPECT_EQ(InstalledDataDirectory(executable_directory), fs::path(data_directory)) << executable_directory;
+  }
 }
 
 }  // namespace
