@@ -7,7 +7,7 @@ CMAKE_FLAGS ?= -DMC_WERROR=ON
 .PHONY: run test sanitize-test bench build bootstrap configure clean
 
 run: build
-	$(BUILD_DIR)/multilayer/app/layermc
+	$(BUILD_DIR)/bin/layermc
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure -j $(JOBS)

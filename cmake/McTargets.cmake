@@ -1,12 +1,78 @@
-# Small helpers so every subsystem declares its libraries and tests the same way.
+# Small helpers so every subsystem declares its libraries, programs and tests
+# the same way.
 
-# mc_add_library(<name> SOURCES <files...> [DEPS <targets...>])
-# A static library whose headers are included by path from the repository root.
+# Every program (and mcsim) is built into one directory, so that programs
+# launched from another one's Tools menu are found beside it, and the data
+# files copied there serve them all.
+set(MC_PROGRAM_DIR "${CMAKE_BINARY_DIR}/bin")
+
+# mc_add_library(<name> SOURCES <files...> [DEPS <targets...>] [PRIVATE_DEPS <targets...>])
+# A static library whose headers are included by path from the repository
+# root, also known as mc::<name>. DEPS are linked PUBLIC (a user of the library
+# sees their headers), PRIVATE_DEPS only into the library itself.
 function(mc_add_library name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;PRIVATE_DEPS" ${ARGN})
   add_library(${name} STATIC ${ARG_SOURCES})
+  add_library(mc::${name} ALIAS ${name})
   target_include_directories(${name} PUBLIC "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+  target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
+endfunction()
+
+# The copy of data/<file> in the program directory, made once however many
+# programs read it, and made again whenever data/<file> changes.
+function(_mc_data_file_target file out_target)
+  string(MAKE_C_IDENTIFIER "mc_data_${file}" target)
+  if(NOT TARGET ${target})
+    set(source "${PROJECT_SOURCE_DIR}/data/${file}")
+    if(NOT EXISTS "${source}")
+      message(FATAL_ERROR "mc_add_program: no data file ${source}")
+    endif()
+    set(copy "${MC_PROGRAM_DIR}/${file}")
+    add_custom_command(
+      OUTPUT "${copy}"
+      COMMAND ${CMAKE_COMMAND} -E copy_if_different "${source}" "${copy}"
+      DEPENDS "${source}"
+      COMMENT "Copying data/${file} beside the programs")
+    add_custom_target(${target} DEPENDS "${copy}")
+  endif()
+  set(${out_target} ${target} PARENT_SCOPE)
+endfunction()
+
+# mc_add_program(<name> SOURCES <files...> [DEPS <targets...>] [DATA <files of data/...>])
+# An executable in ${CMAKE_BINARY_DIR}/bin with the named data files beside it.
+function(mc_add_program name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;DATA" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${MC_PROGRAM_DIR}")
+  foreach(file IN LISTS ARG_DATA)
+    _mc_data_file_target(${file} data_target)
+    add_dependencies(${name} ${data_target})
+  endforeach()
+endfunction()
+
+# mc_add_screenshots(<screenshot-target> SCENES <scenes...> [SCREEN WxHxD] [PREFIX <test-prefix>])
+# One e2e test per scene: `<screenshot-target> <scene> <png>` on an Xvfb
+# screen (800x600x24 unless given), writing <screenshot-target>_<scene>.png
+# in the current binary directory. The tests are named <test-prefix>_<scene>
+# (the target's name unless given).
+function(mc_add_screenshots exe)
+  cmake_parse_arguments(ARG "" "SCREEN;PREFIX" "SCENES" ${ARGN})
+  if(NOT ARG_SCREEN)
+    set(ARG_SCREEN 800x600x24)
+  endif()
+  if(NOT ARG_PREFIX)
+    set(ARG_PREFIX ${exe})
+  endif()
+  foreach(scene IN LISTS ARG_SCENES)
+    set(test ${ARG_PREFIX}_${scene})
+    add_test(NAME ${test}
+      COMMAND xvfb-run -a -s "-screen 0 ${ARG_SCREEN}" env QT_QPA_PLATFORM=xcb
+              $<TARGET_FILE:${exe}> ${scene} "${CMAKE_CURRENT_BINARY_DIR}/${exe}_${scene}.png"
+      WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
+    # One X server at a time: xvfb-run -a picks its display number racily.
+    set_tests_properties(${test} PROPERTIES LABELS e2e TIMEOUT 60 RESOURCE_LOCK xvfb)
+  endforeach()
 endfunction()
 
 # mc_add_test(<name> SOURCES <files...> [DEPS <targets...>] [LABELS <labels...>])

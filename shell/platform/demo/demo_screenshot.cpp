@@ -1,16 +1,18 @@
-// Runs the demonstration on a real display (Xvfb in the tests), draws a fan
-// of lines through the settings dialog and the Draw command, and writes a
-// screenshot of the screen to the path given.
+// Runs the demonstration on a real display (Xvfb in the tests), brings up a
+// scene and writes a screenshot of the screen to the path given:
+//   fan  a fan of lines drawn through the settings dialog and the Draw command
 #include <QTimer>
 #include <cstdio>
+#include <string>
+#include <string_view>
 
 #include "shell/platform/application.h"
 #include "shell/platform/automation.h"
 #include "shell/platform/demo/demo_program.h"
 
 int main(int argc, char** argv) {
-  if (argc != 2) {
-    std::fprintf(stderr, "usage: platform_demo_screenshot OUTPUT.png\n");
+  if (argc != 3 || std::string_view(argv[1]) != "fan") {
+    std::fprintf(stderr, "usage: platform_demo_screenshot fan OUTPUT.png\n");
     return 2;
   }
   platform::Application application(argc, argv);
@@ -21,7 +23,7 @@ int main(int argc, char** argv) {
     d.Type(platform_demo::kLinesField, "120");
     d.Click(platform_demo::kOkButton);
   });
-  const std::string path = argv[1];
+  const std::string path = argv[2];
   int status = 1;
   QTimer::singleShot(300, [&] {
     platform::automation::ChooseMenuItem(program.window(), platform_demo::kSettings);
