@@ -39,8 +39,13 @@ struct Dib {
   DibInfo Info() const;
 };
 
-// Bytes of one row of `width` 4-bit pixels, padded to a multiple of 4.
-std::uint32_t DibStride(int width);
+// Bytes of one row of `width` 4-bit pixels, padded to a multiple of 4. In 64
+// bits, so that no width read from a file wraps it; 0 for a width below 1.
+std::uint64_t DibStride(std::int64_t width);
+
+// The most pixels a picture read back from a block may have (8192 x 8192):
+// more than any screen holds, and well inside what a surface can allocate.
+inline constexpr std::uint64_t kMaxDibPixels = std::uint64_t{1} << 26;
 
 // The rows from `first_row` down of `client` (a plot: those below the icon
 // bar), each pixel as the index of its nearest standard colour. Colours used
@@ -53,7 +58,10 @@ Dib BuildDib(const platform::Surface& client, int first_row = kIconBarRows);
 // info header" ("File Error") over `owner` and answers false.
 bool CheckDibHeader(const platform::Window* owner, Dib& dib);
 
-// The picture the image stands for, top row first.
+// The picture the image stands for, top row first. An empty surface when the
+// block is not a readable 4-bit image: a width or height below 1, more than
+// kMaxDibPixels pixels, or fewer bytes than its rows need. Nothing is
+// allocated before these checks.
 platform::Surface DibToSurface(const Dib& dib);
 
 }  // namespace shell
