@@ -18,26 +18,52 @@ int RecordOf(double z) {
   return static_cast<int>(std::trunc(z));
 }
 
+ElementValue NumberOf(const XrayFileOpener& open, XrayFile file, int n) {
+  const std::unique_ptr<std::istream> stream = open(file);
+  if (!stream) return {LookupStatus::kFileMissing, 0, {}};
+  return mcshell::ElementValueOf(*stream, n, ValueRangeOf(file));
+}
+
 }  // namespace
 
-SpecimenLookup LookupSpecimenName(const std::filesystem::path& directory, double z) {
+const mcshell::ValueRange& ValueRangeOf(XrayFile file) {
+  switch (file) {
+    case XrayFile::kAw: return mcshell::kAtomicWeightRange;
+    case XrayFile::kAro: return mcshell::kDensityRange;
+    default: return mcshell::kEnergyRange;  // the line and edge files; AN_DATA holds names
+  }
+}
+
+XrayFileOpener FilesIn(const std::filesystem::path& directory) {
+  return [directory](XrayFile file) -> std::unique_ptr<std::istream> {
+    auto stream = std::make_unique<std::ifstream>(directory / FileName(file), std::ios::binary);
+    if (!stream->is_open()) return nullptr;
+    return stream;
+  };
+}
+
+SpecimenLookup LookupSpecimenName(const XrayFileOpener& open, double z) {
   const int n = RecordOf(z);
 
-  std::ifstream an_file(directory / FileName(XrayFile::kAn), std::ios::binary);
-  if (!an_file.is_open()) return {Silicon(), FileFailure{XrayFile::kAn, LookupStatus::kFileMissing}};
-  std::optional<std::string> label = mcshell::ReadElementRecord(an_file, n, kNameSearchWindow);
+  const std::unique_ptr<std::istream> an_file = open(XrayFile::kAn);
+  if (!an_file) return {Silicon(), FileFailure{XrayFile::kAn, LookupStatus::kFileMissing}};
+  std::optional<std::string> label = mcshell::ReadElementRecord(*an_file, n, kNameSearchWindow);
   if (!label) return {Silicon(), FileFailure{XrayFile::kAn, LookupStatus::kNoRecord}};
   if (label->size() > kSpecimenNameCapacity) label->resize(kSpecimenNameCapacity);
 
-  const ElementValue weight = mcshell::ReadElementValue(directory / FileName(XrayFile::kAw), n);
+  const ElementValue weight = NumberOf(open, XrayFile::kAw, n);
   if (weight.status != LookupStatus::kFound) return {Silicon(), FileFailure{XrayFile::kAw, weight.status}};
-  const ElementValue density = mcshell::ReadElementValue(directory / FileName(XrayFile::kAro), n);
+  const ElementValue density = NumberOf(open, XrayFile::kAro, n);
   if (density.status != LookupStatus::kFound) return {Silicon(), FileFailure{XrayFile::kAro, density.status}};
 
   return {{std::move(*label), z, weight.value, density.value, density.text}, std::nullopt};
 }
 
-EdgeAndLineLookup ReadEdgeAndLineData(const std::filesystem::path& directory, int n) {
+SpecimenLookup LookupSpecimenName(const std::filesystem::path& directory, double z) {
+  return LookupSpecimenName(FilesIn(directory), z);
+}
+
+EdgeAndLineLookup ReadEdgeAndLineData(const XrayFileOpener& open, int n) {
   EdgeAndLineData data;
   const std::array<std::pair<XrayFile, double*>, 6> reads = {{
       {XrayFile::kKab, &data.k_edge},
@@ -48,11 +74,15 @@ EdgeAndLineLookup ReadEdgeAndLineData(const std::filesystem::path& directory, in
       {XrayFile::kMa, &data.m_line},
   }};
   for (const auto& [file, value] : reads) {
-    const ElementValue read = mcshell::ReadElementValue(directory / FileName(file), n);
+    const ElementValue read = NumberOf(open, file, n);
     if (read.status != LookupStatus::kFound) return {std::nullopt, FileFailure{file, read.status}};
     *value = read.value;
   }
   return {data, std::nullopt};
+}
+
+EdgeAndLineLookup ReadEdgeAndLineData(const std::filesystem::path& directory, int n) {
+  return ReadEdgeAndLineData(FilesIn(directory), n);
 }
 
 }  // namespace xraydata

@@ -17,9 +17,11 @@ using platform::Dialog;
 using platform::DialogNotification;
 
 constexpr shell::ElementFile kAtomicWeightFile{
-    "aw_data", "Put the file, AW_DATA,\n in the same directory\n in which LAYERMC program installed."};
+    "aw_data", "Put the file, AW_DATA,\n in the same directory\n in which LAYERMC program installed.",
+    mcshell::kAtomicWeightRange};
 constexpr shell::ElementFile kDensityFile{
-    "aro_data", "Put the file, ARO_DATA,\n in the same directory\n in which LAYERMC program installed."};
+    "aro_data", "Put the file, ARO_DATA,\n in the same directory\n in which LAYERMC program installed.",
+    mcshell::kDensityRange};
 constexpr char kNameUnknown[] = "Name Unknown";
 constexpr char kNoUse[] = "NO USE";
 // A field is read into a scratch buffer of this many characters.
