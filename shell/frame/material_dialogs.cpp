@@ -146,24 +146,30 @@ class EditHandler : public platform::DialogHandler {
   bool delete_chosen_;
 };
 
-// Asks before writing; writes the edited record in place of `edited`, after
-// the last record when the edited name matches none, or deletes `edited`.
-void ChangeLibrary(const platform::Window* owner, const mcshell::MaterialLibrary& library,
-                   const mcshell::MaterialRecord* edited, MaterialSlot& slot, const std::string& name,
-                   bool delete_chosen) {
+// Asks before writing; writes the edited record in place of the one
+// `edited_text` finds, after the last record when the edited name matches
+// none, or deletes that record. Both are looked up in the library as it is
+// when the rewrite holds its lock, since another program may have rewritten
+// it while the dialog was open.
+void ChangeLibrary(const platform::Window* owner, const std::string& edited_text, MaterialSlot& slot,
+                   const std::string& name, bool delete_chosen) {
   const platform::MessageBoxStyle confirm{platform::MessageButtons::kOkCancel, platform::MessageIcon::kWarning};
   if (platform::MessageBox(owner, delete_chosen ? "Delete OK?" : "Modify/Add OK?", "Confirmation", confirm) !=
       platform::kIdOk)
     return;
   slot.backups = slot.values;
-  const bool replaces = edited != nullptr && mcshell::FindMaterial(library, name) != nullptr;
-  const std::size_t begin = replaces ? edited->begin : library.append_at;
-  const std::size_t end = replaces ? edited->end : library.append_at;
-  if (delete_chosen && begin == end) return;  // nothing to delete
-  std::optional<std::string> record;
-  if (!delete_chosen) record = mcshell::MaterialRecordText(name, slot.values);
-  if (!mcshell::ReplaceLibraryFile(DataFilePath(kLibraryFile),
-                                   mcshell::RewrittenLibraryBytes(library, begin, end, record))) {
+  const auto edit = [&](const mcshell::MaterialLibrary& library) -> std::optional<std::string> {
+    const mcshell::MaterialRecord* edited = mcshell::FindMaterial(library, edited_text);
+    const bool replaces = edited != nullptr && mcshell::FindMaterial(library, name) != nullptr;
+    const std::size_t begin = replaces ? edited->begin : library.append_at;
+    const std::size_t end = replaces ? edited->end : library.append_at;
+    if (delete_chosen && begin == end) return std::nullopt;  // nothing to delete
+    std::optional<std::string> record;
+    if (!delete_chosen) record = mcshell::MaterialRecordText(name, slot.values);
+    return mcshell::RewrittenLibraryBytes(library, begin, end, record);
+  };
+  if (mcshell::RewriteLibraryFile(DataFilePath(kLibraryFile), mcshell::kMaterialValueCount, edit) ==
+      mcshell::RewriteResult::kFailed) {
     platform::MessageBox(owner, "DATA.BLK could not be rewritten.\nThe library is left as it was.", "File Error",
                          {platform::MessageButtons::kOk, platform::MessageIcon::kStop});
   }
@@ -201,7 +207,7 @@ void EditMaterial(const platform::Window* owner, MaterialSlot& slot, const std::
     break;
   }
   if (result == platform::kIdOk) {
-    ChangeLibrary(owner, *library, edited, slot, selected_name, delete_chosen);
+    ChangeLibrary(owner, combo_text, slot, selected_name, delete_chosen);
   } else if (result == platform::kIdCancel) {
     slot.values = slot.backups;
     selected_name = name_before_editing;
