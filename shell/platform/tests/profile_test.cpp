@@ -257,6 +257,16 @@ TEST_F(ProfileTest, NamesAreTrimmedAlikeOnWriteAndRead) {
   }
 }
 
+// The text forms read and write what the files hold, without a file.
+TEST(ProfileText, ReadsAndWritesInMemory) {
+  const std::string text = "[Desktop]\r\nWallpaper=a.bmp\r\n";
+  EXPECT_EQ(ProfileTextValue(text, "desktop", " WALLPAPER"), "a.bmp");
+  EXPECT_EQ(ProfileTextValue(text, "Desktop", "Pattern"), std::nullopt);
+  EXPECT_EQ(ProfileTextWithValue(text, "Desktop", "Pattern", "1"),
+            "[Desktop]\r\nWallpaper=a.bmp\r\nPattern=1\r\n");
+  EXPECT_EQ(ProfileTextWithValue(text, "Desktop", ";Pattern", "1"), std::nullopt);
+}
+
 TEST_F(ProfileTest, ReplacesTheFileInOneStepAndLeavesNoTemporaryFile) {
   WriteConfig("win.ini", "[Desktop]\nWallpaper=a.bmp\n");
   const fs::path link = root_ / "link.ini";
