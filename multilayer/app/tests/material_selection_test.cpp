@@ -197,6 +197,23 @@ TEST_F(MaterialSelectionTest, DeleteRemovesTheRecordFromTheList) {
   EXPECT_EQ(listed, (std::vector<std::string>{"Aluminium", "Silicon"}));
 }
 
+// Another program adds a record while the edit dialog is open: the change is
+// made to the library as it is then, so that record stays.
+TEST_F(MaterialSelectionTest, AChangeKeepsWhatAnotherProgramWroteMeanwhile) {
+  const std::string aluminium_end = "TD=2.69;";
+  const std::string copper = "\n\n[Copper]\n AN=29;\n AW=63.546;\n TD=8.96;";
+  std::string with_copper = Original();
+  with_copper.insert(with_copper.find(aluminium_end) + aluminium_end.size(), copper);
+  Edit("Aluminium", [&](DialogDriver& d) {
+    std::ofstream(data_ / "data.blk", std::ios::binary) << with_copper;
+    d.Paste(kRhoEdit, "2.7");
+    d.Click(kChange);
+  });
+  std::string expected = with_copper;
+  expected.replace(expected.find(aluminium_end), aluminium_end.size(), "TD=2.7;");
+  EXPECT_EQ(Library(), expected);
+}
+
 // Each of these leaves the library byte for byte as it was.
 TEST_F(MaterialSelectionTest, TheLibraryStaysAsItWas) {
   int held = -1;  // the lock of another program's rewrite
