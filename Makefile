@@ -6,7 +6,7 @@ CMAKE_FLAGS ?= -DMC_WERROR=ON
 
 FUZZ_DIR ?= build-fuzz
 
-.PHONY: run test sanitize-test fuzz fuzz-long fuzz-build bench build bootstrap configure clean
+.PHONY: run test sanitize-test fuzz fuzz-long fuzz-build bench disks package build bootstrap configure clean
 
 run: build
 	$(BUILD_DIR)/bin/layermc
@@ -35,8 +35,16 @@ fuzz-build: bootstrap
 	@test -f $(FUZZ_DIR)/CMakeCache.txt || CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) -G Ninja -DMC_FUZZ=ON -DMC_WERROR=ON
 	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 
+# The suite's distribution disks in $(BUILD_DIR)/disks/disk1, disk2, ...
+disks: build
+	cmake --build $(BUILD_DIR) --target disks
+
 bench: build
 	$(BUILD_DIR)/bench/layer_bench
+
+# The Debian package, in $(BUILD_DIR).
+package: build
+	cmake --build $(BUILD_DIR) --target package
 
 build: configure
 	cmake --build $(BUILD_DIR) -j $(JOBS)

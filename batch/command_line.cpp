@@ -1,100 +1,132 @@
 #include "batch/command_line.h"
 
-#include <charconv>
-
-#include "physics/text_number.h"
+#include <map>
+#include <utility>
 
 namespace mcsim {
 namespace {
 
-template <class... Ts>
-struct Overloaded : Ts... {
-  using Ts::operator()...;
+bool IsHelp(const CLI::Option* option) { return option->check_lname("help"); }
+
+// A command's help: the usage line, its description, each group of options
+// under its title with one column of names and one of texts, "--help"
+// closing the last group, then the footer.
+class HelpFormatter final : public CLI::Formatter {
+ public:
+  HelpFormatter() { column_width(22); }
+
+  // CLI11 takes no line break in a group's name, so a title of several
+  // lines is kept here.
+  void SetTitle(const std::string& group, std::string title) { titles_[group] = std::move(title); }
+
+  std::string make_help(const CLI::App* app, std::string name, CLI::AppFormatMode) const override {
+    std::string text = "Usage: " + name + " [options]\n" + app->get_description() + "\n";
+    const CLI::Option* help = nullptr;
+    for (const std::string& group : app->get_groups()) {
+      std::string lines;
+      for (const CLI::Option* option :
+           app->get_options([&](const CLI::Option* o) { return o->get_group() == group; })) {
+        if (IsHelp(option))
+          help = option;
+        else
+          lines += make_option(option, false);
+      }
+      const auto title = titles_.find(group);
+      if (!lines.empty()) text += "\n" + (title != titles_.end() ? title->second : group) + ":\n" + lines;
+    }
+    if (help != nullptr) text += make_option(help, false);
+    if (!app->get_footer().empty()) text += "\n" + app->get_footer() + "\n";
+    return text;
+  }
+
+  std::string make_option_name(const CLI::Option* option, bool) const override { return option->get_name(); }
+
+ private:
+  std::map<std::string, std::string> titles_;
 };
-template <class... Ts>
-Overloaded(Ts...) -> Overloaded<Ts...>;
+
+// "--help" and "-h" stop the parse at once, so that the help comes even
+// after a value the checks would refuse.
+void AddHelpFlag(CLI::App& app) {
+  app.set_help_flag();
+  app.add_flag_callback("--help,-h", [] { throw CLI::CallForHelp(); }, "this text")->trigger_on_parse();
+}
+
+// The command the arguments named, if any.
+CLI::App* NamedCommand(CLI::App& mcsim) {
+  for (CLI::App* command : mcsim.get_subcommands({}))
+    if (command->parsed()) return command;
+  return nullptr;
+}
+
+// mcsim's message for an error CLI11 found in a command's arguments.
+std::string CommandError(const CLI::App& command, const CLI::App& mcsim, const CLI::ParseError& error) {
+  const std::string text = error.what();
+  if (dynamic_cast<const CLI::ValidationError*>(&error) != nullptr) {
+    // CLI11 puts "<option>: " before the validator's message.
+    return text.substr(text.find(": ") + 2);
+  }
+  if (dynamic_cast<const CLI::ArgumentMismatch*>(&error) != nullptr) {
+    // "--eo: 1 required TEXT missing" for an option without its value,
+    // "bulk was given a disallowed flag override" for a flag given one.
+    const std::string name = text.substr(0, text.find_first_of(": "));
+    if (name.starts_with("--")) return name + " needs a value";
+    return "--" + name + " takes no value";
+  }
+  if (dynamic_cast<const CLI::ExtrasError*>(&error) != nullptr) {
+    const std::vector<std::string> extras = command.remaining().empty() ? mcsim.remaining() : command.remaining();
+    const std::string first = extras.empty() ? std::string() : extras.front();
+    return "unknown option '" + first + "' (see mcsim " + command.get_name() + " --help)";
+  }
+  return text;
+}
 
 }  // namespace
 
-CommandLine ParseCommandLine(std::string_view command, const std::vector<std::string_view>& args,
-                             const std::vector<OptionSpec>& options) {
-  CommandLine result;
-  const std::string prefix = "mcsim " + std::string(command) + ": ";
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      result.help = true;
-      return result;
-    }
-    std::optional<std::string_view> inline_value;
-    if (const std::size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-      inline_value = arg.substr(eq + 1);
-      arg = arg.substr(0, eq);
-    }
-    const OptionSpec* chosen = nullptr;
-    for (const OptionSpec& option : options)
-      if (option.name == arg) chosen = &option;
-    if (chosen == nullptr) {
-      result.error = prefix + "unknown option '" + std::string(args[i]) + "' (see mcsim " + std::string(command) +
-                     " --help)";
-      return result;
-    }
-    if (bool* const* flag = std::get_if<bool*>(&chosen->target)) {
-      if (inline_value) {
-        result.error = prefix + std::string(arg) + " takes no value";
-        return result;
-      }
-      **flag = true;
-      continue;
-    }
-    std::string_view value;
-    if (inline_value) {
-      value = *inline_value;
-    } else if (i + 1 < args.size()) {
-      value = args[++i];
+std::unique_ptr<CLI::App> NewMcsimApp() {
+  auto mcsim = std::make_unique<CLI::App>("", "mcsim");
+  mcsim->option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+  mcsim->require_subcommand(0, 1);
+  AddHelpFlag(*mcsim);
+  return mcsim;
+}
+
+CLI::App& AddCommand(CLI::App& mcsim, const std::string& name) {
+  CLI::App& command = *mcsim.add_subcommand(name);
+  command.formatter(std::make_shared<HelpFormatter>());
+  AddHelpFlag(command);
+  return command;
+}
+
+void SetGroupTitle(CLI::App& command, const std::string& group, std::string title) {
+  std::dynamic_pointer_cast<HelpFormatter>(command.get_formatter())->SetTitle(group, std::move(title));
+}
+
+ParsedArguments ParseArguments(CLI::App& mcsim, const std::vector<std::string>& args) {
+  std::vector<std::string> reversed(args.rbegin(), args.rend());  // CLI11 takes them last first
+  ParsedArguments result;
+  try {
+    mcsim.parse(reversed);
+    result.command = NamedCommand(mcsim);
+  } catch (const CLI::CallForHelp&) {
+    result.command = NamedCommand(mcsim);
+    result.help = true;
+    result.message = result.command != nullptr ? result.command->help("mcsim") : mcsim.help();
+  } catch (const CLI::ParseError& error) {
+    result.command = NamedCommand(mcsim);
+    if (result.command != nullptr) {
+      result.message = CommandMessage(*result.command, CommandError(*result.command, mcsim, error));
     } else {
-      result.error = prefix + std::string(arg) + " needs a value";
-      return result;
+      // What CLI11 could not place, or else the first argument (such as "--help=x").
+      const std::vector<std::string> extras = mcsim.remaining();
+      result.unknown_command = !extras.empty() ? extras.front() : !args.empty() ? args.front() : error.what();
     }
-    std::visit(Overloaded{[&](std::string_view* text) { *text = value; },
-                          [&](std::optional<std::string_view>* text) { *text = value; },
-                          [&](std::string* text) { *text = std::string(value); },
-                          [&](bool*) {},
-                          [&](std::vector<std::string_view>* list) { list->push_back(value); }},
-               chosen->target);
   }
   return result;
 }
 
-bool IsFieldNumber(std::string_view text, std::size_t capacity) {
-  return !text.empty() && text.size() <= capacity && text.front() != ' ' &&
-         mcphysics::DecimalPrefixLength(text) == text.size();
-}
-
-std::vector<std::string_view> SplitCommas(std::string_view text) {
-  std::vector<std::string_view> parts;
-  for (;;) {
-    const std::size_t comma = text.find(',');
-    parts.push_back(text.substr(0, comma));
-    if (comma == std::string_view::npos) return parts;
-    text.remove_prefix(comma + 1);
-  }
-}
-
-std::optional<int> WholeNumber(std::string_view text, int min, int max) {
-  int value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc{} || end != text.data() + text.size() || value < min || value > max) return std::nullopt;
-  return value;
-}
-
-std::string RefusedValue(std::string_view command, std::string_view option, std::string_view value,
-                         std::string_view warning) {
-  std::string text = "mcsim " + std::string(command) + ": bad " + std::string(option) + " value \"";
-  text += value;
-  text += "\"\n";
-  text += warning;
-  return text;
+std::string CommandMessage(const CLI::App& command, std::string_view message) {
+  return "mcsim " + command.get_name() + ": " + std::string(message);
 }
 
 }  // namespace mcsim

@@ -1,73 +1,94 @@
-// The command-line conventions every mcsim command shares: options as
-// "--name value" or "--name=value", flags, "--help", and the text checks of
-// values that mirror the programs' dialog fields.
+// mcsim's command line through CLI11: each command is a subcommand whose
+// options carry their help texts and, as validators, the checks and messages
+// of the programs' dialog fields; CLI11's own errors become mcsim's messages.
 #pragma once
 
-#include <cstddef>
+#include <CLI/CLI.hpp>
+
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <variant>
 #include <vector>
+
+#include "batch/command_parse.h"
 
 namespace mcsim {
 
-// Where an option's value goes: a text (the last one given wins), an
-// optional text, an owned string, a flag (takes no value), or a list of
-// every value given.
-using OptionTarget = std::variant<std::string_view*, std::optional<std::string_view>*, std::string*, bool*,
-                                  std::vector<std::string_view>*>;
+// The top-level app: a repeated option's last value wins in each command.
+std::unique_ptr<CLI::App> NewMcsimApp();
 
-struct OptionSpec {
-  std::string_view name;  // "--eo"
-  OptionTarget target;
+// The command `name` of `mcsim`, with its "--help" and its help laid out as
+// mcsim's.
+CLI::App& AddCommand(CLI::App& mcsim, const std::string& name);
+
+// The title the help shows above `group` of `command`'s options.
+void SetGroupTitle(CLI::App& command, const std::string& group, std::string title);
+
+// What parsing mcsim's arguments came to.
+struct ParsedArguments {
+  CLI::App* command = nullptr;  // the command named, or nullptr
+  bool help = false;            // "--help" or "-h": `message` is the help text
+  std::string message;          // the help text, or the error to print; empty when the parse went through
+  std::string unknown_command;  // a first argument that names no command
 };
 
-struct CommandLine {
-  bool help = false;
-  std::string error;  // empty when the arguments parsed
+// Parses `args` (without the program's name) with `mcsim`'s commands.
+ParsedArguments ParseArguments(CLI::App& mcsim, const std::vector<std::string>& args);
+
+// "mcsim <command>: " before `message`.
+std::string CommandMessage(const CLI::App& command, std::string_view message);
+
+// A command of the table in main, bound to its app. Its `Line` (such as
+// LayerCommandLine) defines the options on the app, where CLI11 stores the
+// values while it parses; the Line's Finish checks what spans several
+// options and completes `Line::options`, returning the message of a refusal
+// or nullopt; `RunCommand` runs those options.
+class BoundCommand {
+ public:
+  virtual ~BoundCommand() = default;
+  virtual std::optional<std::string> Finish() = 0;
+  // Runs the finished command; returns the exit status.
+  virtual int Run() const = 0;
 };
 
-// Parses the arguments after the command's name. "--help" or "-h" stops the
-// parse and asks for the help text.
-CommandLine ParseCommandLine(std::string_view command, const std::vector<std::string_view>& args,
-                             const std::vector<OptionSpec>& options);
+template <class Line, auto RunCommand>
+class BoundLine final : public BoundCommand {
+ public:
+  explicit BoundLine(CLI::App& command) : line_(command) {}
+  std::optional<std::string> Finish() override { return line_.Finish(); }
+  int Run() const override { return RunCommand(line_.options); }
 
-// The result of a command's parse: the command line's error, or the help
-// request, or the options as `validate` (returning an error text or nullopt)
-// checks and completes them. Parse has `options` and `error`.
-template <class Parse, class Options, class Validate>
-Parse FinishParse(const CommandLine& line, Options options, Validate validate) {
-  Parse result;
-  if (!line.error.empty()) {
-    result.error = line.error;
-    return result;
-  }
-  options.help = line.help;
-  if (!line.help) {
-    if (auto error = validate(options)) {
-      result.error = *error;
-      return result;
-    }
-  }
-  result.options = std::move(options);
-  return result;
+ private:
+  Line line_;
+};
+
+template <class Line, auto RunCommand>
+std::unique_ptr<BoundCommand> Bind(CLI::App& command) {
+  return std::make_unique<BoundLine<Line, RunCommand>>(command);
 }
 
-// A number as a dialog's field holds it: plain decimal text of at most
-// `capacity` characters. Anything else is refused rather than read in part.
-bool IsFieldNumber(std::string_view text, std::size_t capacity);
-
-// The comma-separated parts of `text`, empty parts included.
-std::vector<std::string_view> SplitCommas(std::string_view text);
-
-// `text` as a whole number from min to max, or nullopt.
-std::optional<int> WholeNumber(std::string_view text, int min, int max);
-
-// "mcsim <command>: bad <option> value "<value>"" and the dialog's warning on
-// the next line.
-std::string RefusedValue(std::string_view command, std::string_view option, std::string_view value,
-                         std::string_view warning);
+// The options of the command `name` parsed from `args` (the arguments after
+// its name) as mcsim parses them.
+template <class Line>
+CommandParse<typename Line::Options> ParseCommandOptions(const std::string& name,
+                                                         const std::vector<std::string_view>& args) {
+  const std::unique_ptr<CLI::App> mcsim = NewMcsimApp();
+  Line line(AddCommand(*mcsim, name));
+  std::vector<std::string> all{name};
+  all.insert(all.end(), args.begin(), args.end());
+  const ParsedArguments parsed = ParseArguments(*mcsim, all);
+  CommandParse<typename Line::Options> result;
+  if (parsed.help) {
+    result.options.emplace().help = true;
+  } else if (!parsed.message.empty()) {
+    result.error = parsed.message;
+  } else if (const std::optional<std::string> refused = line.Finish()) {
+    result.error = CommandMessage(*parsed.command, *refused);
+  } else {
+    result.options = line.options;
+  }
+  return result;
+}
 
 }  // namespace mcsim

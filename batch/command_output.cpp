@@ -36,4 +36,14 @@ bool WriteOutput(std::string_view command, const std::string& path, const std::s
   return false;
 }
 
+int FinishRun(std::string_view command, const RunOptions& options, const RunOutputs& outputs) {
+  if (!outputs.interruption.empty()) std::cerr << "mcsim " << command << ": " << outputs.interruption << '\n';
+  if (options.json_path != "-" && options.csv_path != "-")
+    std::cout << outputs.result_text << "seed = " << outputs.seed << '\n' << std::flush;
+  bool ok = true;
+  if (!options.json_path.empty()) ok = WriteOutput(command, options.json_path, outputs.json()) && ok;
+  if (!options.csv_path.empty()) ok = WriteOutput(command, options.csv_path, outputs.csv()) && ok;
+  return ok ? 0 : 1;
+}
+
 }  // namespace mcsim

@@ -2,8 +2,12 @@
 // and writing its outputs to files or standard output.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
+
+#include "batch/run_options.h"
 
 namespace mcsim {
 
@@ -25,5 +29,19 @@ class InterruptKey {
 // Writes `text` to `path`, or to standard output for "-". A file that cannot
 // be written is reported on standard error.
 bool WriteOutput(std::string_view command, const std::string& path, const std::string& text);
+
+// What a finished run hands to the output step.
+struct RunOutputs {
+  std::string interruption;  // such as "interrupted after 12 trajectories"; empty for a run that completed
+  std::string result_text;   // the window's lines, each ending in a line break
+  std::uint16_t seed = 0;
+  std::function<std::string()> json, csv;
+};
+
+// Reports an interruption, prints the result lines and the seed unless the
+// JSON or the CSV takes standard output, and writes the JSON and the CSV the
+// options ask for; returns the exit status: 1 when an output could not be
+// written.
+int FinishRun(std::string_view command, const RunOptions& options, const RunOutputs& outputs);
 
 }  // namespace mcsim

@@ -1,5 +1,6 @@
 #include "batch/depth_command.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdio>
@@ -7,13 +8,13 @@
 #include <span>
 
 #include "batch/command_output.h"
-#include "batch/depth_data_directory.h"
-#include "batch/json_writer.h"
+#include "batch/json_text.h"
 #include "batch/progress_bar.h"
 #include "depthdist/engine/depth_curves.h"
 #include "depthdist/engine/result_lines.h"
-#include "physics/text_number.h"
 #include "physics/run_seed.h"
+#include "physics/text_number.h"
+#include "shell/records/data_file_path.h"
 
 namespace mcsim {
 namespace {
@@ -78,10 +79,19 @@ std::string ShortestText(double v) {
   return {text, std::to_chars(text, text + sizeof text, v).ptr};
 }
 
+// The directory given by --data, or else the first place holding all nine
+// X-ray data files.
+std::filesystem::path DataDirectory(std::string_view option) {
+  if (!option.empty()) return std::filesystem::path(option);
+  std::array<std::string_view, xraydata::kAllXrayFiles.size()> names;
+  std::transform(xraydata::kAllXrayFiles.begin(), xraydata::kAllXrayFiles.end(), names.begin(), xraydata::FileName);
+  return mcshell::DataDirectoryHolding(names);
+}
+
 }  // namespace
 
 DepthRunResult RunDepth(const DepthOptions& options) {
-  const std::filesystem::path directory = DepthDataDirectory(options.data_dir);
+  const std::filesystem::path directory = DataDirectory(options.data_dir);
   DepthOutcome o;
   o.params = options.params;
   o.width = options.width;
@@ -121,57 +131,62 @@ std::string DepthResultText(const DepthOutcome& o) {
 std::string DepthJson(const DepthOutcome& o) {
   const depthmc::DepthRun& run = o.run;
   const depthmc::DepthConstants& c = run.constants;
-  JsonWriter json;
-  json.BeginObject();
-  json.Key("seed").Value(o.seed);
+  Json json;
+  json["seed"] = o.seed;
 
-  json.Key("params").BeginObject();
-  json.Key("eo").Value(o.params.e0);
-  json.Key("name").Value(o.specimen.name).Key("z").Value(o.specimen.z);
-  json.Key("a").Value(o.specimen.atomic_weight).Key("rho").Value(o.specimen.density);
-  json.Key("tilt").Value(o.params.tilt).Key("traj").Value(o.params.n);
-  json.Key("takeoff").Value(o.params.takeoff);
-  json.Key("bars").Value(o.params.show_phi_bars == 0 ? "yes" : "no");
-  json.EndObject();
+  json["params"] = {{"eo", o.params.e0},
+                    {"name", o.specimen.name},
+                    {"z", o.specimen.z},
+                    {"a", o.specimen.atomic_weight},
+                    {"rho", o.specimen.density},
+                    {"tilt", o.params.tilt},
+                    {"traj", o.params.n},
+                    {"takeoff", o.params.takeoff},
+                    {"bars", o.params.show_phi_bars == 0 ? "yes" : "no"}};
 
-  json.Key("geometry").BeginObject();
-  json.Key("width").Value(o.width).Key("height").Value(o.height);
-  json.Key("x0").Value(run.geometry.x0).Key("y0").Value(run.geometry.y0);
-  json.Key("scale").Value(run.geometry.scale);
-  json.Key("step_um").Value(c.step_um).Key("range_um").Value(c.range_um);
-  json.EndObject();
+  json["geometry"] = {{"width", o.width},
+                      {"height", o.height},
+                      {"x0", run.geometry.x0},
+                      {"y0", run.geometry.y0},
+                      {"scale", run.geometry.scale},
+                      {"step_um", c.step_um},
+                      {"range_um", c.range_um}};
 
-  json.Key("tally").BeginObject();
-  json.Key("status").Value(StatusName(o.status));
-  json.Key("done").Value(run.done).Key("planned_sum").Value(run.planned_sum);
-  json.Key("backscattered").Value(run.backscattered);
-  json.Key("j").Value(c.j).Key("eta").Value(c.eta).Key("a").Value(c.a);
-  json.Key("range_g_cm2").Value(c.range).Key("mass_step").Value(c.mass_step);
-  json.Key("energies").Array(run.energies);
-  json.Key("range").Value(depthmc::RangeText(c.step_um));
   const std::array<double, depthmc::kLineCount> edges = {o.data.k_edge, o.data.l_edge, o.data.m_edge};
-  json.Key("xray_lines").BeginArray();
+  Json lines = Json::array();
   for (int l = 0; l < depthmc::kLineCount; ++l) {
     const depthmc::LineRecord& line = run.lines[l];
     if (!line.considered) continue;
     const LineCurves curves = CurvesOf(o, l);
-    json.BeginObject();
-    json.Key("line").Value(depthmc::LineName(static_cast<XrayLine>(l)));
-    json.Key("edge_kev").Value(edges[l]).Key("line_kev").Value(line.line_energy);
-    json.Key("excited").Bool(line.ec != depthmc::EDGE_NOT_EXCITED);
-    json.Key("planned").Value(line.planned).Key("done").Value(line.done);
-    json.Key("bins").Array(line.stored);
     // An empty array where the graph draws no curve.
-    json.Key("phi_rho_z").Array(curves.phi ? std::span<const double>(*curves.phi) : std::span<const double>());
-    json.Key("f_chi").Array(curves.f_chi ? std::span<const double>(*curves.f_chi) : std::span<const double>());
-    json.EndObject();
+    const auto values = [](const std::optional<depthmc::DepthBins>& curve) {
+      return curve ? Json(*curve) : Json::array();
+    };
+    lines.push_back({{"line", depthmc::LineName(static_cast<XrayLine>(l))},
+                     {"edge_kev", edges[l]},
+                     {"line_kev", line.line_energy},
+                     {"excited", line.ec != depthmc::EDGE_NOT_EXCITED},
+                     {"planned", line.planned},
+                     {"done", line.done},
+                     {"bins", line.stored},
+                     {"phi_rho_z", values(curves.phi)},
+                     {"f_chi", values(curves.f_chi)}});
   }
-  json.EndArray();
-  json.EndObject();
+  json["tally"] = {{"status", StatusName(o.status)},
+                   {"done", run.done},
+                   {"planned_sum", run.planned_sum},
+                   {"backscattered", run.backscattered},
+                   {"j", c.j},
+                   {"eta", c.eta},
+                   {"a", c.a},
+                   {"range_g_cm2", c.range},
+                   {"mass_step", c.mass_step},
+                   {"energies", run.energies},
+                   {"range", depthmc::RangeText(c.step_um)},
+                   {"xray_lines", lines}};
 
-  json.Key("lines").Array(ResultLines(o));
-  json.EndObject();
-  return json.Text();
+  json["lines"] = ResultLines(o);
+  return JsonText(json);
 }
 
 std::string DepthCsv(const DepthOutcome& o) {
@@ -199,14 +214,12 @@ int DepthCommand(const DepthOptions& options) {
     return 1;
   }
   const DepthOutcome& outcome = *result.outcome;
-  if (outcome.status == DepthRunStatus::kInterrupted)
-    std::cerr << "mcsim depth: interrupted after " << outcome.run.done << " trajectories\n";
-  bool ok = true;
-  if (options.json_path != "-" && options.csv_path != "-")
-    std::cout << DepthResultText(outcome) << "seed = " << outcome.seed << '\n' << std::flush;
-  if (!options.json_path.empty()) ok = WriteOutput("depth", options.json_path, DepthJson(outcome)) && ok;
-  if (!options.csv_path.empty()) ok = WriteOutput("depth", options.csv_path, DepthCsv(outcome)) && ok;
-  return ok ? 0 : 1;
+  const std::string interruption = outcome.status == DepthRunStatus::kInterrupted
+                                       ? "interrupted after " + std::to_string(outcome.run.done) + " trajectories"
+                                       : "";
+  return FinishRun("depth", options,
+                   {interruption, DepthResultText(outcome), outcome.seed, [&] { return DepthJson(outcome); },
+                    [&] { return DepthCsv(outcome); }});
 }
 
 }  // namespace mcsim

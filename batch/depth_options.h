@@ -2,37 +2,46 @@
 // messages as DEPTHMC's parameters dialog.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "batch/command_parse.h"
+#include "batch/run_options.h"
 #include "depthdist/engine/depth_params.h"
 
 namespace mcsim {
 
-struct DepthOptions {
-  depthmc::DepthRunParams params;      // texts as given, numbers converted
-  std::optional<int> element;          // atomic number; without it the built-in silicon
-  std::optional<std::string> rho_text; // density replacing the element's
-  std::string data_dir;                // empty: searched (see depth_data_directory.h)
-  std::optional<std::uint16_t> seed;
-  int width = 640;
-  int height = 480;
-  std::string json_path;  // "-" for standard output
-  std::string csv_path;
-  bool help = false;
+struct DepthOptions : RunOptions {
+  depthmc::DepthRunParams params;       // texts as given, numbers converted
+  std::optional<int> element;           // atomic number; without it the built-in silicon
+  std::optional<std::string> rho_text;  // density replacing the element's
+  std::string data_dir;                 // empty: searched (see shell/records/data_file_path.h)
 };
 
-struct DepthParse {
-  std::optional<DepthOptions> options;
-  std::string error;  // what to print on standard error when options is empty
+using DepthParse = CommandParse<DepthOptions>;
+
+// The options of `mcsim depth` on its app: the texts as given until the
+// parse ends, then the parameters built from them.
+class DepthCommandLine {
+ public:
+  using Options = DepthOptions;
+
+  explicit DepthCommandLine(CLI::App& command);
+  DepthCommandLine(const DepthCommandLine&) = delete;
+  DepthCommandLine& operator=(const DepthCommandLine&) = delete;
+
+  std::optional<std::string> Finish();
+
+  DepthOptions options;
+
+ private:
+  std::string eo_ = "10", tilt_ = "0", traj_ = "19", takeoff_ = "30";
+  std::string bars_;  // empty when not given
 };
 
 // Parses the arguments after "depth".
 DepthParse ParseDepthOptions(const std::vector<std::string_view>& args);
-
-extern const char kDepthHelp[];
 
 }  // namespace mcsim

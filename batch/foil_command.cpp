@@ -1,12 +1,11 @@
 #include "batch/foil_command.h"
 
 #include <cstdio>
-#include <iostream>
 #include <span>
 
 #include "batch/bins_csv.h"
 #include "batch/command_output.h"
-#include "batch/json_writer.h"
+#include "batch/json_text.h"
 #include "batch/progress_bar.h"
 #include "batch/restarting_observer.h"
 #include "physics/number_text.h"
@@ -16,10 +15,15 @@
 namespace mcsim {
 namespace {
 
-using BatchObserver = RestartingObserver<foilmc::FoilRun, foilmc::Segment>;
+using BatchObserver = RestartingObserver<foilmc::FoilRun>;
 
 std::int64_t Broadening(const FoilOutcome& o) {
   return foilmc::ComputeBroadening(o.run.tally, o.params.n, o.run.bin_t);
+}
+
+// Bins 0 to 99 are tallied; the last element of the array stays unused.
+std::span<const std::int32_t> TalliedTransmission(const foilmc::FoilTally& t) {
+  return std::span(t.transmitted_bins).first(100);
 }
 
 }  // namespace
@@ -52,43 +56,45 @@ std::string FoilJson(const FoilOutcome& o) {
   const foilmc::FoilParameterStore& p = o.params;
   const foilmc::FoilRun& run = o.run;
   const foilmc::FoilPlotGeometry& g = run.geometry;
-  JsonWriter json;
-  json.BeginObject();
-  json.Key("seed").Value(o.seed);
+  Json json;
+  json["seed"] = o.seed;
 
-  json.Key("params").BeginObject();
-  json.Key("mode").Value(p.bulk_mode ? "bulk" : "foil");
-  json.Key("eo").Value(p.eo).Key("z").Value(p.z).Key("w").Value(p.w).Key("rho").Value(p.rho);
-  if (!p.bulk_mode) json.Key("thickness").Value(p.thickness);
-  json.Key("tilt").Value(p.tilt).Key("traj").Value(p.n);
-  json.EndObject();
+  Json& params = json["params"];
+  params["mode"] = p.bulk_mode ? "bulk" : "foil";
+  params["eo"] = p.eo;
+  params["z"] = p.z;
+  params["w"] = p.w;
+  params["rho"] = p.rho;
+  if (!p.bulk_mode) params["thickness"] = p.thickness;
+  params["tilt"] = p.tilt;
+  params["traj"] = p.n;
 
-  json.Key("geometry").BeginObject();
-  json.Key("width").Value(g.width).Key("height").Value(g.height);
-  json.Key("x_beam").Value(g.x_beam).Key("y_surface").Value(g.y_surface).Key("y_bottom").Value(g.y_bottom);
-  json.Key("scale_x").Value(g.scale_x).Key("scale_y").Value(g.scale_y);
-  json.Key("region_depth").Value(run.region_depth);
-  json.Key("attempts").Value(o.result.attempts);
-  json.EndObject();
+  json["geometry"] = {{"width", g.width},
+                      {"height", g.height},
+                      {"x_beam", g.x_beam},
+                      {"y_surface", g.y_surface},
+                      {"y_bottom", g.y_bottom},
+                      {"scale_x", g.scale_x},
+                      {"scale_y", g.scale_y},
+                      {"region_depth", run.region_depth},
+                      {"attempts", o.result.attempts}};
 
-  json.Key("tally").BeginObject();
-  json.Key("done").Value(run.tally.done).Key("bse").Value(run.tally.bse);
-  json.Key("interrupted").Bool(o.result.interrupted);
-  json.Key("pos_bins").Array(run.tally.pos_bins);
-  json.Key("neg_bins").Array(run.tally.neg_bins);
-  json.Key("energy_bins").Array(run.tally.energy_bins);
+  Json& tally = json["tally"];
+  tally["done"] = run.tally.done;
+  tally["bse"] = run.tally.bse;
+  tally["interrupted"] = o.result.interrupted;
+  tally["pos_bins"] = run.tally.pos_bins;
+  tally["neg_bins"] = run.tally.neg_bins;
+  tally["energy_bins"] = run.tally.energy_bins;
   if (!p.bulk_mode) {
-    json.Key("broadening_estimate").Value(run.broadening_estimate).Key("bin_t").Value(run.bin_t);
-    json.Key("transmitted_bins").BeginArray();
-    for (int k = 0; k < 100; ++k) json.Value(run.tally.transmitted_bins[k]);
-    json.EndArray();
-    json.Key("broadening").Value(static_cast<long long>(Broadening(o)));
+    tally["broadening_estimate"] = run.broadening_estimate;
+    tally["bin_t"] = run.bin_t;
+    tally["transmitted_bins"] = TalliedTransmission(run.tally);
+    tally["broadening"] = Broadening(o);
   }
-  json.EndObject();
 
-  json.Key("lines").Array(FoilResultLines(o));
-  json.EndObject();
-  return json.Text();
+  json["lines"] = FoilResultLines(o);
+  return JsonText(json);
 }
 
 std::string FoilCsv(const FoilOutcome& o) {
@@ -96,23 +102,20 @@ std::string FoilCsv(const FoilOutcome& o) {
   std::string csv = kBinsCsvHeader;
   AppendSpatialRows(csv, t.pos_bins, t.neg_bins);
   AppendBinRows(csv, "energy", t.energy_bins);
-  // Bins 0 to 99 are tallied; the last element of the array stays unused.
-  if (!o.params.bulk_mode) AppendBinRows(csv, "transmitted", std::span(t.transmitted_bins).first(100));
+  if (!o.params.bulk_mode) AppendBinRows(csv, "transmitted", TalliedTransmission(t));
   return csv;
 }
 
 int FoilCommand(const FoilOptions& options) {
   const FoilOutcome outcome = RunFoil(options);
-  if (outcome.result.interrupted)
-    std::cerr << "mcsim foil: interrupted after " << outcome.run.tally.done << " trajectories\n";
-  bool ok = true;
-  if (options.json_path != "-" && options.csv_path != "-") {
-    for (const std::string& line : FoilResultLines(outcome)) std::cout << line << '\n';
-    std::cout << "seed = " << outcome.seed << '\n' << std::flush;
-  }
-  if (!options.json_path.empty()) ok = WriteOutput("foil", options.json_path, FoilJson(outcome)) && ok;
-  if (!options.csv_path.empty()) ok = WriteOutput("foil", options.csv_path, FoilCsv(outcome)) && ok;
-  return ok ? 0 : 1;
+  const std::string interruption =
+      outcome.result.interrupted ? "interrupted after " + std::to_string(outcome.run.tally.done) + " trajectories"
+                                 : "";
+  std::string text;
+  for (const std::string& line : FoilResultLines(outcome)) text += line + '\n';
+  return FinishRun("foil", options,
+                   {interruption, text, outcome.seed, [&] { return FoilJson(outcome); },
+                    [&] { return FoilCsv(outcome); }});
 }
 
 }  // namespace mcsim

@@ -2,35 +2,48 @@
 // messages as FOILMC's parameters dialog.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "batch/command_parse.h"
+#include "batch/run_options.h"
 #include "singlescatter/engine/foil_parameter_store.h"
 
 namespace mcsim {
 
-struct FoilOptions {
+// restart_out_of_plot applies to a bulk specimen only.
+struct FoilOptions : RunOptions {
   foilmc::FoilParameterStore params;  // texts as given, numbers converted
-  std::optional<std::uint16_t> seed;
-  int width = 640;
-  int height = 480;
-  bool restart_out_of_plot = false;  // answer the restart question with Yes (bulk only)
-  std::string json_path;             // "-" for standard output
-  std::string csv_path;
-  bool help = false;
 };
 
-struct FoilParse {
-  std::optional<FoilOptions> options;
-  std::string error;  // what to print on standard error when options is empty
+using FoilParse = CommandParse<FoilOptions>;
+
+// The options of `mcsim foil` on its app: the texts as given until the
+// parse ends, then the parameters built from them.
+class FoilCommandLine {
+ public:
+  using Options = FoilOptions;
+
+  explicit FoilCommandLine(CLI::App& command);
+  FoilCommandLine(const FoilCommandLine&) = delete;
+  FoilCommandLine& operator=(const FoilCommandLine&) = delete;
+
+  // The mode, the thickness the mode allows and the shared options' check,
+  // then the conversion.
+  std::optional<std::string> Finish();
+
+  FoilOptions options;
+
+ private:
+  // Empty when not given: the store keeps the dialog's defaults.
+  std::string eo_, material_, tilt_, traj_;
+  std::optional<std::string> thickness_;  // checked in Finish, by the mode
+  bool bulk_ = false, foil_ = false;
 };
 
 // Parses the arguments after "foil".
 FoilParse ParseFoilOptions(const std::vector<std::string_view>& args);
-
-extern const char kFoilHelp[];
 
 }  // namespace mcsim

@@ -1,12 +1,11 @@
 #include "batch/gas_command.h"
 
 #include <cstdio>
-#include <iostream>
 #include <vector>
 
 #include "batch/bins_csv.h"
 #include "batch/command_output.h"
-#include "batch/json_writer.h"
+#include "batch/json_text.h"
 #include "batch/progress_bar.h"
 #include "gaspath/engine/gas_result_lines.h"
 #include "physics/run_seed.h"
@@ -57,46 +56,52 @@ std::string GasJson(const GasOutcome& o) {
   const vapormc::GasRunConstants& c = o.run.constants;
   const vapormc::GasPlotGeometry& g = o.run.geometry;
   const vapormc::GasTally& t = o.run.tally;
-  JsonWriter json;
-  json.BeginObject();
-  json.Key("seed").Value(o.seed);
+  Json json;
+  json["seed"] = o.seed;
 
-  json.Key("params").BeginObject();
-  json.Key("eo").Value(p.run.eo).Key("traj").Value(p.run.n).Key("zoom").Value(p.run.f);
-  json.Key("gas").BeginObject().Key("name").Value(p.gas.name.text.View()).Key("zg").Value(p.gas.zg);
-  json.Key("rho_gl").Value(p.gas.rho_gl).Key("pressure").Value(p.gas.p).Key("path").Value(p.gas.l).EndObject();
-  json.Key("specimen").BeginObject().Key("z").Value(p.specimen.z).Key("w").Value(p.specimen.w);
-  json.Key("rho").Value(p.specimen.rho).EndObject();
+  Json& params = json["params"];
+  params["eo"] = p.run.eo;
+  params["traj"] = p.run.n;
+  params["zoom"] = p.run.f;
+  params["gas"] = {{"name", p.gas.name.text.View()}, {"zg", p.gas.zg}, {"rho_gl", p.gas.rho_gl},
+                   {"pressure", p.gas.p}, {"path", p.gas.l}};
+  params["specimen"] = {{"z", p.specimen.z}, {"w", p.specimen.w}, {"rho", p.specimen.rho}};
   const vapormc::GasFreePaths paths = vapormc::FreePathsInGas(c.e0, c.kel, c);
-  json.Key("constants").BeginObject();
-  json.Key("ag").Value(c.ag).Key("jg").Value(c.jg).Key("rho_g").Value(c.rho_g).Key("l_a").Value(c.l_a);
-  json.Key("alpha0_g").Value(c.alpha0_g).Key("kel").Value(c.kel).Key("nfac").Value(c.nfac);
-  json.Key("emin_g").Value(c.emin_g).Key("emin_b").Value(c.emin_b).Key("bin_r").Value(c.bin_r);
-  json.Key("mean_free_path_e0").Value(paths.Total()).Key("elastic_mean_free_path_e0").Value(paths.elastic);
-  json.Key("inelastic_mean_free_path_e0").Value(paths.inelastic);
-  json.EndObject();
-  json.EndObject();
+  params["constants"] = {{"ag", c.ag},
+                         {"jg", c.jg},
+                         {"rho_g", c.rho_g},
+                         {"l_a", c.l_a},
+                         {"alpha0_g", c.alpha0_g},
+                         {"kel", c.kel},
+                         {"nfac", c.nfac},
+                         {"emin_g", c.emin_g},
+                         {"emin_b", c.emin_b},
+                         {"bin_r", c.bin_r},
+                         {"mean_free_path_e0", paths.Total()},
+                         {"elastic_mean_free_path_e0", paths.elastic},
+                         {"inelastic_mean_free_path_e0", paths.inelastic}};
 
-  json.Key("geometry").BeginObject();
-  json.Key("width").Value(g.width).Key("height").Value(g.height).Key("x_beam").Value(g.x_beam);
-  json.Key("y_aperture").Value(g.y_aperture).Key("y_specimen").Value(g.y_specimen);
-  json.Key("scale_gas").Value(g.scale_gas).Key("y_bulk_top").Value(g.y_bulk_top);
-  json.Key("y_bulk_bottom").Value(g.y_bulk_bottom).Key("bulk_depth").Value(o.run.bulk_depth);
-  json.EndObject();
+  json["geometry"] = {{"width", g.width},
+                      {"height", g.height},
+                      {"x_beam", g.x_beam},
+                      {"y_aperture", g.y_aperture},
+                      {"y_specimen", g.y_specimen},
+                      {"scale_gas", g.scale_gas},
+                      {"y_bulk_top", g.y_bulk_top},
+                      {"y_bulk_bottom", g.y_bulk_bottom},
+                      {"bulk_depth", o.run.bulk_depth}};
 
-  json.Key("tally").BeginObject();
-  json.Key("done").Value(t.done).Key("bse_at_aperture").Value(t.bse_at_aperture);
-  json.Key("interrupted").Bool(o.result.interrupted);
-  json.Key("profile_coarse").Array(t.profile_coarse);
-  json.Key("profile_fine").Array(t.profile_fine);
-  json.Key("pos_bins").Array(t.pos_bins);
-  json.Key("neg_bins").Array(t.neg_bins);
-  json.Key("energy_bins").Array(t.energy_bins);
-  json.EndObject();
+  json["tally"] = {{"done", t.done},
+                   {"bse_at_aperture", t.bse_at_aperture},
+                   {"interrupted", o.result.interrupted},
+                   {"profile_coarse", t.profile_coarse},
+                   {"profile_fine", t.profile_fine},
+                   {"pos_bins", t.pos_bins},
+                   {"neg_bins", t.neg_bins},
+                   {"energy_bins", t.energy_bins}};
 
-  json.Key("lines").Array(ResultLines(o));
-  json.EndObject();
-  return json.Text();
+  json["lines"] = ResultLines(o);
+  return JsonText(json);
 }
 
 std::string GasCsv(const GasOutcome& o) {
@@ -111,14 +116,11 @@ std::string GasCsv(const GasOutcome& o) {
 
 int GasCommand(const GasOptions& options) {
   const GasOutcome outcome = RunGas(options);
-  if (outcome.result.interrupted)
-    std::cerr << "mcsim gas: interrupted after " << outcome.run.tally.done << " primaries\n";
-  bool ok = true;
-  if (options.json_path != "-" && options.csv_path != "-")
-    std::cout << GasResultText(outcome) << "seed = " << outcome.seed << '\n' << std::flush;
-  if (!options.json_path.empty()) ok = WriteOutput("gas", options.json_path, GasJson(outcome)) && ok;
-  if (!options.csv_path.empty()) ok = WriteOutput("gas", options.csv_path, GasCsv(outcome)) && ok;
-  return ok ? 0 : 1;
+  const std::string interruption =
+      outcome.result.interrupted ? "interrupted after " + std::to_string(outcome.run.tally.done) + " primaries" : "";
+  return FinishRun("gas", options,
+                   {interruption, GasResultText(outcome), outcome.seed, [&] { return GasJson(outcome); },
+                    [&] { return GasCsv(outcome); }});
 }
 
 }  // namespace mcsim

@@ -14,7 +14,7 @@ namespace mcsim {
 struct GasOutcome {
   std::uint16_t seed = 0;
   vapormc::GasRun run;
-  vapormc::GasSimulationResult result;
+  vapormc::SimulationResult result;
   vapormc::GasParameterStore params;  // as after the run (an interruption rewrites N)
 };
 

@@ -2,34 +2,43 @@
 // messages as VAPORMC's parameters, zooming-factor and gas dialogs.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "batch/command_parse.h"
+#include "batch/run_options.h"
 #include "gaspath/engine/gas_parameter_store.h"
 
 namespace mcsim {
 
-struct GasOptions {
+struct GasOptions : RunOptions {
   vapormc::GasParameterStore params;  // texts as given, numbers converted
-  std::optional<std::uint16_t> seed;
-  int width = 640;
-  int height = 480;
-  std::string json_path;  // "-" for standard output
-  std::string csv_path;
-  bool help = false;
 };
 
-struct GasParse {
-  std::optional<GasOptions> options;
-  std::string error;  // what to print on standard error when options is empty
+using GasParse = CommandParse<GasOptions>;
+
+// The options of `mcsim gas` on its app: the texts as given until the parse
+// ends, then the parameters built from them.
+class GasCommandLine {
+ public:
+  using Options = GasOptions;
+
+  explicit GasCommandLine(CLI::App& command);
+  GasCommandLine(const GasCommandLine&) = delete;
+  GasCommandLine& operator=(const GasCommandLine&) = delete;
+
+  std::optional<std::string> Finish();
+
+  GasOptions options;
+
+ private:
+  std::string eo_ = "10", traj_ = "199", zoom_ = "1.0", pressure_ = "2", path_ = "20";
+  std::string gas_, gas_name_, specimen_;  // empty when not given
 };
 
 // Parses the arguments after "gas".
 GasParse ParseGasOptions(const std::vector<std::string_view>& args);
-
-extern const char kGasHelp[];
 
 }  // namespace mcsim

@@ -1,11 +1,11 @@
 #include "batch/layer_command.h"
 
 #include <cstdio>
-#include <iostream>
+#include <vector>
 
 #include "batch/bins_csv.h"
 #include "batch/command_output.h"
-#include "batch/json_writer.h"
+#include "batch/json_text.h"
 #include "batch/progress_bar.h"
 #include "batch/restarting_observer.h"
 #include "multilayer/engine/result_lines.h"
@@ -15,7 +15,7 @@
 namespace mcsim {
 namespace {
 
-using BatchObserver = RestartingObserver<layermc::LayerRun, layermc::Segment>;
+using BatchObserver = RestartingObserver<layermc::LayerRun>;
 
 }  // namespace
 
@@ -29,8 +29,10 @@ LayerOutcome RunLayer(const LayerOptions& options) {
   BatchObserver observer{outcome.seed, options.restart_out_of_plot, progress, outcome.params.run.tn};
   layermc::RunMemory memory;
   const InterruptKey interrupt_key;
-  outcome.result =
+  const layermc::LayerRunResult result =
       layermc::RunLayerSimulation(outcome.params, memory, options.width, options.height, outcome.run, observer);
+  layermc::ApplyRunResult(result, outcome.params, memory);
+  outcome.result = {.interrupted = result.interrupted, .attempts = result.attempts};
   return outcome;
 }
 
@@ -44,53 +46,41 @@ std::string LayerJson(const LayerOutcome& o) {
   const layermc::LayerRun& run = o.run;
   const layermc::PlotGeometry& g = run.geometry;
   const int ln = p.run.ln;
-  JsonWriter json;
-  json.BeginObject();
-  json.Key("seed").Value(o.seed);
+  Json json;
+  json["seed"] = o.seed;
 
-  json.Key("params").BeginObject();
-  json.Key("eo").Value(p.run.eo);
-  json.Key("tilt").Value(p.run.t);
-  json.Key("traj").Value(p.run.tn);
-  json.Key("films").BeginArray();
+  Json films = Json::array();
   for (int i = 0; i < ln; ++i) {
     const layermc::LayerParams& f = p.layers[i];
-    json.BeginObject().Key("name").Value(f.name.text.View()).Key("z").Value(f.z).Key("w").Value(f.w);
-    json.Key("rho").Value(f.rho).Key("t").Value(f.thickness).EndObject();
+    films.push_back({{"name", f.name.text.View()}, {"z", f.z}, {"w", f.w}, {"rho", f.rho}, {"t", f.thickness}});
   }
-  json.EndArray();
   const layermc::LayerParams& s = p.layers[ln];
-  json.Key("substrate").BeginObject().Key("name").Value(s.name.text.View()).Key("z").Value(s.z);
-  json.Key("w").Value(s.w).Key("rho").Value(s.rho).EndObject();
-  json.EndObject();
+  json["params"] = {{"eo", p.run.eo},
+                    {"tilt", p.run.t},
+                    {"traj", p.run.tn},
+                    {"films", films},
+                    {"substrate", {{"name", s.name.text.View()}, {"z", s.z}, {"w", s.w}, {"rho", s.rho}}}};
 
-  json.Key("geometry").BeginObject();
-  json.Key("width").Value(g.width).Key("height").Value(g.height);
-  json.Key("x_beam").Value(g.x_beam).Key("y_surface").Value(g.y_surface);
-  json.Key("top_y").BeginArray();
-  for (int i = 0; i <= ln; ++i) json.Value(g.top_y[i]);
-  json.EndArray();
-  json.Key("bottom_y").BeginArray();
-  for (int i = 0; i <= ln; ++i) json.Value(g.bottom_y[i]);
-  json.EndArray();
-  json.Key("scale_x").Value(g.scale_x).Key("scale_y").Value(g.scale_y);
-  json.Key("substrate_depth").Value(run.thick[ln]);
-  json.Key("attempts").Value(o.result.attempts);
-  json.EndObject();
+  json["geometry"] = {{"width", g.width},
+                      {"height", g.height},
+                      {"x_beam", g.x_beam},
+                      {"y_surface", g.y_surface},
+                      {"top_y", std::vector(g.top_y.begin(), g.top_y.begin() + ln + 1)},
+                      {"bottom_y", std::vector(g.bottom_y.begin(), g.bottom_y.begin() + ln + 1)},
+                      {"scale_x", g.scale_x},
+                      {"scale_y", g.scale_y},
+                      {"substrate_depth", run.thick[ln]},
+                      {"attempts", o.result.attempts}};
 
-  json.Key("tally").BeginObject();
-  json.Key("done").Value(run.tally.done).Key("bse").Value(run.tally.bse);
-  json.Key("interrupted").Bool(o.result.interrupted);
-  json.Key("pos_bins").Array(run.tally.pos_bins);
-  json.Key("neg_bins").Array(run.tally.neg_bins);
-  json.Key("energy_bins").Array(run.tally.energy_bins);
-  json.EndObject();
+  json["tally"] = {{"done", run.tally.done},
+                   {"bse", run.tally.bse},
+                   {"interrupted", o.result.interrupted},
+                   {"pos_bins", run.tally.pos_bins},
+                   {"neg_bins", run.tally.neg_bins},
+                   {"energy_bins", run.tally.energy_bins}};
 
-  json.Key("lines").BeginArray();
-  json.Value(layermc::HeaderLine(p.run)).Value(mcphysics::BsCoefficientLine(run.tally.bse, p.run.tn));
-  json.EndArray();
-  json.EndObject();
-  return json.Text();
+  json["lines"] = {layermc::HeaderLine(p.run), mcphysics::BsCoefficientLine(run.tally.bse, p.run.tn)};
+  return JsonText(json);
 }
 
 std::string LayerCsv(const LayerOutcome& o) {
@@ -103,14 +93,12 @@ std::string LayerCsv(const LayerOutcome& o) {
 
 int LayerCommand(const LayerOptions& options) {
   const LayerOutcome outcome = RunLayer(options);
-  if (outcome.result.interrupted)
-    std::cerr << "mcsim layer: interrupted after " << outcome.run.tally.done << " trajectories\n";
-  bool ok = true;
-  if (options.json_path != "-" && options.csv_path != "-")
-    std::cout << LayerResultText(outcome) << "seed = " << outcome.seed << '\n' << std::flush;
-  if (!options.json_path.empty()) ok = WriteOutput("layer", options.json_path, LayerJson(outcome)) && ok;
-  if (!options.csv_path.empty()) ok = WriteOutput("layer", options.csv_path, LayerCsv(outcome)) && ok;
-  return ok ? 0 : 1;
+  const std::string interruption =
+      outcome.result.interrupted ? "interrupted after " + std::to_string(outcome.run.tally.done) + " trajectories"
+                                 : "";
+  return FinishRun("layer", options,
+                   {interruption, LayerResultText(outcome), outcome.seed, [&] { return LayerJson(outcome); },
+                    [&] { return LayerCsv(outcome); }});
 }
 
 }  // namespace mcsim

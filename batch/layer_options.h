@@ -2,35 +2,45 @@
 // messages as LAYERMC's parameters dialog.
 #pragma once
 
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "batch/command_parse.h"
+#include "batch/run_options.h"
 #include "multilayer/engine/parameter_store.h"
 
 namespace mcsim {
 
-struct LayerOptions {
+struct LayerOptions : RunOptions {
   layermc::ParameterStore params;  // texts as given, numbers converted
-  std::optional<std::uint16_t> seed;
-  int width = 640;
-  int height = 480;
-  bool restart_out_of_plot = false;  // answer the restart question with Yes
-  std::string json_path;             // "-" for standard output
-  std::string csv_path;
-  bool help = false;
 };
 
-struct LayerParse {
-  std::optional<LayerOptions> options;
-  std::string error;  // what to print on standard error when options is empty
+using LayerParse = CommandParse<LayerOptions>;
+
+// The options of `mcsim layer` on its app: the texts as given until the
+// parse ends, then the specimen built from them.
+class LayerCommandLine {
+ public:
+  using Options = LayerOptions;
+
+  explicit LayerCommandLine(CLI::App& command);
+  LayerCommandLine(const LayerCommandLine&) = delete;
+  LayerCommandLine& operator=(const LayerCommandLine&) = delete;
+
+  // The film count and the shared options' check, then the conversion.
+  std::optional<std::string> Finish();
+
+  LayerOptions options;
+
+ private:
+  std::string eo_ = "15", tilt_ = "0", traj_ = "199";
+  std::vector<std::string> films_;
+  std::string substrate_;
 };
 
 // Parses the arguments after "layer".
 LayerParse ParseLayerOptions(const std::vector<std::string_view>& args);
-
-extern const char kLayerHelp[];
 
 }  // namespace mcsim

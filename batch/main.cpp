@@ -1,52 +1,83 @@
 // mcsim: the simulators' engines run headless, for scripted studies.
 #include <iostream>
+#include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
-#include "batch/depth_main.h"
-#include "batch/foil_main.h"
-#include "batch/gas_main.h"
-#include "batch/layer_main.h"
+#include "batch/command_line.h"
+#include "batch/depth_command.h"
+#include "batch/foil_command.h"
+#include "batch/gas_command.h"
+#include "batch/layer_command.h"
 
 namespace {
 
-using CommandMain = int (*)(const std::vector<std::string_view>&);
-
 struct Command {
-  std::string_view name;
-  CommandMain run;
+  const char* name;
+  std::string_view summary;  // its line in the usage text
+  std::unique_ptr<mcsim::BoundCommand> (*bind)(CLI::App&);
 };
 
-constexpr Command kCommands[] = {
-    {"layer", mcsim::LayerMain},
-    {"gas", mcsim::GasMain},
-    {"foil", mcsim::FoilMain},
-    {"depth", mcsim::DepthMain},
+const Command kCommands[] = {
+    {"layer", "electron trajectories through films on a substrate",
+     mcsim::Bind<mcsim::LayerCommandLine, mcsim::LayerCommand>},
+    {"gas", "primaries through the gas column of a low-vacuum microscope",
+     mcsim::Bind<mcsim::GasCommandLine, mcsim::GasCommand>},
+    {"foil", "trajectories through a foil or a bulk specimen under a tilted beam",
+     mcsim::Bind<mcsim::FoilCommandLine, mcsim::FoilCommand>},
+    {"depth", "X-ray depth distributions in a bulk element",
+     mcsim::Bind<mcsim::DepthCommandLine, mcsim::DepthCommand>},
 };
 
-constexpr char kUsage[] =
-    "Usage: mcsim COMMAND [options]\n"
-    "Commands:\n"
-    "  layer   electron trajectories through films on a substrate\n"
-    "  gas     primaries through the gas column of a low-vacuum microscope\n"
-    "  foil    trajectories through a foil or a bulk specimen under a tilted beam\n"
-    "  depth   X-ray depth distributions in a bulk element\n"
-    "Run 'mcsim COMMAND --help' for the options of a command.\n";
+std::string Usage() {
+  std::string usage = "Usage: mcsim COMMAND [options]\nCommands:\n";
+  for (const Command& command : kCommands) {
+    const std::string name = command.name;
+    usage += "  " + name + std::string(8 - name.size(), ' ') + std::string(command.summary) + '\n';
+  }
+  return usage +
+         "Run 'mcsim COMMAND --help' for the options of a command, 'mcsim --version'\n"
+         "for the version.\n";
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::vector<std::string_view> args(argv + 1, argv + argc);
-  if (args.empty()) {
-    std::cerr << kUsage;
-    return 2;
-  }
-  if (args[0] == "--help" || args[0] == "-h") {
-    std::cout << kUsage;
+  if (argc == 2 && std::string_view(argv[1]) == "--version") {
+    std::cout << "mcsim " MC_VERSION "\n";
     return 0;
   }
-  for (const Command& command : kCommands)
-    if (command.name == args[0]) return command.run({args.begin() + 1, args.end()});
-  std::cerr << "mcsim: unknown command '" << args[0] << "'\n" << kUsage;
+  const std::unique_ptr<CLI::App> mcsim = mcsim::NewMcsimApp();
+  std::vector<std::pair<CLI::App*, std::unique_ptr<mcsim::BoundCommand>>> commands;
+  for (const Command& command : kCommands) {
+    CLI::App& app = mcsim::AddCommand(*mcsim, command.name);
+    commands.emplace_back(&app, command.bind(app));
+  }
+  const std::string usage = Usage();
+  mcsim->formatter_fn([&usage](const CLI::App*, std::string, CLI::AppFormatMode) { return usage; });
+
+  const mcsim::ParsedArguments parsed = mcsim::ParseArguments(*mcsim, {argv + 1, argv + argc});
+  if (parsed.help) {
+    std::cout << parsed.message;
+    return 0;
+  }
+  if (!parsed.message.empty()) {
+    std::cerr << parsed.message << '\n';
+    return 2;
+  }
+  if (parsed.command == nullptr) {
+    if (!parsed.unknown_command.empty()) std::cerr << "mcsim: unknown command '" << parsed.unknown_command << "'\n";
+    std::cerr << usage;
+    return 2;
+  }
+  for (const auto& [app, command] : commands) {
+    if (app != parsed.command) continue;
+    if (const std::optional<std::string> refused = command->Finish()) {
+      std::cerr << mcsim::CommandMessage(*app, *refused) << '\n';
+      return 2;
+    }
+    return command->Run();
+  }
   return 2;
 }

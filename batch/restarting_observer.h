@@ -1,17 +1,18 @@
-// How mcsim watches a run that may restart at a deeper scale: one seed for
-// every attempt (so the printed seed replays restarts too), the restart
-// question answered from the options, progress on the terminal, and Ctrl-C as
-// the Escape key.
+// How mcsim watches a run that may restart at a deeper scale (a
+// simcore::RunObserver of the run): one seed for every attempt (so the
+// printed seed replays restarts too), the restart question answered from the
+// options, progress on the terminal, and Ctrl-C as the Escape key.
 #pragma once
 
 #include <cstdint>
 
 #include "batch/command_output.h"
 #include "batch/progress_bar.h"
+#include "simcore/trajectory_sink.h"
 
 namespace mcsim {
 
-template <class Run, class Segment>
+template <class Run>
 struct RestartingObserver {
   // Restarting is the user's "Yes"; beyond this many restarts the answer
   // turns to "No", so that a run always ends.
@@ -25,7 +26,7 @@ struct RestartingObserver {
 
   std::uint16_t AttemptSeed() { return seed; }
   void AttemptStarted(const Run&) {}
-  void DrawSegment(const Segment&) {}
+  void DrawSegment(const simcore::Segment&) {}
   bool PollEscape() { return InterruptKey::Pressed(); }
   bool AskRestart() { return restart && restarts++ < kMaxRestarts; }
   void TrajectoryFinished(const Run& run) { progress.Update(run.tally.done, total); }

@@ -4,23 +4,19 @@
 // segments and with one that records every segment.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-
 #include "bench/segment_sinks.h"
 #include "gaspath/engine/gas_parameter_store.h"
 #include "gaspath/engine/gas_run.h"
-#include "gaspath/engine/gas_tracers.h"
+#include "gaspath/tests/gas_test_runs.h"
+#include "simcore/testing/bulk_element.h"
 
 namespace {
 
 using namespace mcbench;
 using namespace vapormc;
 
-GasParameterStore DefaultConditions() {
-  GasParameterStore params;
-  params.ConvertTexts();
-  return params;
-}
+// The defaults: 10 kV through 2 Torr of air over 20 mm onto aluminium.
+GasParameterStore DefaultConditions() { return testing::Conditions("10", "2", "20"); }
 
 // 20 kV through 10 Torr of air over 10 mm onto gold.
 GasParameterStore DenseGasOnGold() {
@@ -28,9 +24,7 @@ GasParameterStore DenseGasOnGold() {
   params.run.eo_text.Reset("20");
   params.gas.p_text.Reset("10");
   params.gas.l_text.Reset("10");
-  params.specimen.z_text.Reset("79");
-  params.specimen.w_text.Reset("196.97");
-  params.specimen.rho_text.Reset("19.3");
+  simcore::testing::SetElement(params.specimen, simcore::testing::kGold);
   params.ConvertTexts();
   return params;
 }
@@ -39,22 +33,19 @@ GasParameterStore DenseGasOnGold() {
 // carries over between iterations.
 template <class Sink, GasParameterStore (*MakeConditions)()>
 void BM_Primary(benchmark::State& state) {
-  GasParameterStore params = MakeConditions();
-  GasRun run;
-  PrepareGasRun(run, params, GasRunMemory{}, 640, 480, kSeed);
+  const GasParameterStore params = MakeConditions();
+  GasRun run = testing::PreparedRun(params, kSeed);
   Sink sink;
   for (auto _ : state) {
-    const std::int32_t before = run.tally.bse_at_aperture;
-    if (TracePrimaryInGas(run, sink)) TraceSpecimen(run, sink, run.handover.e);
-    if (run.tally.bse_at_aperture != before) BookBseIntoHistograms(run.tally);
+    testing::RunPrimary(run, sink);
     sink.EndTrajectory();
     if (run.tally.done >= kTallyLimit) {
       state.PauseTiming();
-      PrepareGasRun(run, params, GasRunMemory{}, 640, 480, kSeed);
+      run = testing::PreparedRun(params, kSeed);
       state.ResumeTiming();
     }
   }
-  ReportSegments(state, sink.Segments());
+  ReportSegments(state, sink.segments);
 }
 
 BENCHMARK(BM_Primary<CountingSink, DefaultConditions>)->Name("DefaultAirOnAl10kV/Counting");

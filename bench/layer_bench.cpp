@@ -3,69 +3,44 @@
 // counts segments and with one that records every segment.
 #include <benchmark/benchmark.h>
 
-#include <cstdint>
-
 #include "bench/segment_sinks.h"
 #include "multilayer/engine/layer_run.h"
 #include "multilayer/engine/parameter_store.h"
-#include "multilayer/engine/plot_geometry.h"
-#include "simcore/substrate_depth.h"
 #include "multilayer/engine/trajectory.h"
+#include "multilayer/tests/test_runs.h"
+#include "simcore/testing/bulk_element.h"
 
 namespace {
 
 using namespace mcbench;
 using namespace layermc;
 
-// Converted parameters with the automatic substrate depth, and their plot layout.
-struct Specimen {
-  ParameterStore params;
-  PlotGeometry geometry;
-};
+ParameterStore DefaultSpecimen() { return ParameterStore{}; }
+ParameterStore BulkGold() { return testing::BulkSpecimen(simcore::testing::kGold, "20"); }
 
-Specimen Prepare(ParameterStore params) {
-  params.ConvertTexts();
-  const int ln = params.run.ln;
-  params.layers[ln].thickness = simcore::AutoSubstrateDepth(params.run.eo, params.layers[ln].rho);
-  return {params, ComputePlotGeometry(640, 480, params)};
-}
-
-Specimen DefaultSpecimen() { return Prepare(ParameterStore{}); }
-
-Specimen BulkGold() {
-  ParameterStore params;
-  params.run.eo_text.Reset("20");
-  params.run.ln_text.Reset("1");
-  for (int i = 0; i < 2; ++i) {
-    params.layers[i].z_text.Reset("79");
-    params.layers[i].w_text.Reset("196.967");
-    params.layers[i].rho_text.Reset("19.3");
-  }
-  return Prepare(params);
-}
-
-void StartRun(LayerRun& run, const Specimen& specimen) {
-  ResetRun(run, specimen.params, specimen.geometry, kSeed);
+// A first attempt with the automatic substrate depth, without out-of-plot checks.
+LayerRun StartedRun(const ParameterStore& params) {
+  LayerRun run = testing::StartedRun(params, kSeed);
   run.scale_check = false;
+  return run;
 }
 
 // One trajectory per iteration; the run state carries over between iterations.
-template <class Sink, Specimen (*MakeSpecimen)()>
+template <class Sink, ParameterStore (*MakeSpecimen)()>
 void BM_Trajectory(benchmark::State& state) {
-  const Specimen specimen = MakeSpecimen();
-  LayerRun run;
-  StartRun(run, specimen);
+  const ParameterStore params = MakeSpecimen();
+  LayerRun run = StartedRun(params);
   Sink sink;
   for (auto _ : state) {
     benchmark::DoNotOptimize(RunTrajectory(run, sink));
     sink.EndTrajectory();
     if (run.tally.done >= kTallyLimit) {
       state.PauseTiming();
-      StartRun(run, specimen);
+      run = StartedRun(params);
       state.ResumeTiming();
     }
   }
-  ReportSegments(state, sink.Segments());
+  ReportSegments(state, sink.segments);
 }
 
 BENCHMARK(BM_Trajectory<CountingSink, DefaultSpecimen>)->Name("Default15kV/Counting");

@@ -1,15 +1,14 @@
-// What the engine benchmarks run with: a sink that only counts segments, one
-// that records every segment without allocating in the timed loop, and the
-// counters they report. Both sinks answer every question an engine asks:
-// draw on, no Escape, no specimen marker.
+// What the engine benchmarks run with: the engines' test sinks (one only
+// counts, one also records the segments of each trajectory) and the counters
+// they report. The recording sink keeps its capacity from one trajectory to
+// the next, so the timed loop does not allocate.
 #pragma once
 
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
-#include <vector>
 
-#include "simcore/trajectory_sink.h"
+#include "simcore/testing/trajectory_sinks.h"
 
 namespace mcbench {
 
@@ -17,30 +16,10 @@ constexpr std::uint16_t kSeed = 1234;
 // Restart a run long before a 32-bit tally could overflow.
 constexpr std::int32_t kTallyLimit = 1 << 30;
 
-struct CountingSink {
-  std::int64_t segments = 0;
-  void DrawSegment(const simcore::Segment&) { ++segments; }
-  simcore::OutOfPlotAnswer OutOfPlot() { return simcore::OutOfPlotAnswer::kDraw; }
-  bool PollEscape() { return false; }
-  void DrawSpecimenMarker(double) {}
-  void EndTrajectory() {}
-  std::int64_t Segments() const { return segments; }
-};
+using simcore::testing::CountingSink;
 
-struct RecordingSink {
-  std::vector<simcore::Segment> segments;
-  std::int64_t total = 0;
-  RecordingSink() { segments.reserve(1 << 16); }
-  void DrawSegment(const simcore::Segment& s) { segments.push_back(s); }
-  simcore::OutOfPlotAnswer OutOfPlot() { return simcore::OutOfPlotAnswer::kDraw; }
-  bool PollEscape() { return false; }
-  void DrawSpecimenMarker(double) {}
-  // Keeps the capacity, so the timed loop does not allocate.
-  void EndTrajectory() {
-    total += static_cast<std::int64_t>(segments.size());
-    segments.clear();
-  }
-  std::int64_t Segments() const { return total; }
+struct RecordingSink : simcore::testing::RecordingSink {
+  RecordingSink() { recorded.reserve(1 << 16); }
 };
 
 // Trajectories per second, segments per second and per trajectory.

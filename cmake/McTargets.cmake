@@ -1,6 +1,8 @@
 # Small helpers so every subsystem declares its libraries, programs and tests
 # the same way.
 
+include(GNUInstallDirs)
+
 # Every program (and mcsim) is built into one directory, so that programs
 # launched from another one's Tools menu are found beside it, and the data
 # files copied there serve them all.
@@ -18,8 +20,15 @@ function(mc_add_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS} PRIVATE ${ARG_PRIVATE_DEPS})
 endfunction()
 
+# Where an installation puts the programs users start (bin) and the suite's
+# own helpers that must not be on PATH (libexec), as found in the installed
+# tree; the data files go to MC_INSTALL_DATADIR, where the programs look.
+set(MC_INSTALL_LIBEXECDIR "${CMAKE_INSTALL_LIBEXECDIR}/mcsuite")
+set(MC_INSTALL_DATADIR "${CMAKE_INSTALL_DATADIR}/mcsuite")
+
 # The copy of data/<file> in the program directory, made once however many
-# programs read it, and made again whenever data/<file> changes.
+# programs read it, and made again whenever data/<file> changes. Installed
+# once, in the data directory.
 function(_mc_data_file_target file out_target)
   string(MAKE_C_IDENTIFIER "mc_data_${file}" target)
   if(NOT TARGET ${target})
@@ -34,17 +43,19 @@ function(_mc_data_file_target file out_target)
       DEPENDS "${source}"
       COMMENT "Copying data/${file} beside the programs")
     add_custom_target(${target} DEPENDS "${copy}")
+    install(FILES "${source}" DESTINATION "${MC_INSTALL_DATADIR}")
   endif()
   set(${out_target} ${target} PARENT_SCOPE)
 endfunction()
 
 # mc_add_program(<name> SOURCES <files...> [DEPS <targets...>] [DATA <files of data/...>])
 # An executable in ${CMAKE_BINARY_DIR}/bin with the named data files beside it.
+# The programs of the suite's table (packaging/CMakeLists.txt) are installed.
 function(mc_add_program name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS;DATA" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS})
-  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${MC_PROGRAM_DIR}")
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${MC_PROGRAM_DIR}" MC_DATA "${ARG_DATA}")
   foreach(file IN LISTS ARG_DATA)
     _mc_data_file_target(${file} data_target)
     add_dependencies(${name} ${data_target})
@@ -100,8 +111,8 @@ endfunction()
 # the test entry of the platform layer that creates the application.
 function(mc_add_gui_test name)
   cmake_parse_arguments(ARG "" "" "SOURCES;DEPS" ${ARGN})
-  add_executable(${name} ${ARG_SOURCES} "${PROJECT_SOURCE_DIR}/shell/platform/tests/test_main.cpp")
-  target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest)
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_DEPS} platform_test_main GTest::gtest)
   gtest_discover_tests(${name}
     WORKING_DIRECTORY "${CMAKE_CURRENT_SOURCE_DIR}"
     PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=offscreen"

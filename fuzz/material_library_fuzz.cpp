@@ -73,8 +73,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (value_count != mcshell::kMaterialValueCount || !RecordsAreWhole(library, value_count)) return 0;
 
   const std::string name(fields[0]);
-  const std::array<std::string, mcshell::kMaterialValueCount> values = {std::string(fields[1]),
-                                                                      std::string(fields[2]), std::string(fields[3])};
+  const std::vector<std::string> values = {std::string(fields[1]), std::string(fields[2]), std::string(fields[3])};
   if (!mcshell::LibraryNameAllowed(name)) return 0;
   for (const std::string& value : values)
     if (!ValueWritable(value)) return 0;
@@ -87,7 +86,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     end = library.records[index].end;
   }
   std::optional<std::string> record;
-  if (operation != 2) record = mcshell::MaterialRecordText(name, values);
+  if (operation != 2) record = mcshell::LibraryRecordText(name, {" AN", " AW", " TD"}, values);
   const MaterialLibrary after =
       mcshell::ParseMaterialLibrary(mcshell::RewrittenLibraryBytes(library, begin, end, record), value_count);
   CheckOffsets(after, value_count);
@@ -96,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   MaterialRecord written;
   written.name = name;
-  written.values.assign(values.begin(), values.end());
+  written.values = values;
   switch (operation) {
     case 0:  // in place
       FUZZ_CHECK(new_records.size() == old_records.size());

@@ -1,12 +1,12 @@
 #include "simcore/bse_tally.h"
 
 #include "physics/round_half_up.h"
+#include "simcore/saturated_int.h"
 
 namespace simcore {
 
 int SpatialBin(int x_exit, BinFrame frame) {
-  return static_cast<int>(
-      mcphysics::RoundHalfUp(static_cast<double>(x_exit - frame.x_beam) * 80 / (frame.width - 40)));
+  return SaturatedInt(mcphysics::RoundHalfUp(static_cast<double>(x_exit - frame.x_beam) * 80 / (frame.width - 40)));
 }
 
 int EnergyBin(double e, double e0) {

@@ -26,7 +26,8 @@ struct BinFrame {
 };
 
 // Spatial bin of a surface exit at pixel column x_exit: 80 bins span the plot
-// between its 20-pixel margins.
+// between its 20-pixel margins. Saturated, so that a plot too narrow for its
+// margins bins every exit but the central one far outside -100..100.
 int SpatialBin(int x_exit, BinFrame frame);
 
 // Energy bin of an exit energy: the first a = 0, 1, ... with E0 - a E0/40 <= E,

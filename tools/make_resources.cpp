@@ -1,9 +1,13 @@
 // Draws the simulators' bitmaps and writes them as 16-colour BMP files under
 // the folder given (the repository's resources/): the icon-bar pictures
 // shared by all simulators in common/, LAYERMC's icon and start-up picture
-// in layermc/. Run by hand after a change; the files are committed.
+// in layermc/, DEPTHMC's buttons and start-up picture in depthmc/, FOILMC's
+// icon, library button and start-up picture in foilmc/, and every program's
+// own icon ICON_1 in its folder. Run by hand after a change; the files are
+// committed.
 //
 //   make_resources RESOURCES_DIR
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +21,7 @@
 #include "shell/platform/application.h"
 #include "shell/platform/font.h"
 #include "shell/platform/surface.h"
+#include "tools/program_icons.h"
 
 namespace {
 
@@ -124,6 +129,61 @@ void LayerGlyph(Surface& s, Point o, std::optional<Colour> flat) {
   s.Line({x + 6, y + 8}, {x + 3, y - 3}, Ink(flat, kDarkRed));
 }
 
+// A cell of the periodic table with an element symbol's strokes.
+void SpecimenGlyph(Surface& s, Point o, std::optional<Colour> flat) {
+  const int x = o.x + 6, y = o.y + 3;
+  for (int c = 0; c < 4; ++c) s.Rectangle({x + 5 * c, y, x + 5 * c + 5, y + 5}, Ink(flat, kShadow));
+  s.Fill({x + 5, y + 5, x + 15, y + 15}, Ink(flat, kWhite));
+  s.Rectangle({x + 5, y + 5, x + 15, y + 15}, Ink(flat, kDarkBlue));
+  s.Line({x + 8, y + 7}, {x + 8, y + 13}, Ink(flat, kRed));
+  s.Line({x + 8, y + 7}, {x + 12, y + 7}, Ink(flat, kRed));
+  s.Line({x + 8, y + 10}, {x + 11, y + 10}, Ink(flat, kRed));
+}
+
+// A bulk specimen with the beam and X-ray photon dots under its surface.
+void PhiRhoZGlyph(Surface& s, Point o, std::optional<Colour> flat) {
+  const int x = o.x + 5, y = o.y + 7;
+  s.Fill({x, y, x + 22, y + 10}, Ink(flat, kYellow));
+  s.Line({x, y}, {x + 22, y}, Ink(flat, kBlack));
+  s.Line({x + 11, o.y + 2}, {x + 11, y}, Ink(flat, kRed));
+  constexpr Point kDots[] = {{9, 2}, {12, 3}, {10, 5}, {13, 6}, {7, 4}, {15, 3}, {11, 8}, {8, 7}};
+  for (const Point& d : kDots) s.SetPixel({x + d.x, y + d.y}, Ink(flat, kDarkBlue));
+}
+
+// A phi(rho z) curve over a depth axis.
+void FChiGlyph(Surface& s, Point o, std::optional<Colour> flat) {
+  const int x = o.x + 6, y = o.y + 16;
+  s.Line({x, y}, {x + 21, y}, Ink(flat, kBlack));
+  s.Line({x, y}, {x, y - 13}, Ink(flat, kBlack));
+  constexpr int kLevels[] = {7, 10, 11, 10, 8, 6, 4, 2, 1, 0};
+  for (int i = 0; i + 1 < 10; ++i)
+    s.Line({x + 1 + 2 * i, y - kLevels[i]}, {x + 3 + 2 * i, y - kLevels[i + 1]}, Ink(flat, kDarkBlue));
+  for (int i = 0; i + 1 < 10; ++i)
+    s.Line({x + 1 + 2 * i, y - kLevels[i] / 2}, {x + 3 + 2 * i, y - kLevels[i + 1] / 2}, Ink(flat, kShadow));
+}
+
+// A thin foil with the beam spreading through it.
+void FoilGlyph(Surface& s, Point o, std::optional<Colour> flat) {
+  const int x = o.x + 5, y = o.y + 8;
+  s.Fill({x, y, x + 22, y + 4}, Ink(flat, kCyan));
+  s.Line({x, y}, {x + 22, y}, Ink(flat, kShadow));
+  s.Line({x, y + 4}, {x + 22, y + 4}, Ink(flat, kShadow));
+  s.Line({x + 11, o.y + 2}, {x + 11, y}, Ink(flat, kRed));
+  s.Line({x + 11, y}, {x + 6, o.y + 18}, Ink(flat, kDarkRed));
+  s.Line({x + 11, y}, {x + 11, o.y + 18}, Ink(flat, kRed));
+  s.Line({x + 11, y}, {x + 16, o.y + 18}, Ink(flat, kDarkRed));
+}
+
+// A library of material records: three books on a shelf.
+void LibraryGlyph(Surface& s, Point o, std::optional<Colour> flat) {
+  const int x = o.x + 8, y = o.y + 3;
+  s.Fill({x, y + 2, x + 5, y + 14}, Ink(flat, kDarkBlue));
+  s.Fill({x + 6, y, x + 11, y + 14}, Ink(flat, kDarkGreen));
+  s.Fill({x + 12, y + 3, x + 17, y + 14}, Ink(flat, kDarkRed));
+  s.Line({x - 2, y + 14}, {x + 19, y + 14}, Ink(flat, kBlack));
+  for (const int left : {x, x + 6, x + 12}) s.Line({left + 1, y + 6}, {left + 4, y + 6}, Ink(flat, kYellow));
+}
+
 // The filler: a sunken white field that the hint is written into.
 Surface Filler(State state) {
   Surface s(1280, 20);
@@ -190,6 +250,92 @@ Surface StartupPicture() {
   return s;
 }
 
+// DEPTHMC's start-up picture: a bulk specimen with photon dots and a phi(rho
+// z) curve beside it.
+Surface DepthStartupPicture() {
+  Surface s(244, 205, kWhite);
+  s.Rectangle({0, 0, 244, 205}, kDarkBlue);
+  s.Rectangle({2, 2, 242, 203}, kDarkBlue);
+  const auto title = platform::Font::Create("DejaVu Sans", 20);
+  const auto small = platform::Font::Create("DejaVu Sans", 12);
+  const platform::Font& title_font = title ? *title : platform::Font::Default();
+  const platform::Font& text_font = small ? *small : platform::Font::Default();
+  const auto centred = [&](int y, std::string_view text, Colour colour, const platform::Font& font) {
+    const int w = platform::TextExtent(text, font).width;
+    s.TextOut({(244 - w) / 2, y}, text, colour, kWhite, font);
+  };
+  centred(10, "DEPTHMC", kDarkBlue, title_font);
+  centred(38, "Phi-Ro-Z Monte Carlo Simulation", kBlack, text_font);
+
+  const int surface_row = 80;
+  s.Fill({16, surface_row, 120, 188}, kFace);
+  s.Rectangle({16, surface_row, 120, 188}, kBlack);
+  s.Line({68, 62}, {68, surface_row}, kRed);
+  Walk walk;
+  for (int dot = 0; dot < 260; ++dot) {
+    const double depth = walk.Next() * walk.Next() * 90;
+    const double spread = (walk.Next() - 0.5) * (10 + depth);
+    const Colour colour = dot % 3 == 0 ? kDarkGreen : kDarkBlue;
+    s.SetPixel({68 + static_cast<int>(spread), surface_row + 2 + static_cast<int>(depth)}, colour);
+  }
+  // The curve: rising from the surface to its peak, then falling away.
+  const int left = 134, bottom = 188;
+  s.Line({left, bottom}, {228, bottom}, kBlack);
+  s.Line({left, bottom}, {left, surface_row}, kBlack);
+  Point previous{left + 1, bottom - 50};
+  for (int x = 1; x < 92; ++x) {
+    const double t = x / 30.0;
+    const int level = static_cast<int>(50 + 40 * t * std::exp(1 - t) - 10 * t);
+    const Point next{left + 1 + x, bottom - std::max(level * (92 - x) / 92, 0)};
+    s.Line(previous, next, kDarkBlue);
+    previous = next;
+  }
+  s.TextOut({left + 4, surface_row - 14}, "Phi(Ro*Z)", kDarkBlue, kWhite, text_font);
+  return s;
+}
+
+// FOILMC's start-up picture: a foil under the beam, the trajectories
+// spreading through it and a few coming back.
+Surface FoilStartupPicture() {
+  Surface s(253, 221, kWhite);
+  s.Rectangle({0, 0, 253, 221}, kDarkBlue);
+  s.Rectangle({2, 2, 251, 219}, kDarkBlue);
+  const auto title = platform::Font::Create("DejaVu Sans", 20);
+  const auto small = platform::Font::Create("DejaVu Sans", 12);
+  const platform::Font& title_font = title ? *title : platform::Font::Default();
+  const platform::Font& text_font = small ? *small : platform::Font::Default();
+  const auto centred = [&](int y, std::string_view text, Colour colour, const platform::Font& font) {
+    const int w = platform::TextExtent(text, font).width;
+    s.TextOut({(253 - w) / 2, y}, text, colour, kWhite, font);
+  };
+  centred(10, "FOILMC", kDarkBlue, title_font);
+  centred(38, "Single Scattering", kBlack, text_font);
+  centred(54, "Monte Carlo Simulation", kBlack, text_font);
+
+  const int left = 20, right = 233, top = 110, bottom = 150;
+  s.Fill({left, top, right, bottom}, kCyan);
+  s.Line({left, top}, {right, top}, kBlack);
+  s.Line({left, bottom}, {right, bottom}, kBlack);
+  const Point entry{126, top};
+  s.Line({126, 84}, entry, kRed);
+  Walk walk;
+  for (int electron = 0; electron < 16; ++electron) {
+    double x = entry.x, y = entry.y, angle = 1.5708;
+    for (int step = 0; step < 20; ++step) {
+      angle += (walk.Next() - 0.5) * 1.0;
+      const double nx = x + 6 * std::cos(angle), ny = y + 6 * std::sin(angle);
+      const Colour colour = step < 6 ? kRed : step < 12 ? kDarkRed : kBlack;
+      s.Line({static_cast<int>(x), static_cast<int>(y)}, {static_cast<int>(nx), static_cast<int>(ny)}, colour);
+      x = nx;
+      y = ny;
+      if (y < top - 20 || y > 200 || x < left || x > right - 1) break;
+    }
+  }
+  s.TextOut({left + 4, 206}, "  Thick(A)=500", kBlack, kWhite, text_font);
+  s.TextOut({130, 206}, "Broadening = 118 A", kDarkBlue, kWhite, text_font);
+  return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -202,6 +348,8 @@ int main(int argc, char** argv) {
   const std::filesystem::path root = argv[1];
   std::filesystem::create_directories(root / "common");
   std::filesystem::create_directories(root / "layermc");
+  std::filesystem::create_directories(root / "depthmc");
+  std::filesystem::create_directories(root / "foilmc");
 
   struct ButtonFamily {
     std::filesystem::path folder;
@@ -215,6 +363,11 @@ int main(int argc, char** argv) {
       {"common", "Print", 32, PrinterGlyph},
       {"common", "Copy", 32, CopyGlyph},
       {"layermc", "Icon", 32, LayerGlyph},
+      {"depthmc", "Specimen", 32, SpecimenGlyph},
+      {"depthmc", "PRZ", 32, PhiRhoZGlyph},
+      {"depthmc", "Fchi", 32, FChiGlyph},
+      {"foilmc", "Icon", 32, FoilGlyph},
+      {"foilmc", "Data", 32, LibraryGlyph},
   };
   const std::pair<State, const char*> states[] = {{State::kUp, "Up"}, {State::kDown, "Dn"}, {State::kInactive, "In"}};
   bool ok = true;
@@ -228,5 +381,11 @@ int main(int argc, char** argv) {
     ok &= Write(root / "common" / (std::string("Space") + suffix + ".bmp"), Filler(state));
   }
   ok &= Write(root / "layermc" / "IBMP_1.bmp", StartupPicture());
+  ok &= Write(root / "depthmc" / "IBMP_1.bmp", DepthStartupPicture());
+  ok &= Write(root / "foilmc" / "IBMP_1.bmp", FoilStartupPicture());
+  for (const tools::ProgramIcon& icon : tools::ProgramIcons()) {
+    std::filesystem::create_directories(root / icon.folder);
+    ok &= Write(root / icon.folder / "ICON_1.bmp", icon.picture);
+  }
   return ok ? 0 : 1;
 }

@@ -23,12 +23,14 @@ std::string ReadFile(const std::string& path) {
   return text.str();
 }
 
-// Runs mcsim with `args` (already quoted for the shell).
-ProgramRun Mcsim(const std::string& args) {
+// Runs mcsim with `args` (already quoted for the shell), in `directory` when
+// one is given.
+ProgramRun Mcsim(const std::string& args, const std::string& directory = "") {
   // Per process: CTest runs the cases of this file side by side.
   const std::string stem = ::testing::TempDir() + "mcsim_" + std::to_string(getpid());
   const std::string out = stem + ".out", err = stem + ".err";
-  const std::string command = std::string(MCSIM_PATH) + " " + args + " >" + out + " 2>" + err;
+  const std::string cd = directory.empty() ? "" : "cd '" + directory + "' && ";
+  const std::string command = cd + MCSIM_PATH + " " + args + " >" + out + " 2>" + err;
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
 }
@@ -92,6 +94,15 @@ TEST(McsimProgram, EveryCommandReplaysItsSeedAndRefusesBadValues) {
   }
 }
 
+TEST(McsimProgram, DepthFindsTheDataFilesBesideItselfFromAnyDirectory) {
+  const ProgramRun run = Mcsim("depth --element 79 --eo 25 --traj 5 --seed 3", ::testing::TempDir());
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.out.find("seed = 3"), std::string::npos) << run.out;
+  const ProgramRun elsewhere = Mcsim("depth --element 79 --data /nonexistent-dir");
+  EXPECT_EQ(elsewhere.status, 1);
+  EXPECT_EQ(elsewhere.err.rfind("mcsim depth: no usable an_data in /nonexistent-dir\n", 0), 0u) << elsewhere.err;
+}
+
 TEST(McsimProgram, HelpListsTheOptions) {
   const ProgramRun run = Mcsim("layer --help");
   EXPECT_EQ(run.status, 0);
@@ -99,6 +110,29 @@ TEST(McsimProgram, HelpListsTheOptions) {
                              "--out-of-plot", "--json", "--csv"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
   EXPECT_EQ(Mcsim("--help").status, 0);
+}
+
+TEST(McsimProgram, UsageNamesEveryCommand) {
+  const ProgramRun help = Mcsim("--help");
+  EXPECT_EQ(help.status, 0);
+  EXPECT_EQ(help.out.rfind("Usage: mcsim COMMAND [options]\nCommands:\n  layer   electron trajectories", 0), 0u)
+      << help.out;
+  for (const char* command : {"\n  gas     ", "\n  foil    ", "\n  depth   "})
+    EXPECT_NE(help.out.find(command), std::string::npos) << command;
+  const ProgramRun none = Mcsim("");
+  EXPECT_EQ(none.out, "");
+  EXPECT_EQ(none.err, help.out);
+  const ProgramRun unknown = Mcsim("nope --eo 5");
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.err, "mcsim: unknown command 'nope'\n" + help.out);
+  const ProgramRun version = Mcsim("--version");
+  EXPECT_EQ(version.status, 0);
+  EXPECT_EQ(version.out.rfind("mcsim 1.", 0), 0u) << version.out;
+  for (const char* command : {"gas", "foil", "depth"}) {
+    const ProgramRun run = Mcsim(std::string(command) + " -h");
+    EXPECT_EQ(run.status, 0) << command;
+    EXPECT_EQ(run.out.rfind("Usage: mcsim " + std::string(command) + " [options]\n", 0), 0u) << run.out;
+  }
 }
 
 TEST(McsimProgram, WritesBinsAsCsvAndJsonFiles) {

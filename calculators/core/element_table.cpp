@@ -28,4 +28,10 @@ const std::array<ElementRow, kElementCount> ElementTable = {{
     {89, "Ac", 227}, {90, "Th", 232.038}, {91, "Pa", 231.036}, {92, "U", 238.029},
 }};
 
+std::array<std::string_view, kElementCount> ElementSymbols() {
+  std::array<std::string_view, kElementCount> symbols;
+  for (const ElementRow& row : ElementTable) symbols[row.z - 1] = row.symbol;
+  return symbols;
+}
+
 }  // namespace calculators

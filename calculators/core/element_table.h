@@ -19,4 +19,7 @@ inline constexpr int kElementCount = 92;
 // Row i holds the element with atomic number i + 1.
 extern const std::array<ElementRow, kElementCount> ElementTable;
 
+// The symbols alone, symbol of Z at index Z - 1: the periodic table's buttons.
+std::array<std::string_view, kElementCount> ElementSymbols();
+
 }  // namespace calculators

@@ -1,6 +1,7 @@
 #include "depthdist/engine/parameter_checks.h"
 
 #include "physics/text_number.h"
+#include "simcore/warning_texts.h"
 
 namespace depthmc {
 
@@ -8,8 +9,8 @@ std::string_view WarningText(DialogResult result) {
   switch (result) {
     case DialogResult::kEo: return "Input a proper value!\n         (1<=Eo<=500)";
     case DialogResult::kName: return "Please use Specimen Selection Dialog\nfor getting a specimen name.";
-    case DialogResult::kDensity: return "Input a proper value!\n           (0<Rho<23)";
-    case DialogResult::kTilt: return "Input a proper value!\n            (0<=T<90)";
+    case DialogResult::kDensity: return simcore::kDensityWarning;
+    case DialogResult::kTilt: return simcore::kTiltWarning;
     case DialogResult::kTrajectories: return "Input a proper value!\n      (N=1,2,..,1000)";
     case DialogResult::kTakeoff: return "Input a proper value!\n           (0<Phi<90)";
     case DialogResult::kNone:
@@ -21,9 +22,6 @@ std::string_view WarningText(DialogResult result) {
 }
 
 bool EoAccepted(double eo) { return eo >= 1 && eo <= 500; }
-bool DensityWhileTyping(double rho) { return rho >= 0 && rho < 23; }
-bool DensityOnConfirmation(double rho) { return DensityWhileTyping(rho) && rho != 0; }
-bool TiltAccepted(double t) { return t >= 0 && t < 90; }
 
 bool TrajectoriesAccepted(std::string_view text) {
   const int n = mcphysics::Atoi(text);

@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "simcore/shared_checks.h"
+
 namespace depthmc {
 
 // Why the parameters dialog closed; also selects the warning to show.
@@ -23,13 +25,15 @@ enum class DialogResult {
 // The text of the "WARNING" box for a result; empty for results that show none.
 std::string_view WarningText(DialogResult result);
 
-// Checks as a field applies them while it is typed. A density or take-off
-// angle of 0 passes there, so that a value can be typed digit by digit, and
-// is refused when the dialog is confirmed.
+// The density and the tilt are checked as in the other simulators.
+using simcore::DensityOnConfirmation;
+using simcore::DensityWhileTyping;
+using simcore::TiltAccepted;
+
+// Checks as a field applies them while it is typed. A take-off angle of 0
+// passes there, so that a value can be typed digit by digit, and is refused
+// when the dialog is confirmed.
 bool EoAccepted(double eo);
-bool DensityWhileTyping(double rho);
-bool DensityOnConfirmation(double rho);
-bool TiltAccepted(double t);
 bool TrajectoriesAccepted(std::string_view text);
 bool TakeoffWhileTyping(double angle);
 bool TakeoffOnConfirmation(double angle);

@@ -2,12 +2,17 @@
 // one in DEPTHMC and in ELEMXRAY.
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
 namespace xraydata {
 
 enum class XrayFile { kAn, kAw, kAro, kKa, kLa, kMa, kKab, kLab, kMab };
+
+inline constexpr std::array kAllXrayFiles = {XrayFile::kAn, XrayFile::kAw,  XrayFile::kAro,
+                                             XrayFile::kKa, XrayFile::kLa,  XrayFile::kMa,
+                                             XrayFile::kKab, XrayFile::kLab, XrayFile::kMab};
 
 // The name the file is opened under: "an_data", "aw_data", ...
 std::string_view FileName(XrayFile file);

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <span>
 
 namespace xraydata {
 namespace {
@@ -63,21 +64,45 @@ SpecimenLookup LookupSpecimenName(const std::filesystem::path& directory, double
   return LookupSpecimenName(FilesIn(directory), z);
 }
 
-EdgeAndLineLookup ReadEdgeAndLineData(const XrayFileOpener& open, int n) {
-  EdgeAndLineData data;
-  const std::array<std::pair<XrayFile, double*>, 6> reads = {{
-      {XrayFile::kKab, &data.k_edge},
-      {XrayFile::kLab, &data.l_edge},
-      {XrayFile::kMab, &data.m_edge},
-      {XrayFile::kKa, &data.k_line},
-      {XrayFile::kLa, &data.l_line},
-      {XrayFile::kMa, &data.m_line},
-  }};
+namespace {
+
+std::optional<FileFailure> ReadValues(const XrayFileOpener& open, int n,
+                                      std::span<const std::pair<XrayFile, double*>> reads) {
   for (const auto& [file, value] : reads) {
     const ElementValue read = NumberOf(open, file, n);
-    if (read.status != LookupStatus::kFound) return {std::nullopt, FileFailure{file, read.status}};
+    if (read.status != LookupStatus::kFound) return FileFailure{file, read.status};
     *value = read.value;
   }
+  return std::nullopt;
+}
+
+std::optional<FileFailure> ReadEdgeData(const XrayFileOpener& open, int n, EdgeAndLineData& data) {
+  const std::array<std::pair<XrayFile, double*>, 3> reads = {
+      {{XrayFile::kKab, &data.k_edge}, {XrayFile::kLab, &data.l_edge}, {XrayFile::kMab, &data.m_edge}}};
+  return ReadValues(open, n, reads);
+}
+
+std::optional<FileFailure> ReadLineData(const XrayFileOpener& open, int n, EdgeAndLineData& data) {
+  const std::array<std::pair<XrayFile, double*>, 3> reads = {
+      {{XrayFile::kKa, &data.k_line}, {XrayFile::kLa, &data.l_line}, {XrayFile::kMa, &data.m_line}}};
+  return ReadValues(open, n, reads);
+}
+
+}  // namespace
+
+std::optional<FileFailure> ReadEdgeData(const std::filesystem::path& directory, int n, EdgeAndLineData& data) {
+  return ReadEdgeData(FilesIn(directory), n, data);
+}
+
+std::optional<FileFailure> ReadLineData(const std::filesystem::path& directory, int n, EdgeAndLineData& data) {
+  return ReadLineData(FilesIn(directory), n, data);
+}
+
+EdgeAndLineLookup ReadEdgeAndLineData(const XrayFileOpener& open, int n) {
+  EdgeAndLineData data;
+  std::optional<FileFailure> failure = ReadEdgeData(open, n, data);
+  if (!failure) failure = ReadLineData(open, n, data);
+  if (failure) return {std::nullopt, failure};
   return {data, std::nullopt};
 }
 

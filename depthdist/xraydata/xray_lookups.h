@@ -77,6 +77,14 @@ struct EdgeAndLineLookup {
   std::optional<FileFailure> failure;
 };
 
+// The edge energies from KAB_DATA, LAB_DATA and MAB_DATA, and the line
+// energies from KA_DATA, LA_DATA and MA_DATA, each in this order into `data`;
+// the first file that cannot be opened or holds no usable record n stops the
+// reading and is returned. A run reads the edges first, since a beam that
+// excites no line needs no line energies.
+std::optional<FileFailure> ReadEdgeData(const std::filesystem::path& directory, int n, EdgeAndLineData& data);
+std::optional<FileFailure> ReadLineData(const std::filesystem::path& directory, int n, EdgeAndLineData& data);
+
 // Reads KAB_DATA, LAB_DATA, MAB_DATA, KA_DATA, LA_DATA and MA_DATA in this
 // order; the first file that cannot be opened or holds no usable record n
 // stops the lookup, and what was read before is discarded.

@@ -1,11 +1,13 @@
 // The accepted ranges of VAPORMC's parameters, zooming-out factor and gas
-// library entries, and the warnings that name them. The checks VAPORMC shares
-// with LAYERMC (beam voltage, trajectory count, atomic weight, density) are
-// LAYERMC's (multilayer/engine/parameter_checks.h).
+// library entries, and the warnings that name them. The beam voltage,
+// trajectory count, atomic weight and density are checked as in the other
+// simulators (simcore/shared_checks.h).
 #pragma once
 
 #include <cstdint>
 #include <string_view>
+
+#include "simcore/warning_texts.h"
 
 namespace vapormc {
 
@@ -26,9 +28,9 @@ enum class GasParamState : std::int16_t {
 // The text of the "WARNING" box for a state; empty for states that show none.
 std::string_view WarningText(GasParamState state);
 
-// Warnings of the zooming-out factor dialog and of the gas library's density;
-// the gas atomic number's warning is LAYERMC's atomic-number warning.
+// Warnings of the zooming-out factor dialog and of the gas library.
 inline constexpr std::string_view kZoomFactorWarning = "Input a proper value!\n          (1<=F<=100)";
+inline constexpr std::string_view kGasAtomicNumberWarning = simcore::kAtomicNumberTo92Warning;
 inline constexpr std::string_view kGasDensityWarning = "Input a proper value!\n      (0.089<Rho<10)";
 
 // The pressure's lower limit of 0.02 Torr is only refused on confirmation,

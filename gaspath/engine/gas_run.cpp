@@ -17,15 +17,14 @@ void PrepareGasRun(GasRun& run, GasParameterStore& params, const GasRunMemory& m
   run.tally = {};
   run.handover = {};
   run.fixed_bulk_depth.reset();
-  if (memory.same_scale && params.run.f == memory.previous_f) run.fixed_bulk_depth = memory.previous_bulk_depth;
+  if (memory.same_scale && params.run.f == memory.previous_f) run.fixed_bulk_depth = memory.previous_depth;
   run.bulk_depth = 0;
   run.marker_drawn = false;
   run.escape_pressed = false;
 }
 
 void ReachAperture(GasTally& tally, const GasPlotGeometry& geometry, double e0, int x_a, double e) {
-  tally.last_position_bin =
-      SaturatedInt(mcphysics::RoundHalfUp(static_cast<double>(x_a - geometry.x_beam) * 80 / (geometry.width - 40)));
+  tally.last_position_bin = simcore::SpatialBin(x_a, {geometry.x_beam, geometry.width});
   // Bin 0 holds the energies near E0 and bin 40 those near 0, as the E(BSE)
   // graph reads them: the rounded 40 E / E0 counts from the other end.
   tally.last_energy_bin = kEnergyBins - 1 - static_cast<int>(mcphysics::RoundHalfUp(40 * e / e0));
@@ -38,13 +37,6 @@ void BookBseIntoHistograms(GasTally& tally) {
   else if (p >= 0 && p < kSpatialBins) ++tally.pos_bins[p];
   // A BSE never gains energy, so its bin lies within 0 to 40.
   ++tally.energy_bins[tally.last_energy_bin];
-}
-
-int SaturatedInt(double v) {
-  constexpr double kLimit = 1e9;
-  if (!(v > -kLimit)) return static_cast<int>(-kLimit);
-  if (v > kLimit) return static_cast<int>(kLimit);
-  return static_cast<int>(v);
 }
 
 }  // namespace vapormc

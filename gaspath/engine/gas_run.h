@@ -12,11 +12,14 @@
 #include "gaspath/engine/gas_plot_geometry.h"
 #include "physics/random_table.h"
 #include "simcore/bse_tally.h"
+#include "simcore/run_memory.h"
+#include "simcore/saturated_int.h"
 
 namespace vapormc {
 
 using simcore::kEnergyBins;   // 0 to 40
 using simcore::kSpatialBins;  // 0 to +100, and -1 to -100
+using simcore::SaturatedInt;
 constexpr int kProfileCoarseBins = 101;  // bins 0 to 99 are filled
 constexpr int kProfileFineBins = 11;
 
@@ -45,14 +48,13 @@ struct GasHandover {
   int pen = 0;   // red of the last segment drawn
 };
 
-// What survives from one run to the next.
-struct GasRunMemory {
-  double previous_e0 = 0;          // of the last run that chose its own scale
-  double previous_l_a = 0;         // its gas path, angstrom
-  double previous_f = 0;           // its zooming-out factor
-  double previous_bulk_depth = 0;  // specimen region depth of its last trajectory, angstrom
-  bool same_scale = false;         // this run reuses that scale; cleared after every run
-  bool shown_name = false;         // the last run's specimen came from the library
+// What survives from one run to the next: besides the beam voltage and the
+// scale, the depth being the specimen region depth of the last trajectory of
+// the last run that chose its own scale, that run's gas path and zoom.
+struct GasRunMemory : simcore::RunMemory {
+  double previous_l_a = 0;  // gas path, angstrom
+  double previous_f = 0;    // zooming-out factor
+  bool shown_name = false;  // the last run's specimen came from the library
 };
 
 struct GasRun {
@@ -80,10 +82,5 @@ void ReachAperture(GasTally& tally, const GasPlotGeometry& geometry, double e0, 
 
 // Books the last BSE into the histograms; position bins beyond -100..100 are dropped.
 void BookBseIntoHistograms(GasTally& tally);
-
-// A whole-valued pixel coordinate or bin that may lie far outside any plot (a
-// grazing flight): saturated well inside the int range, so that sums of two
-// stay defined; the surface clips what it cannot show.
-int SaturatedInt(double v);
 
 }  // namespace vapormc

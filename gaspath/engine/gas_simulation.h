@@ -10,6 +10,7 @@
 #include "gaspath/engine/gas_parameter_store.h"
 #include "gaspath/engine/gas_run.h"
 #include "gaspath/engine/gas_tracers.h"
+#include "simcore/run_memory.h"
 
 namespace vapormc {
 
@@ -22,9 +23,8 @@ concept GasRunObserver = GasSink<O> && requires(O observer, const GasRun& run) {
   { observer.PrimaryFinished(run) };
 };
 
-struct GasSimulationResult {
-  bool interrupted = false;  // stopped by the Escape key
-};
+// A gas-path run never restarts: it is one attempt.
+using simcore::SimulationResult;
 
 // Runs params.run.n primaries (fewer when interrupted) with the converted
 // numbers of `params`, laid out for a client of width x height, from `seed`.
@@ -32,11 +32,12 @@ struct GasSimulationResult {
 // and `memory` holds this run's scale and whether its specimen came from the
 // library.
 template <GasRunObserver Observer>
-GasSimulationResult RunGasPathSimulation(GasParameterStore& params, GasRunMemory& memory, int width, int height,
-                                         std::uint16_t seed, GasRun& run, Observer& observer) {
+SimulationResult RunGasPathSimulation(GasParameterStore& params, GasRunMemory& memory, int width, int height,
+                                      std::uint16_t seed, GasRun& run, Observer& observer) {
   PrepareGasRun(run, params, memory, width, height, seed);
   observer.RunStarted(run);
-  GasSimulationResult result;
+  SimulationResult result;
+  result.attempts = 1;
   while (run.tally.done < params.run.n) {
     const std::int32_t bse_before = run.tally.bse_at_aperture;
     if (TracePrimaryInGas(run, observer)) TraceSpecimen(run, observer, run.handover.e);
@@ -49,12 +50,10 @@ GasSimulationResult RunGasPathSimulation(GasParameterStore& params, GasRunMemory
   }
   if (result.interrupted) params.RecordCompletedPrimaries(run.tally.done);
   if (!memory.same_scale) {
-    memory.previous_e0 = params.run.eo;
     memory.previous_l_a = run.constants.l_a;
     memory.previous_f = params.run.f;
-    memory.previous_bulk_depth = run.bulk_depth;
   }
-  memory.same_scale = false;
+  memory.EndRun(params.run.eo, run.bulk_depth);
   memory.shown_name = params.specimen.from_library;
   params.specimen.from_library = false;
   return result;

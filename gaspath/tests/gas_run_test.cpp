@@ -51,7 +51,7 @@ TEST(GasRun, SameScaleKeepsThePreviousPathAndDepthWhenTheZoomIsUnchanged) {
   };
   for (const Case& c : kCases) {
     GasParameterStore params;
-    const GasRunMemory memory{12, 35e7, c.previous_f, 4321, c.same_scale, false};
+    const GasRunMemory memory{{12, 4321, c.same_scale}, 35e7, c.previous_f, false};
     GasRun run;
     PrepareGasRun(run, params, memory, 640, 480, 1);
     EXPECT_EQ(run.constants.l_a, c.l_a) << "same scale " << c.same_scale << " F " << c.previous_f;
@@ -98,15 +98,6 @@ TEST(GasRun, BseAtTheApertureIsBinnedAndBooked) {
     EXPECT_EQ(tally.neg_bins, expected.neg_bins) << "x_a " << c.x_a;
     EXPECT_EQ(tally.energy_bins[c.energy_bin], 1) << "x_a " << c.x_a;
   }
-}
-
-TEST(GasRun, PixelsOfFarFlightsSaturate) {
-  struct Case {
-    double v;
-    int pixel;
-  };
-  constexpr Case kCases[] = {{0, 0}, {-5, -5}, {1e15, 1000000000}, {-1e15, -1000000000}};
-  for (const Case& c : kCases) EXPECT_EQ(SaturatedInt(c.v), c.pixel) << c.v;
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ TEST(GasSimulation, RunsTheRequestedPrimariesAndRemembersTheScale) {
   GasRunMemory memory;
   GasRun run;
   ScriptedObserver observer;
-  const GasSimulationResult result = RunGasPathSimulation(params, memory, 640, 480, 77, run, observer);
+  const SimulationResult result = RunGasPathSimulation(params, memory, 640, 480, 77, run, observer);
   EXPECT_FALSE(result.interrupted);
   EXPECT_EQ(run.tally.done, 199);
   EXPECT_EQ(observer.started, 1);
@@ -47,7 +47,7 @@ TEST(GasSimulation, RunsTheRequestedPrimariesAndRemembersTheScale) {
   EXPECT_EQ(memory.previous_e0, 10);
   EXPECT_EQ(memory.previous_l_a, 20e7);
   EXPECT_EQ(memory.previous_f, 1.0);
-  EXPECT_EQ(memory.previous_bulk_depth, run.bulk_depth);
+  EXPECT_EQ(memory.previous_depth, run.bulk_depth);
   EXPECT_GT(run.bulk_depth, 0);
   EXPECT_TRUE(memory.shown_name);
   EXPECT_FALSE(params.specimen.from_library);
@@ -74,7 +74,7 @@ TEST(GasSimulation, EscapeStopsAfterThePrimaryAndKeepsTheCompletedCount) {
   GasRun run;
   ScriptedObserver observer;
   observer.escape_from_poll = 40;
-  const GasSimulationResult result = RunGasPathSimulation(params, memory, 640, 480, 12, run, observer);
+  const SimulationResult result = RunGasPathSimulation(params, memory, 640, 480, 12, run, observer);
   EXPECT_TRUE(result.interrupted);
   EXPECT_GT(run.tally.done, 0);
   EXPECT_LT(run.tally.done, 199);
@@ -87,7 +87,7 @@ TEST(GasSimulation, SameScaleReusesThePathAndDepthAndKeepsTheMemory) {
   GasParameterStore params = Converted();
   params.gas.l = 50;  // changed in the dialog, but the previous scale wins
   params.run.eo = 5;
-  GasRunMemory memory{20, 30e7, 1.0, 8000, true, false};
+  GasRunMemory memory{{20, 8000, true}, 30e7, 1.0, false};
   GasRun run;
   ScriptedObserver observer;
   RunGasPathSimulation(params, memory, 640, 480, 4, run, observer);
@@ -95,7 +95,7 @@ TEST(GasSimulation, SameScaleReusesThePathAndDepthAndKeepsTheMemory) {
   EXPECT_EQ(run.bulk_depth, 8000);
   EXPECT_EQ(memory.previous_e0, 20);
   EXPECT_EQ(memory.previous_l_a, 30e7);
-  EXPECT_EQ(memory.previous_bulk_depth, 8000);
+  EXPECT_EQ(memory.previous_depth, 8000);
   EXPECT_FALSE(memory.same_scale);
 }
 

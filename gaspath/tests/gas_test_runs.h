@@ -2,33 +2,16 @@
 #pragma once
 
 #include <cstdint>
-#include <vector>
 
 #include "gaspath/engine/gas_parameter_store.h"
 #include "gaspath/engine/gas_run.h"
 #include "gaspath/engine/gas_tracers.h"
+#include "simcore/testing/trajectory_sinks.h"
 
 namespace vapormc::testing {
 
-struct CountingSink {
-  long segments = 0;
-  long polls = 0;
-  std::vector<double> marker_scales;
-  void DrawSegment(const Segment&) { ++segments; }
-  bool PollEscape() {
-    ++polls;
-    return false;
-  }
-  void DrawSpecimenMarker(double scale_b) { marker_scales.push_back(scale_b); }
-};
-
-struct RecordingSink : CountingSink {
-  std::vector<Segment> recorded;
-  void DrawSegment(const Segment& s) {
-    ++segments;
-    recorded.push_back(s);
-  }
-};
+using simcore::testing::CountingSink;
+using simcore::testing::RecordingSink;
 
 // The store with the gas and path changed; texts converted.
 inline GasParameterStore Conditions(const char* eo, const char* p, const char* l) {

@@ -75,7 +75,7 @@ TEST(GasTracers, EveryPrimaryIsCountedOnceAndItsSegmentsJoinUp) {
     EXPECT_EQ(Sum(run.tally.energy_bins), run.tally.bse_at_aperture) << c.eo << " kV";
     EXPECT_LE(Sum(run.tally.pos_bins) + Sum(run.tally.neg_bins), run.tally.bse_at_aperture) << c.eo << " kV";
     EXPECT_LE(Sum(run.tally.profile_coarse), arrivals) << c.eo << " kV";
-    EXPECT_EQ(sink.marker_scales.size(), arrivals > 0 ? 1u : 0u) << c.eo << " kV";
+    EXPECT_EQ(sink.markers, arrivals > 0 ? 1 : 0) << c.eo << " kV";
   }
 }
 
@@ -161,8 +161,8 @@ TEST(GasTracers, SpecimenReadsARefilledTableAdvancingBeforeItReads) {
   const mcphysics::MaterialConstants& m = c.specimen;
   const double depth = 700 * std::pow(10.0, 1.66) / 2.69;
   const double scale_b = 138 / depth;
-  ASSERT_EQ(sink.marker_scales.size(), 1u);
-  EXPECT_DOUBLE_EQ(sink.marker_scales[0], scale_b);
+  ASSERT_EQ(sink.markers, 1);
+  EXPECT_DOUBLE_EQ(sink.marker_scale, scale_b);
   const double z1 = -mcphysics::MeanFreePath(10, m) * std::log(mcphysics::RandomTable::Uniform(table.Entry(2)));
   const GasPlotGeometry& g = run.geometry;
   const int row1 = g.y_bulk_top + static_cast<int>(std::floor(z1 * scale_b));

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 #include <optional>
 
 #include "installer/tests/test_support.h"
@@ -106,6 +108,21 @@ TEST_F(DesktopMenuTest, CommandsAndRefusals) {
   ExpectValid(Data("applications/mcsuite-suite-two-zvapor-w.desktop"));
   EXPECT_NE(ReadFile(Data("applications/mcsuite-suite-two-zvapor-w.desktop")).find("Name=zvapor_w\n"),
             std::string::npos);
+}
+
+TEST_F(DesktopMenuTest, TitlesWithPathPartsNameNoFileOutsideTheMenuDirectories) {
+  DesktopMenu menu;
+  ASSERT_EQ(menu.CreateGroup("../../etc/Suite", ""), 1);
+  EXPECT_EQ(menu.group_id(), "etc-suite");
+  ASSERT_EQ(menu.AddItem(dir_ / "bin/layermc", "../../x/y"), 1);
+  std::vector<std::string> written;
+  for (const auto& file : fs::recursive_directory_iterator(dir_.path()))
+    if (file.is_regular_file()) written.push_back(fs::relative(file.path(), dir_.path()).string());
+  std::sort(written.begin(), written.end());
+  EXPECT_EQ(written, (std::vector<std::string>{"config/menus/applications-merged/mcsuite-etc-suite.menu",
+                                               "data/applications/mcsuite-etc-suite-layermc.desktop",
+                                               "data/desktop-directories/mcsuite-etc-suite.directory"}));
+  ExpectValid(Data("applications/mcsuite-etc-suite-layermc.desktop"));
 }
 
 }  // namespace

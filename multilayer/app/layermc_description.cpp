@@ -1,5 +1,7 @@
 #include "multilayer/app/layermc_description.h"
 
+#include "shell/frame/common_commands.h"
+
 namespace layermc {
 namespace {
 
@@ -63,14 +65,8 @@ shell::SimulatorDescription MakeDescription() {
   d.menu = {
       "IMENU_1",
       {
-          MenuItem::Popup("&File", {MenuItem::Command("Save &As...", shell::kSaveAsCommand),
-                                    MenuItem::Separator(),
-                                    MenuItem::Command("Printer Set&up...", shell::kPrinterSetupCommand),
-                                    MenuItem::Command("Print &Zoom...", shell::kPrintZoomCommand),
-                                    MenuItem::Command("&Print...", shell::kPrintCommand),
-                                    MenuItem::Separator(),
-                                    MenuItem::Command("&Exit", shell::kExitCommand)}),
-          MenuItem::Popup("&Edit", {MenuItem::Command("&Copy", shell::kCopyCommand)}),
+          shell::FileMenu(),
+          shell::EditMenu(),
           MenuItem::Popup("&Monte Carlo", {MenuItem::Command("&Parameters...", kParametersCommand),
                                            MenuItem::Separator(),
                                            MenuItem::Command("Parameter &Table", kParameterTableCommand, true),
@@ -82,19 +78,11 @@ shell::SimulatorDescription MakeDescription() {
                                      MenuItem::Command("&Bitmap Viewer...", 113),
                                      MenuItem::Separator(),
                                      MenuItem::Command("MS &Windows...", 150)}),
-          MenuItem::Popup("&Help",
-                          {MenuItem::Command("&About...", 114), MenuItem::Command("How to &Use...", 115),
-                           MenuItem::Command("&Version...", 116)},
-                          true),
+          shell::HelpMenu({.about = 114, .how_to_use = 115, .version = 116}),
       }};
-  d.buttons = {
-      {144, 0, 16, "Gap", 0, ButtonEnabled::kNever, ""},
-      {145, 16, 32, "SaveAs", shell::kSaveAsCommand, ButtonEnabled::kWithPlot, "Save As"},
-      {146, 48, 32, "Print", shell::kPrintCommand, ButtonEnabled::kWithPlot, "Print"},
-      {147, 80, 32, "Copy", shell::kCopyCommand, ButtonEnabled::kWithPlot, "Copy"},
-      {148, 112, 32, "Icon", kParametersCommand, ButtonEnabled::kAlways, "Parameters"},
-      {149, 144, 0, "Space", 0, ButtonEnabled::kNever, ""},
-  };
+  d.buttons = shell::ImageButtons(144);
+  d.buttons.push_back({148, 112, 32, "Icon", kParametersCommand, ButtonEnabled::kAlways, "Parameters"});
+  d.buttons.push_back(shell::SpaceButton(149, 144));
   d.hint_x = 160;
   d.tools = {
       {110, "zsolid_w.exe", "Cannot execute ZSOLID_W.EXE."},
@@ -107,6 +95,7 @@ shell::SimulatorDescription MakeDescription() {
   d.print_job_name = "M.L. MC Simulation";
   d.print_zoom_controls = {.scroll_bar = 117, .edit = 118, .ok = 119, .cancel = 120};
   d.language_controls = {.english = 151, .japanese = 152};
+  d.scale_controls = {.auto_scale = 154, .same_scale = 155};
   return d;
 }
 

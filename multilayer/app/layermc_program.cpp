@@ -1,6 +1,6 @@
 #include "multilayer/app/layermc_program.h"
 
-#include "multilayer/app/bse_graphs.h"
+#include "multilayer/app/bse_views.h"
 #include "multilayer/app/layermc_description.h"
 #include "multilayer/app/parameter_table.h"
 #include "multilayer/app/parameters_command.h"

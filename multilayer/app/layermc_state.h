@@ -2,6 +2,7 @@
 // tallies and layout, the run-to-run scale memory and the dialogs' flags.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 
@@ -14,6 +15,13 @@ namespace layermc {
 
 struct LayerMcState {
   ParameterStore params;
+  // The parameters dialog's own state: the slot it shows, LN when it last
+  // saw it change, and which slots took W and Rho from the material library
+  // (their whole atomic numbers then look nothing up; cleared after a run).
+  int dialog_slot = 0;
+  int film_count_at_change = 3;
+  std::array<bool, kLayerSlots> from_library{};
+  void ClearLibraryFlags() { from_library.fill(false); }
   RunMemory memory;  // previous_E0, previous_depth, same_scale
   LayerRun run;      // tallies and layout of the last run, for the graphs
   ParamState param_state = ParamState::kClosed;

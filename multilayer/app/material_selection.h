@@ -3,9 +3,13 @@
 #pragma once
 
 #include "multilayer/app/layermc_state.h"
+#include "shell/frame/material_dialogs.h"
 #include "shell/frame/simulator_frame.h"
 
 namespace layermc {
+
+// LAYERMC's material library: "data.blk" with its three values.
+const shell::LibraryDialogSpec& MaterialLibrarySpec();
 
 void ShowMaterialSelection(shell::SimulatorFrame& frame, LayerMcState& state);
 

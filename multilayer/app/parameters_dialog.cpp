@@ -6,6 +6,7 @@
 #include "physics/number_text.h"
 #include "physics/text_number.h"
 #include "shell/frame/element_lookup.h"
+#include "shell/frame/field_binding.h"
 #include "shell/platform/dialog.h"
 
 namespace layermc {
@@ -16,30 +17,27 @@ using platform::ControlKind;
 using platform::Dialog;
 using platform::DialogNotification;
 
-constexpr shell::ElementFile kAtomicWeightFile{
-    "aw_data", "Put the file, AW_DATA,\n in the same directory\n in which LAYERMC program installed.",
-    mcshell::kAtomicWeightRange};
-constexpr shell::ElementFile kDensityFile{
-    "aro_data", "Put the file, ARO_DATA,\n in the same directory\n in which LAYERMC program installed.",
-    mcshell::kDensityRange};
+constexpr shell::ElementFiles kElementFiles{
+    .weight = {"aw_data", "Put the file, AW_DATA,\n in the same directory\n in which LAYERMC program installed."},
+    .density = {"aro_data", "Put the file, ARO_DATA,\n in the same directory\n in which LAYERMC program installed."}};
 constexpr char kNameUnknown[] = "Name Unknown";
 constexpr char kNoUse[] = "NO USE";
-// A field is read into a scratch buffer of this many characters.
-constexpr int kReadChars = 19;
 
 platform::DialogTemplate MakeTemplate() {
   platform::DialogTemplate t{"PARAMETERS_DLG", "Parameters", 20, 20, 250, 250, {}};
-  auto add = [&t](ControlKind kind, int id, const char* text, int x, int y, int cx, int cy,
-                  unsigned style = platform::kNoStyle) { t.controls.push_back({kind, id, text, x, y, cx, cy, style}); };
+  auto add = [&t](ControlKind kind, int id, std::string_view text, int x, int y, int cx, int cy,
+                  unsigned style = platform::kNoStyle) {
+    t.controls.push_back({kind, id, std::string(text), x, y, cx, cy, style});
+  };
   add(ControlKind::kStatic, -1, "Screensaver is turned off during operation.", 10, 6, 230, 10, platform::kCentred);
   const struct {
     int id;
-    const char* label;
+    std::string_view label;
     int y;
-  } run_fields[] = {{kEoField, "Beam Voltage (kV) (0.5<=Eo<=500)", 22},
-                    {kTiltField, "Specimen Tilt (deg) (0<=T<90)", 38},
-                    {kTrajectoriesField, "No. of Traj. (TN=1,2,..,100000)", 54},
-                    {kFilmCountField, "No. of Films (LN=1,2,..,9)", 70}};
+  } run_fields[] = {{kEoField, kEoRule.label, 22},
+                    {kTiltField, kTiltRule.label, 38},
+                    {kTrajectoriesField, kTrajectoriesRule.label, 54},
+                    {kFilmCountField, kFilmCountRule.label, 70}};
   for (const auto& f : run_fields) {
     add(ControlKind::kStatic, -1, f.label, 10, f.y + 2, 150, 10);
     add(ControlKind::kEdit, f.id, "", 170, f.y, 60, 12);
@@ -50,12 +48,12 @@ platform::DialogTemplate MakeTemplate() {
   add(ControlKind::kButton, kSpecimenButton, "Specimen", 186, 101, 50, 14);
   const struct {
     int id;
-    const char* label;
+    std::string_view label;
     int y;
-  } layer_fields[] = {{kAtomicNumberField, "Atomic Number (1<=Z<=92)", 122},
-                      {kAtomicWeightField, "Atomic Weight (1<=W<=260)", 138},
-                      {kDensityField, "Target Density (g/cc) (0<Rho<23)", 154},
-                      {kThicknessField, "Film Thickness (A) (1<=t<=20000)", 170}};
+  } layer_fields[] = {{kAtomicNumberField, kAtomicNumberRule.label, 122},
+                      {kAtomicWeightField, kAtomicWeightRule.label, 138},
+                      {kDensityField, kDensityRule.label, 154},
+                      {kThicknessField, kThicknessRule.label, 170}};
   for (const auto& f : layer_fields) {
     add(ControlKind::kStatic, -1, f.label, 14, f.y + 2, 150, 10);
     add(ControlKind::kEdit, f.id, "", 170, f.y, 60, 12);
@@ -81,18 +79,19 @@ class ParametersHandler : public platform::DialogHandler {
       : frame_(frame), state_(state), p_(state.params) {}
 
   void OnInit(Dialog& d) override {
-    for (const int id : {kEoField, kTiltField, kAtomicNumberField, kAtomicWeightField, kDensityField,
-                         kThicknessField})
-      d.LimitText(id, 9);
-    d.LimitText(kTrajectoriesField, 7);
-    d.LimitText(kFilmCountField, 7);
+    using ValueText = decltype(p_.run.eo_text.text);
+    using CountText = decltype(p_.run.tn_text.text);
+    for (const int id : {kEoField, kTiltField, kAtomicNumberField, kAtomicWeightField, kDensityField, kThicknessField})
+      shell::LimitToText<ValueText>(d, id);
+    shell::LimitToText<CountText>(d, kTrajectoriesField);
+    shell::LimitToText<CountText>(d, kFilmCountField);
     d.SetItemText(kEoField, p_.run.eo_text.text.View());
     d.SetItemText(kTiltField, p_.run.t_text.text.View());
     d.SetItemText(kTrajectoriesField, p_.run.tn_text.text.View());
     d.SetItemText(kFilmCountField, p_.run.ln_text.text.View());
     if (d.Ended()) return;
     ShowSlot(d, true);
-    d.EnableItem(kParametersOkButton, p_.dialog_slot >= p_.run.ln);
+    d.EnableItem(kParametersOkButton, state_.dialog_slot >= p_.run.ln);
   }
 
   void OnCommand(Dialog& d, int id, DialogNotification notification) override {
@@ -128,12 +127,12 @@ class ParametersHandler : public platform::DialogHandler {
 
   void OnClose(Dialog& d) override {
     frame_.repaint_suppressed = false;
-    p_.ClearLibraryFlags();
+    state_.ClearLibraryFlags();
     Close(d, ParamState::kClosed);
   }
 
  private:
-  LayerParams& Slot() { return p_.layers[p_.dialog_slot]; }
+  LayerParams& Slot() { return p_.layers[state_.dialog_slot]; }
 
   void Close(Dialog& d, ParamState state) {
     state_.param_state = state;
@@ -144,7 +143,7 @@ class ParametersHandler : public platform::DialogHandler {
   // converted by the field handlers.
   void ShowSlot(Dialog& d, bool with_thickness) {
     const LayerParams& slot = Slot();
-    d.SetItemText(kPageLabelField, SlotLabel(p_.dialog_slot, p_.run.ln));
+    d.SetItemText(kPageLabelField, SlotLabel(state_.dialog_slot, p_.run.ln));
     d.SetItemText(kNameField, slot.name.text.View());
     d.SetItemText(kAtomicNumberField, slot.z_text.text.View());
     if (d.Ended()) return;
@@ -169,38 +168,34 @@ class ParametersHandler : public platform::DialogHandler {
     d.SetItemText(kNameField, kNameUnknown);
   }
 
-  void OnEo(Dialog& d) {
-    const std::string text = d.GetItemText(kEoField, kReadChars);
-    if (!EoWhileTyping(Atof(text))) return Close(d, ParamState::kEo);
-    p_.run.eo_text.text.Set(text);
-    p_.run.eo = Atof(p_.run.eo_text.text.View());
+  // A value field: its check on the value typed, and the state that rejects it.
+  template <class Text, class Number>
+  bool BindValue(Dialog& d, int id, Text& text, Number& number, bool (*accepted)(double), ParamState rejected) {
+    if (shell::BindField(
+            d, id, text, number, [accepted](std::string_view t) { return accepted(Atof(t)); }, Atof))
+      return true;
+    Close(d, rejected);
+    return false;
   }
 
-  void OnTilt(Dialog& d) {
-    const std::string text = d.GetItemText(kTiltField, kReadChars);
-    if (!TiltAccepted(Atof(text))) return Close(d, ParamState::kTilt);
-    p_.run.t_text.text.Set(text);
-    p_.run.t = Atof(p_.run.t_text.text.View());
-  }
+  void OnEo(Dialog& d) { BindValue(d, kEoField, p_.run.eo_text.text, p_.run.eo, EoWhileTyping, ParamState::kEo); }
+
+  void OnTilt(Dialog& d) { BindValue(d, kTiltField, p_.run.t_text.text, p_.run.t, TiltAccepted, ParamState::kTilt); }
 
   void OnTrajectories(Dialog& d) {
-    const std::string text = d.GetItemText(kTrajectoriesField, kReadChars);
-    if (!TrajectoriesAccepted(text)) return Close(d, ParamState::kTrajectories);
-    p_.run.tn_text.text.Set(text);
-    p_.run.tn = static_cast<std::int32_t>(mcphysics::Atol(p_.run.tn_text.text.View()));
+    if (!shell::BindField(d, kTrajectoriesField, p_.run.tn_text.text, p_.run.tn, TrajectoriesAccepted, mcphysics::Atol))
+      Close(d, ParamState::kTrajectories);
   }
 
   void OnFilmCount(Dialog& d) {
-    const std::string text = d.GetItemText(kFilmCountField, kReadChars);
-    if (!FilmCountAccepted(text)) return Close(d, ParamState::kFilmCount);
-    p_.run.ln_text.text.Set(text);
-    p_.run.ln = static_cast<std::int16_t>(mcphysics::Atoi(p_.run.ln_text.text.View()));
-    if (p_.run.ln == p_.film_count_at_change) return;
+    if (!shell::BindField(d, kFilmCountField, p_.run.ln_text.text, p_.run.ln, FilmCountAccepted, mcphysics::Atoi))
+      return Close(d, ParamState::kFilmCount);
+    if (p_.run.ln == state_.film_count_at_change) return;
     // The cursor moves first, so that the page's own notifications convert
     // slot 0 and not the slot that was shown.
-    p_.ResetFormerSubstrate(p_.film_count_at_change);
-    p_.film_count_at_change = p_.run.ln;
-    p_.dialog_slot = 0;
+    p_.ResetFormerSubstrate(state_.film_count_at_change);
+    state_.film_count_at_change = p_.run.ln;
+    state_.dialog_slot = 0;
     d.EnableItem(kParametersOkButton, false);
     ShowSlot(d, true);
   }
@@ -211,73 +206,56 @@ class ParametersHandler : public platform::DialogHandler {
       // looks again instead of closing at once for ever.
       state_.element_file_missing = false;
       frame_.repaint_suppressed = false;
-      p_.ClearLibraryFlags();
+      state_.ClearLibraryFlags();
       return Close(d, ParamState::kClosed);
     }
-    const std::string text = d.GetItemText(kAtomicNumberField, kReadChars);
-    const double v = Atof(text);
-    const long n = mcphysics::Atol(text);
-    if (!AtomicNumberAccepted(v)) return Close(d, ParamState::kAtomicNumber);
     LayerParams& slot = Slot();
-    slot.z_text.text.Set(text);
-    slot.z = Atof(slot.z_text.text.View());
+    if (!BindValue(d, kAtomicNumberField, slot.z_text.text, slot.z, AtomicNumberAccepted, ParamState::kAtomicNumber))
+      return;
+    const double v = Atof(slot.z_text.text.View());
+    const long n = mcphysics::Atol(slot.z_text.text.View());
     NameUnknownIfEdited(d, slot.z_text);
     if (static_cast<double>(n) != v || slot.z > 92) return;
-    if (!slot.from_library) {
-      const int z = static_cast<int>(n);
-      const platform::Window* owner = &frame_.window();
-      const double w = shell::LookupElementValue(owner, kAtomicWeightFile, z, slot.w_text.text.View(),
-                                                 state_.element_file_missing);
-      if (state_.element_file_missing) return;
-      slot.w = w;
-      slot.w_text.text.Set(mcphysics::GcvtText(w, 8));
-      const double rho = shell::LookupElementValue(owner, kDensityFile, z, slot.rho_text.text.View(),
-                                                   state_.element_file_missing);
-      if (state_.element_file_missing) return;
-      slot.rho = rho;
-      slot.rho_text.text.Set(mcphysics::GcvtText(rho, 8));
-    }
+    if (!state_.from_library[state_.dialog_slot] &&
+        !shell::LookUpWeightAndDensity(&frame_.window(), kElementFiles, static_cast<int>(n), slot.w_text.text, slot.w,
+                                       slot.rho_text.text, slot.rho, state_.element_file_missing))
+      return;
     d.SetItemText(kAtomicWeightField, slot.w_text.text.View());
     if (!d.Ended()) d.SetItemText(kDensityField, slot.rho_text.text.View());
   }
 
   void OnAtomicWeight(Dialog& d) {
-    const std::string text = d.GetItemText(kAtomicWeightField, kReadChars);
-    if (!AtomicWeightAccepted(Atof(text))) return Close(d, ParamState::kAtomicWeight);
     LayerParams& slot = Slot();
-    slot.w_text.text.Set(text);
-    slot.w = Atof(slot.w_text.text.View());
+    if (!BindValue(d, kAtomicWeightField, slot.w_text.text, slot.w, AtomicWeightAccepted, ParamState::kAtomicWeight))
+      return;
     NameUnknownIfEdited(d, slot.w_text);
   }
 
   void OnDensity(Dialog& d) {
-    const std::string text = d.GetItemText(kDensityField, kReadChars);
-    if (!DensityWhileTyping(Atof(text))) return Close(d, ParamState::kDensity);
     LayerParams& slot = Slot();
-    slot.rho_text.text.Set(text);
-    slot.rho = Atof(slot.rho_text.text.View());
+    if (!BindValue(d, kDensityField, slot.rho_text.text, slot.rho, DensityWhileTyping, ParamState::kDensity)) return;
     NameUnknownIfEdited(d, slot.rho_text);
   }
 
   void OnThickness(Dialog& d) {
-    const std::string text = d.GetItemText(kThicknessField, kReadChars);
-    if (p_.dialog_slot >= p_.run.ln) {
-      if (text != kNoUse) Close(d, ParamState::kSubstrateThickness);
+    LayerParams& slot = Slot();
+    if (state_.dialog_slot >= p_.run.ln) {
+      if (d.GetItemText(kThicknessField, static_cast<int>(slot.t_text.text.kCapacity)) != kNoUse)
+        Close(d, ParamState::kSubstrateThickness);
       return;
     }
-    if (!FilmThicknessAccepted(Atof(text))) return Close(d, ParamState::kThickness);
-    LayerParams& slot = Slot();
-    slot.t_text.text.Set(text);
-    slot.thickness = slot.label_thickness = Atof(slot.t_text.text.View());
+    if (!BindValue(d, kThicknessField, slot.t_text.text, slot.thickness, FilmThicknessAccepted, ParamState::kThickness))
+      return;
+    slot.label_thickness = slot.thickness;
   }
 
   void Next(Dialog& d) {
-    if (p_.dialog_slot + 1 > p_.run.ln) return;
+    if (state_.dialog_slot + 1 > p_.run.ln) return;
     SaveSlotBackups(Slot());
-    ++p_.dialog_slot;
+    ++state_.dialog_slot;
     ShowSlot(d, false);
     if (d.Ended()) return;
-    if (p_.dialog_slot == p_.run.ln) {
+    if (state_.dialog_slot == p_.run.ln) {
       Slot().t_text.Reset(kNoUse);
       d.SetItemText(kThicknessField, kNoUse);
       d.EnableItem(kParametersOkButton, true);
@@ -287,9 +265,9 @@ class ParametersHandler : public platform::DialogHandler {
   }
 
   void Prev(Dialog& d) {
-    if (p_.dialog_slot - 1 < 0) return;
+    if (state_.dialog_slot - 1 < 0) return;
     SaveSlotBackups(Slot());
-    --p_.dialog_slot;
+    --state_.dialog_slot;
     ShowSlot(d, true);
   }
 

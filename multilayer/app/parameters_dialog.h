@@ -25,7 +25,7 @@ enum ParametersControl : int {
   kParametersOkButton = 153,
 };
 
-// Opens the dialog once on the slot of params.dialog_slot; returns what
+// Opens the dialog once on the slot of state.dialog_slot; returns what
 // DialogBox returned (-1 when it could not be created).
 int ShowParametersDialog(shell::SimulatorFrame& frame, LayerMcState& state);
 

@@ -3,47 +3,41 @@
 #include <string>
 
 #include "multilayer/app/layermc_description.h"
-#include "multilayer/app/scale_control_dialog.h"
 #include "multilayer/engine/result_lines.h"
 #include "physics/round_half_up.h"
-#include "physics/run_seed.h"
 #include "shell/annotations/micron_marker.h"
-#include "shell/platform/key_poll.h"
-#include "shell/platform/message_box.h"
+#include "shell/frame/plot_run_observer.h"
+#include "shell/frame/run_status.h"
+#include "shell/frame/scale_dialog.h"
 #include "shell/platform/surface.h"
 
 namespace layermc {
 namespace {
 
-using platform::Colour;
 using platform::kBlack;
 using platform::kWhite;
 
-constexpr Colour kRed = platform::Rgb(255, 0, 0);
-constexpr Colour kBlue = platform::Rgb(0, 0, 255);
-constexpr char kEscapeText[] = "Press ESC key for interruption.";
 constexpr platform::Point kHeaderAt{5, 30};
-
-std::string ProgressText(long done, long tn) { return "Trajectory (" + std::to_string(done * 100 / tn) + "%)"; }
+constexpr platform::Colour kBeamRed = platform::Rgb(255, 0, 0);
+constexpr shell::RunStatusLayout kStatusLayout{.escape = {300, 25}, .progress = {150, 25}};
 
 // Draws each attempt of the run in the window as the engine reports it.
-class PlotObserver {
+class PlotObserver : public shell::PlotRunObserver {
  public:
-  PlotObserver(shell::SimulatorFrame& frame, LayerMcState& state) : frame_(frame), state_(state) {}
-
-  std::uint16_t AttemptSeed() { return state_.fixed_seed ? *state_.fixed_seed : mcphysics::ClockSeed(); }
+  PlotObserver(shell::SimulatorFrame& frame, LayerMcState& state)
+      : PlotRunObserver(frame, kStatusLayout, state.fixed_seed, state.params.run.tn), state_(state) {}
 
   void AttemptStarted(const LayerRun& run) {
-    platform::Window& window = frame_.window();
-    frame_.BeginPlot();
+    platform::Window& window = frame().window();
+    frame().BeginPlot();
     for (const int id : {kParameterTableCommand, kSpatialDistributionCommand, kEnergyDistributionCommand})
       window.EnableMenuItem(id, true);
     window.DrawMenuBar();
     const PlotGeometry& g = run.geometry;
     auto dc = window.GetDC();
     dc->TextOut(kHeaderAt, HeaderLine(state_.params.run), kBlack);
-    previous_cursor_ = platform::SetCursor(platform::Cursor::kWait);
-    DrawEscapeText(dc.surface(), kBlue);
+    status().wait_cursor.Show();
+    status().DrawEscapeText(dc.surface(), shell::kStatusBlue);
     dc->Line({20, g.y_surface}, {g.width - 20, g.y_surface}, kBlack);
     int listed_below = 0;
     for (int i = 0; i < run.ln; ++i) {
@@ -56,60 +50,13 @@ class PlotObserver {
       dc->Line({30, g.bottom_y[i]}, {g.width - 30, g.bottom_y[i]}, kBlack);
     }
     const int beam_offset = static_cast<int>(run.sin_t / run.cos_t * 10);
-    dc->Line({g.x_beam - beam_offset, g.y_surface - 10}, {g.x_beam, g.y_surface}, kRed);
+    dc->Line({g.x_beam - beam_offset, g.y_surface - 10}, {g.x_beam, g.y_surface}, kBeamRed);
     shell::DrawMicronMarker(dc.surface(), shell::MarkerMode::kTrajectoryPlot, g.scale_x, g.scale_y, g.bottom_y[run.ln]);
-    DrawProgress(dc.surface(), run, kBlack);
+    status().DrawProgress(dc.surface(), run.tally.done, trajectories(), kBlack);
   }
-
-  void DrawSegment(const Segment& segment) {
-    auto dc = frame_.window().GetDC();
-    dc->Line({segment.x1, segment.y1}, {segment.x2, segment.y2}, platform::Rgb(segment.red, 0, 0));
-  }
-
-  bool PollEscape() { return platform::PollEscape() != 0; }
-
-  void TrajectoryFinished(const LayerRun& run) {
-    auto dc = frame_.window().GetDC();
-    const bool finished = run.tally.done * 100 / state_.params.run.tn >= 100;
-    DrawProgress(dc.surface(), run, finished ? kWhite : kRed);
-    if (run.escape_pressed) DrawProgress(dc.surface(), run, kWhite);
-  }
-
-  // The restart question over the plot so far; Yes restarts at a deeper
-  // scale, No draws on and repaints what the box covered.
-  bool AskRestart() {
-    platform::Window& window = frame_.window();
-    {
-      auto dc = window.GetDC();
-      DrawEscapeText(dc.surface(), kWhite);
-    }
-    shell::CaptureOffscreenImage(frame_.offscreen, window);
-    const int answer = platform::MessageBox(&window, "Restart MC calculation\nafter adjusting scale?", "WARNING",
-                                            {platform::MessageButtons::kYesNo, platform::MessageIcon::kQuestion});
-    if (answer == platform::kIdYes) {
-      platform::SetCursor(previous_cursor_);
-      return true;
-    }
-    shell::RepaintFromOffscreen(frame_.offscreen, window);
-    shell::ReleaseOffscreenImage(frame_.offscreen);
-    auto dc = window.GetDC();
-    DrawEscapeText(dc.surface(), kBlue);
-    return false;
-  }
-
-  platform::Cursor previous_cursor() const { return previous_cursor_; }
 
  private:
-  void DrawEscapeText(platform::Surface& surface, Colour colour) {
-    surface.TextOut({300, surface.Height() - 25}, kEscapeText, colour);
-  }
-  void DrawProgress(platform::Surface& surface, const LayerRun& run, Colour colour) {
-    surface.TextOut({150, surface.Height() - 25}, ProgressText(run.tally.done, state_.params.run.tn), colour);
-  }
-
-  shell::SimulatorFrame& frame_;
   LayerMcState& state_;
-  platform::Cursor previous_cursor_ = platform::Cursor::kArrow;
 };
 
 }  // namespace
@@ -124,17 +71,20 @@ void RunSimulation(shell::SimulatorFrame& frame, LayerMcState& state) {
   ParameterStore& params = state.params;
   RunMemory& memory = state.memory;
   platform::Window& window = frame.window();
-  if (frame.plot_exists && params.run.eo < memory.previous_e0 && !ChooseScale(window, memory.same_scale)) {
+  if (frame.plot_exists && params.run.eo < memory.previous_e0 &&
+      !shell::ChooseScale(window, frame.description().scale_controls, memory.same_scale)) {
     memory.same_scale = false;
-    params.ClearLibraryFlags();
+    state.ClearLibraryFlags();
     return;
   }
 
   const std::string header_as_typed = HeaderLine(params.run);
   const platform::Rect client = window.ClientRect();
   PlotObserver observer(frame, state);
-  const SimulationResult result =
+  const LayerRunResult result =
       RunLayerSimulation(params, memory, client.Width(), client.Height(), state.run, observer);
+  ApplyRunResult(result, params, memory);
+  state.ClearLibraryFlags();
 
   {
     auto dc = window.GetDC();
@@ -142,11 +92,11 @@ void RunSimulation(shell::SimulatorFrame& frame, LayerMcState& state) {
       dc->TextOut(kHeaderAt, header_as_typed, kWhite);
       dc->TextOut(kHeaderAt, HeaderLine(params.run), kBlack);
     }
-    dc->TextOut({300, dc->Height() - 25}, kEscapeText, kWhite);
+    observer.status().DrawEscapeText(dc.surface(), kWhite);
     shell::ShowBsCoefficient(dc.surface(), state.run.tally.bse, params.run.tn);
   }
   frame.EndPlot();
-  platform::SetCursor(observer.previous_cursor());
+  observer.status().wait_cursor.Restore();
 }
 
 }  // namespace layermc

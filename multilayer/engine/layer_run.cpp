@@ -1,19 +1,12 @@
 #include "multilayer/engine/layer_run.h"
 
-#include <cmath>
-
-#include "simcore/angles.h"
 
 namespace layermc {
 
 void ResetRun(LayerRun& run, const ParameterStore& params, const PlotGeometry& geometry,
               std::uint16_t seed) {
+  run.StartAttempt(params.run.eo, params.run.t, seed);
   run.ln = params.run.ln;
-  run.e0 = params.run.eo;
-  run.emin = mcphysics::MinimumEnergy(run.e0);
-  const double tilt = simcore::DegreesToRadians(params.run.t);
-  run.sin_t = std::sin(tilt);
-  run.cos_t = std::cos(tilt);
   run.layers = {};
   run.thick = {};
   for (int i = 0; i <= run.ln; ++i) {
@@ -21,10 +14,7 @@ void ResetRun(LayerRun& run, const ParameterStore& params, const PlotGeometry& g
     run.thick[i] = params.layers[i].thickness;
   }
   run.geometry = geometry;
-  run.random.Init(seed);
   run.tally = {};
-  run.scale_check = true;
-  run.escape_pressed = false;
 }
 
 }  // namespace layermc

@@ -9,7 +9,7 @@
 #include "multilayer/engine/parameter_store.h"
 #include "multilayer/engine/plot_geometry.h"
 #include "physics/material.h"
-#include "physics/random_table.h"
+#include "simcore/beam_run.h"
 #include "simcore/bse_tally.h"
 
 namespace layermc {
@@ -18,20 +18,13 @@ using simcore::BseTally;
 using simcore::kEnergyBins;
 using simcore::kSpatialBins;
 
-struct LayerRun {
-  int ln = 0;         // index of the substrate
-  double e0 = 0;      // primary energy, keV
-  double emin = 0;    // absorption energy, keV
-  double sin_t = 0;   // of the specimen tilt
-  double cos_t = 1;
+struct LayerRun : simcore::BeamRun {
+  int ln = 0;  // index of the substrate
   // Constants of layers 0 to ln; the slots below the substrate stay zero.
   std::array<mcphysics::MaterialConstants, kLayerSlots> layers{};
   std::array<double, kLayerSlots> thick{};  // working thicknesses, angstrom
   PlotGeometry geometry;
-  mcphysics::RandomTable random;
   BseTally tally;
-  bool scale_check = true;      // ask before drawing a segment that ends outside the plot
-  bool escape_pressed = false;  // what the last interruption poll read
 };
 
 // Resets `run` for an attempt with the converted parameters of `params` (the

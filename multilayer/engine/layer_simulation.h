@@ -4,7 +4,6 @@
 // The window and mcsim differ only in the observer that sees it happen.
 #pragma once
 
-#include <concepts>
 #include <cstdint>
 
 #include "multilayer/engine/layer_run.h"
@@ -20,61 +19,41 @@ namespace layermc {
 using simcore::RunMemory;
 using simcore::SimulationResult;
 
-// Sees every attempt of a run:
-//   DrawSegment(segment), PollEscape()  as for a TrajectorySink
-//   AttemptSeed()          the random seed of the next attempt
-//   AttemptStarted(run)    the layout is computed and the tallies are zero
-//   AskRestart()           a segment leaves the plot: true restarts with a
-//                          substrate 1.5 times deeper, false draws on and stops asking
-//   TrajectoryFinished(run)
-template <class O>
-concept RunObserver = requires(O observer, const LayerRun& run, const Segment& segment) {
-  { observer.DrawSegment(segment) };
-  { observer.PollEscape() } -> std::same_as<bool>;
-  { observer.AttemptSeed() } -> std::convertible_to<std::uint16_t>;
-  { observer.AttemptStarted(run) };
-  { observer.AskRestart() } -> std::same_as<bool>;
-  { observer.TrajectoryFinished(run) };
+// What a run leaves for its caller to apply to its store and memory.
+struct LayerRunResult {
+  bool interrupted = false;    // stopped by the Escape key
+  int attempts = 0;            // 1, plus one for each restart
+  std::int32_t completed = 0;  // trajectories finished in the last attempt
+  double substrate_depth = 0;  // the plotted substrate depth of the last attempt, angstrom
+  RunMemory memory;            // what the next run starts from
 };
 
 // Runs params.run.tn trajectories (fewer when interrupted) through the
-// converted parameters in `params`, laid out for a client of width x height.
-// Afterwards `run` holds the tallies and the layout of the last attempt, TN
-// the number of trajectories completed, and `memory` the scale of this run.
-template <RunObserver Observer>
-SimulationResult RunLayerSimulation(ParameterStore& params, RunMemory& memory, int width, int height,
-                                    LayerRun& run, Observer& observer) {
-  simcore::RestartQuestionSink<Observer, LayerRun> sink{observer, run};
-
+// converted parameters in `params`, laid out for a client of width x height,
+// starting from `memory`; a restart deepens the substrate by half. Afterwards
+// `run` holds the tallies and the layout of the last attempt.
+template <simcore::RunObserver<LayerRun> Observer>
+LayerRunResult RunLayerSimulation(const ParameterStore& params, const RunMemory& memory, int width, int height,
+                                  LayerRun& run, Observer& observer) {
   const int ln = params.run.ln;
-  LayerParams& substrate = params.layers[ln];
-  SimulationResult result;
-  for (;;) {
-    ++result.attempts;
-    if (result.attempts == 1) {
-      for (int i = 0; i < ln; ++i) params.layers[i].label_thickness = params.layers[i].thickness;
-      substrate.thickness =
-          memory.same_scale ? memory.previous_depth : simcore::AutoSubstrateDepth(params.run.eo, substrate.rho);
-    } else {
-      substrate.thickness = simcore::RestartSubstrateDepth(substrate.thickness);
-    }
-    ResetRun(run, params, ComputePlotGeometry(width, height, params), observer.AttemptSeed());
-    run.scale_check = sink.restart_state < 2;
-    observer.AttemptStarted(run);
+  // The attempts vary the substrate's depth on a copy of the parameters.
+  ParameterStore attempt = params;
+  double& depth = attempt.layers[ln].thickness;
+  const SimulationResult outcome = simcore::RunAttempts(
+      run, observer, params.run.tn,
+      [&](int n, std::uint16_t seed) {
+        depth = simcore::AttemptDepth(n, depth, memory, params.run.eo, params.layers[ln].rho);
+        ResetRun(run, attempt, ComputePlotGeometry(width, height, attempt), seed);
+      },
+      [](auto& r, auto& k) { return RunTrajectory(r, k); });
 
-    result.interrupted = simcore::RunAttemptTrajectories(run, sink, observer, params.run.tn,
-                                                 [](auto& r, auto& k) { return RunTrajectory(r, k); });
-    if (!sink.restart_requested) break;
-  }
-
-  if (result.interrupted) params.RecordCompletedTrajectories(run.tally.done);
-  if (!memory.same_scale) {
-    memory.previous_e0 = params.run.eo;
-    memory.previous_depth = substrate.thickness;
-  }
-  memory.same_scale = false;
-  params.ClearLibraryFlags();
+  LayerRunResult result{outcome.interrupted, outcome.attempts, run.tally.done, depth, memory};
+  result.memory.EndRun(params.run.eo, depth);
   return result;
 }
+
+// The caller's side: an interrupted run keeps the count of trajectories
+// completed, the substrate slot the depth plotted, and the memory the scale.
+void ApplyRunResult(const LayerRunResult& result, ParameterStore& params, RunMemory& memory);
 
 }  // namespace layermc

@@ -1,20 +1,19 @@
 #include "multilayer/engine/parameter_checks.h"
 
 #include "physics/text_number.h"
-#include "simcore/warning_texts.h"
 
 namespace layermc {
 
 std::string_view WarningText(ParamState state) {
   switch (state) {
-    case ParamState::kEo: return simcore::kEoWarning;
-    case ParamState::kTilt: return simcore::kTiltWarning;
-    case ParamState::kTrajectories: return "Input a proper value!\n   (TN=1,2,..,100000)";
-    case ParamState::kFilmCount: return "Input a proper value!\n        (LN=1,2,..,9)";
-    case ParamState::kAtomicNumber: return "Input a proper value!\n           (1<=Z<=92)";
-    case ParamState::kAtomicWeight: return simcore::kAtomicWeightWarning;
-    case ParamState::kDensity: return simcore::kDensityWarning;
-    case ParamState::kThickness: return "Input a proper value!\n         (1<=t<=20000)";
+    case ParamState::kEo: return kEoRule.warning;
+    case ParamState::kTilt: return kTiltRule.warning;
+    case ParamState::kTrajectories: return kTrajectoriesRule.warning;
+    case ParamState::kFilmCount: return kFilmCountRule.warning;
+    case ParamState::kAtomicNumber: return kAtomicNumberRule.warning;
+    case ParamState::kAtomicWeight: return kAtomicWeightRule.warning;
+    case ParamState::kDensity: return kDensityRule.warning;
+    case ParamState::kThickness: return kThicknessRule.warning;
     case ParamState::kSubstrateThickness:
       return "Do not input a value,\nbecause of no effective for Substrate.";
     case ParamState::kClosed:
@@ -24,24 +23,8 @@ std::string_view WarningText(ParamState state) {
   return {};
 }
 
-bool EoWhileTyping(double eo) { return !(eo < 0 || eo > 500); }
-bool EoOnConfirmation(double eo) { return EoWhileTyping(eo) && !(eo < 0.5); }
-bool TiltAccepted(double t) { return !(t < 0 || t >= 90); }
-
-bool TrajectoriesAccepted(std::string_view text) {
-  const long n = mcphysics::Atol(text);
-  return n > 0 && n <= 100000 && static_cast<double>(n) == mcphysics::Atof(text);
-}
-
-bool FilmCountAccepted(std::string_view text) {
-  const int n = mcphysics::Atoi(text);
-  return n >= 1 && n <= 9 && static_cast<double>(n) == mcphysics::Atof(text);
-}
-
-bool AtomicNumberAccepted(double z) { return !(z < 1 || z > 92); }
-bool AtomicWeightAccepted(double w) { return !(w < 1 || w > 260); }
-bool DensityWhileTyping(double rho) { return !(rho < 0 || rho >= 23); }
-bool DensityOnConfirmation(double rho) { return DensityWhileTyping(rho) && rho != 0; }
-bool FilmThicknessAccepted(double t) { return !(t < 1 || t > 20000); }
+bool FilmCountAccepted(std::string_view text) { return simcore::WholeNumberIn(kFilmCountRule.while_typing, text); }
+bool AtomicNumberAccepted(double z) { return kAtomicNumberRule.while_typing.Accepts(z); }
+bool FilmThicknessAccepted(double t) { return kThicknessRule.while_typing.Accepts(t); }
 
 }  // namespace layermc

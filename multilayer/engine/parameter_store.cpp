@@ -50,10 +50,6 @@ void ParameterStore::ZeroLayerNumbers() {
   }
 }
 
-void ParameterStore::ClearLibraryFlags() {
-  for (LayerParams& layer : layers) layer.from_library = false;
-}
-
 void ParameterStore::ResetFormerSubstrate(int former_ln) {
   if (former_ln >= 0 && former_ln < kLayerSlots) layers[former_ln].t_text.Reset("1000");
 }

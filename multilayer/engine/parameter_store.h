@@ -42,12 +42,9 @@ class ParameterStore {
 
   RunParams run;
   std::array<LayerParams, kLayerSlots> layers;
-  int dialog_slot = 0;          // slot the parameters dialog shows
-  int film_count_at_change = 3; // LN when the dialog last saw it change
 
   void SaveAllBackups();
   void ZeroLayerNumbers();
-  void ClearLibraryFlags();
   // LN changed away from `former_ln`: the former substrate becomes a film of
   // 1000 angstrom.
   void ResetFormerSubstrate(int former_ln);

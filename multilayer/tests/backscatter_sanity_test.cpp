@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "multilayer/engine/layer_simulation.h"
-#include "simcore/testing/measured_backscatter.h"
 #include "multilayer/tests/test_runs.h"
+#include "simcore/testing/measured_backscatter.h"
 
 namespace layermc {
 namespace {
@@ -17,9 +17,9 @@ struct QuietObserver : testing::CountingSink {
 };
 
 TEST(BackscatterSanity, BulkCoefficientsMatchMeasuredValues) {
-  for (const mctesting::MeasuredBackscatter& c : mctesting::kMeasuredBackscatter) {
+  for (const simcore::testing::MeasuredBackscatter& c : simcore::testing::kMeasuredBackscatter) {
     for (const char* eo : {"10", "20", "30"}) {
-      ParameterStore params = testing::BulkSpecimen(c.z, c.w, c.rho, eo);
+      ParameterStore params = testing::BulkSpecimen(c.element, eo);
       params.run.tn = 4000;
       RunMemory memory;
       LayerRun run;
@@ -27,7 +27,7 @@ TEST(BackscatterSanity, BulkCoefficientsMatchMeasuredValues) {
       observer.seed = 2024;
       RunLayerSimulation(params, memory, 640, 480, run, observer);
       const double eta = static_cast<double>(run.tally.bse) / run.tally.done;
-      EXPECT_NEAR(eta, c.coefficient, mctesting::kBackscatterTolerance) << c.name << " at " << eo << " kV";
+      EXPECT_NEAR(eta, c.coefficient, simcore::testing::kBackscatterTolerance) << c.name << " at " << eo << " kV";
     }
   }
 }

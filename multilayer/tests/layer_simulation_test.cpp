@@ -45,11 +45,11 @@ ParameterStore Converted() {
 
 TEST(LayerSimulation, RunsTheRequestedTrajectoriesAndRemembersTheScale) {
   ParameterStore params = Converted();
-  params.layers[1].from_library = true;
   RunMemory memory;
   LayerRun run;
   ScriptedObserver observer;
-  const SimulationResult result = RunLayerSimulation(params, memory, 640, 480, run, observer);
+  const LayerRunResult result = RunLayerSimulation(params, memory, 640, 480, run, observer);
+  ApplyRunResult(result, params, memory);
   EXPECT_FALSE(result.interrupted);
   EXPECT_EQ(result.attempts, 1);
   EXPECT_EQ(run.tally.done, 199);
@@ -57,7 +57,8 @@ TEST(LayerSimulation, RunsTheRequestedTrajectoriesAndRemembersTheScale) {
   EXPECT_DOUBLE_EQ(observer.attempt_depths.at(0), simcore::AutoSubstrateDepth(15, 2.34));
   EXPECT_EQ(memory.previous_e0, 15);
   EXPECT_DOUBLE_EQ(memory.previous_depth, simcore::AutoSubstrateDepth(15, 2.34));
-  EXPECT_FALSE(params.layers[1].from_library);
+  EXPECT_DOUBLE_EQ(params.layers[3].thickness, simcore::AutoSubstrateDepth(15, 2.34));
+  EXPECT_EQ(params.run.tn, 199) << "a completed run keeps its count";
   EXPECT_EQ(params.layers[0].label_thickness, 1500);
 }
 
@@ -67,7 +68,7 @@ TEST(LayerSimulation, SameScaleReusesThePreviousDepthAndKeepsTheMemory) {
   RunMemory memory{20, 55555, true};
   LayerRun run;
   ScriptedObserver observer;
-  RunLayerSimulation(params, memory, 640, 480, run, observer);
+  ApplyRunResult(RunLayerSimulation(params, memory, 640, 480, run, observer), params, memory);
   EXPECT_EQ(observer.attempt_depths.at(0), 55555);
   EXPECT_EQ(memory.previous_e0, 20);
   EXPECT_EQ(memory.previous_depth, 55555);
@@ -80,7 +81,7 @@ TEST(LayerSimulation, TwoRestartsMakeTheSubstrate2Point25TimesDeeper) {
   LayerRun run;
   ScriptedObserver observer;
   observer.restart_answers = {true, true};
-  const SimulationResult result = RunLayerSimulation(params, memory, kNarrow, kTall, run, observer);
+  const LayerRunResult result = RunLayerSimulation(params, memory, kNarrow, kTall, run, observer);
   ASSERT_EQ(result.attempts, 3);
   const double automatic = simcore::AutoSubstrateDepth(15, 2.34);
   EXPECT_DOUBLE_EQ(observer.attempt_depths[1], automatic * 1.5);
@@ -88,7 +89,9 @@ TEST(LayerSimulation, TwoRestartsMakeTheSubstrate2Point25TimesDeeper) {
   EXPECT_EQ(observer.questions, 3) << "asked again after each restart, until declined";
   EXPECT_EQ(run.tally.done, 199) << "the tallies start afresh in each attempt";
   EXPECT_FALSE(run.scale_check);
-  EXPECT_DOUBLE_EQ(memory.previous_depth, automatic * 2.25);
+  EXPECT_DOUBLE_EQ(result.memory.previous_depth, automatic * 2.25);
+  EXPECT_DOUBLE_EQ(result.substrate_depth, automatic * 2.25);
+  EXPECT_EQ(memory.previous_depth, 0) << "the caller's memory is only read";
 }
 
 TEST(LayerSimulation, DecliningTheRestartAsksNoMore) {
@@ -96,7 +99,7 @@ TEST(LayerSimulation, DecliningTheRestartAsksNoMore) {
   RunMemory memory;
   LayerRun run;
   ScriptedObserver observer;
-  const SimulationResult result = RunLayerSimulation(params, memory, kNarrow, kTall, run, observer);
+  const LayerRunResult result = RunLayerSimulation(params, memory, kNarrow, kTall, run, observer);
   EXPECT_EQ(result.attempts, 1);
   EXPECT_EQ(observer.questions, 1);
   EXPECT_EQ(run.tally.done, 199);
@@ -108,8 +111,10 @@ TEST(LayerSimulation, EscapeStopsAtTheEndOfTheCurrentTrajectory) {
   LayerRun run;
   ScriptedObserver observer;
   observer.escape_after_done = 50;  // pressed while the 51st is computed
-  const SimulationResult result = RunLayerSimulation(params, memory, 640, 480, run, observer);
+  const LayerRunResult result = RunLayerSimulation(params, memory, 640, 480, run, observer);
   EXPECT_TRUE(result.interrupted);
+  EXPECT_EQ(params.run.tn, 199) << "the store is only read";
+  ApplyRunResult(result, params, memory);
   // The 51st ends at once if it is transmitted in its first flight, before
   // any poll; then the poll of the 52nd stops the run.
   EXPECT_GE(run.tally.done, 51);

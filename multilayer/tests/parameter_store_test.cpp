@@ -85,9 +85,6 @@ TEST(ParameterStore, BackupsRestoreAndLibraryFlagsClear) {
   p.layers[0].w_text.text.Set("27");
   p.SaveAllBackups();
   EXPECT_EQ(p.layers[0].w_text.backup.View(), "27");
-  p.layers[2].from_library = p.layers[7].from_library = true;
-  p.ClearLibraryFlags();
-  for (const LayerParams& layer : p.layers) EXPECT_FALSE(layer.from_library);
 }
 
 TEST(ParameterStore, CompletedTrajectoriesRewriteTheCount) {

@@ -8,6 +8,7 @@
 #include "multilayer/engine/plot_geometry.h"
 #include "multilayer/engine/trajectory.h"
 #include "simcore/substrate_depth.h"
+#include "simcore/testing/bulk_element.h"
 #include "simcore/testing/trajectory_sinks.h"
 
 namespace layermc::testing {
@@ -16,15 +17,11 @@ using simcore::testing::CountingSink;
 using simcore::testing::RecordingSink;
 
 // One film on a substrate of the same element: a bulk specimen.
-inline ParameterStore BulkSpecimen(const char* z, const char* w, const char* rho, const char* eo) {
+inline ParameterStore BulkSpecimen(const simcore::testing::BulkElement& element, const char* eo) {
   ParameterStore params;
   params.run.eo_text.Reset(eo);
   params.run.ln_text.Reset("1");
-  for (int i = 0; i < 2; ++i) {
-    params.layers[i].z_text.Reset(z);
-    params.layers[i].w_text.Reset(w);
-    params.layers[i].rho_text.Reset(rho);
-  }
+  for (int i = 0; i < 2; ++i) simcore::testing::SetElement(params.layers[i], element);
   params.ConvertTexts();
   return params;
 }

@@ -20,13 +20,13 @@ TEST(Trajectory, SameSeedGivesTheSameSegmentsAndTallies) {
   RunTrajectories(a, sa, 199);
   RunTrajectories(b, sb, 199);
   RunTrajectories(other, so, 199);
-  ASSERT_GT(sa.segments.size(), 1000u);
-  EXPECT_EQ(sa.segments, sb.segments);
+  ASSERT_GT(sa.recorded.size(), 1000u);
+  EXPECT_EQ(sa.recorded, sb.recorded);
   EXPECT_EQ(a.tally.bse, b.tally.bse);
   EXPECT_EQ(a.tally.pos_bins, b.tally.pos_bins);
   EXPECT_EQ(a.tally.neg_bins, b.tally.neg_bins);
   EXPECT_EQ(a.tally.energy_bins, b.tally.energy_bins);
-  EXPECT_NE(sa.segments, so.segments);
+  EXPECT_NE(sa.recorded, so.recorded);
 }
 
 TEST(Trajectory, TalliesAddUp) {
@@ -55,7 +55,7 @@ TEST(Trajectory, UntiltedFirstFlightGoesStraightDownFromTheBeam) {
   LayerRun run = StartedRun(ParameterStore{}, 7);
   RecordingSink sink;
   RunTrajectories(run, sink, 50);
-  const Segment& first = sink.segments.front();
+  const Segment& first = sink.recorded.front();
   EXPECT_EQ(first.x1, run.geometry.x_beam);
   EXPECT_EQ(first.x2, run.geometry.x_beam);
   EXPECT_EQ(first.y1, run.geometry.y_surface);
@@ -68,7 +68,7 @@ TEST(Trajectory, TiltedFirstFlightLeansAcrossThePlot) {
   LayerRun run = StartedRun(params, 7);
   RecordingSink sink;
   RunTrajectories(run, sink, 1);
-  const Segment& first = sink.segments.front();
+  const Segment& first = sink.recorded.front();
   EXPECT_GE(first.x2, first.x1);
   EXPECT_GT(first.y2, first.y1);
 }
@@ -77,9 +77,9 @@ TEST(Trajectory, SegmentsAreContinuous) {
   LayerRun run = StartedRun(ParameterStore{}, 55);
   RecordingSink sink;
   RunTrajectories(run, sink, 1);
-  for (std::size_t i = 1; i < sink.segments.size(); ++i) {
-    EXPECT_EQ(sink.segments[i].x1, sink.segments[i - 1].x2) << i;
-    EXPECT_EQ(sink.segments[i].y1, sink.segments[i - 1].y2) << i;
+  for (std::size_t i = 1; i < sink.recorded.size(); ++i) {
+    EXPECT_EQ(sink.recorded[i].x1, sink.recorded[i - 1].x2) << i;
+    EXPECT_EQ(sink.recorded[i].y1, sink.recorded[i - 1].y2) << i;
   }
 }
 
@@ -115,16 +115,8 @@ TEST(Trajectory, AbandonedAtTheFirstOutOfPlotSegmentAndNotCounted) {
 TEST(Trajectory, SubstrateThinnerThanTheFirstFlightTransmits) {
   // Thin carbon on thin carbon at 500 kV: the mean free path is far longer
   // than the specimen, so nearly every electron flies straight through.
-  ParameterStore params;
-  params.run.eo_text.Reset("500");
-  params.run.ln_text.Reset("1");
-  for (int i = 0; i < 2; ++i) {
-    params.layers[i].z_text.Reset("6");
-    params.layers[i].w_text.Reset("12.011");
-    params.layers[i].rho_text.Reset("2.25");
-    params.layers[i].t_text.Reset("1");
-  }
-  params.ConvertTexts();
+  ParameterStore params = testing::BulkSpecimen(simcore::testing::kCarbon, "500");
+  params.layers[0].t_text.Reset("1");
   LayerRun run = StartedRun(params, 11);
   run.thick[1] = 1;
   CountingSink sink;

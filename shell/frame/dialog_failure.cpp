@@ -4,8 +4,8 @@
 
 namespace shell {
 
-void ShowDialogFailure(const platform::Window* owner) {
-  platform::MessageBox(owner, "Unable to display dialog", "System Error",
+void ShowDialogFailure(const platform::Window* owner, const DialogFailureText& message) {
+  platform::MessageBox(owner, message.text, message.caption,
                        {platform::MessageButtons::kOk, platform::MessageIcon::kStop, platform::Modality::kSystem});
 }
 

@@ -14,17 +14,25 @@ namespace {
 
 constexpr int kOkButton = 1;
 
-platform::DialogTemplate LanguageTemplate(const LanguageControls& c) {
+platform::DialogTemplate LanguageTemplate(const LanguageControls& c, const LanguageDialogTexts& texts) {
   using platform::ControlKind;
-  return {"LANGSELECT_DLG",
-          "MS Windows in Use",
-          40, 40, 120, 80,
-          {
-              {ControlKind::kGroupBox, -1, "English? Japanese?", 10, 6, 100, 44},
-              {ControlKind::kRadio, c.english, "English", 20, 18, 80, 12, platform::kGroup},
-              {ControlKind::kRadio, c.japanese, "Japanese", 20, 32, 80, 12},
-              {ControlKind::kDefaultButton, kOkButton, "OK", 35, 58, 50, 14},
-          }};
+  platform::DialogTemplate t{texts.template_name,
+                             texts.caption,
+                             40, 40, 120, 80,
+                             {
+                                 {ControlKind::kGroupBox, -1, texts.group, 10, 6, 100, 44},
+                                 {ControlKind::kRadio, c.english, texts.english, 20, 18, 80, 12, platform::kGroup},
+                                 {ControlKind::kRadio, c.japanese, texts.japanese, 20, 32, 80, 12},
+                             },
+                             texts.font_face,
+                             texts.font_points};
+  if (c.cancel == 0) {
+    t.controls.push_back({ControlKind::kDefaultButton, kOkButton, "OK", 35, 58, 50, 14});
+  } else {
+    t.controls.push_back({ControlKind::kDefaultButton, kOkButton, "OK", 8, 58, 50, 14});
+    t.controls.push_back({ControlKind::kButton, c.cancel, "Cancel", 62, 58, 50, 14});
+  }
+  return t;
 }
 
 class LanguageHandler : public platform::DialogHandler {
@@ -43,6 +51,8 @@ class LanguageHandler : public platform::DialogHandler {
     } else if (id == kOkButton) {
       japanese_ui_ = dialog.IsButtonChecked(c_.japanese);
       dialog.End(platform::kIdOk);
+    } else if (c_.cancel != 0 && id == c_.cancel) {
+      dialog.End(platform::kIdCancel);
     }
   }
 
@@ -53,17 +63,21 @@ class LanguageHandler : public platform::DialogHandler {
 
 }  // namespace
 
-bool DetectJapaneseSystem() {
+int ReadSystemCodePage() {
   const bool japanese_font = platform::Font::Create("ＭＳゴシック", 12).has_value();
   const std::string path = platform::GetWindowsDirectory() + "/system.ini";
   const std::string codepage =
       platform::GetPrivateProfileString("boot.description", "codepage", japanese_font ? "932" : "437", 10, path);
-  return std::atoi(codepage.c_str()) == 932;
+  return std::atoi(codepage.c_str());
 }
 
-void LanguageDialog(const platform::Window& window, const LanguageControls& controls, bool& japanese_ui) {
+bool DetectJapaneseSystem() { return ReadSystemCodePage() == 932; }
+
+void LanguageDialog(const platform::Window& window, const LanguageControls& controls, bool& japanese_ui,
+                    const LanguageDialogTexts& texts) {
   LanguageHandler handler(controls, japanese_ui);
-  if (platform::DialogBox(LanguageTemplate(controls), &window, handler) < 0) ShowDialogFailure(&window);
+  if (platform::DialogBox(LanguageTemplate(controls, texts), &window, handler) < 0)
+    ShowDialogFailure(&window, texts.failure);
 }
 
 }  // namespace shell

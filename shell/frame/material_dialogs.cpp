@@ -3,12 +3,12 @@
 #include <optional>
 
 #include "physics/text_number.h"
-#include "shell/frame/data_file.h"
 #include "shell/frame/dialog_failure.h"
 #include "shell/material_library/material_library.h"
 #include "shell/material_library/material_library_writer.h"
 #include "shell/platform/dialog.h"
 #include "shell/platform/message_box.h"
+#include "shell/records/data_file_path.h"
 
 namespace shell {
 namespace {
@@ -17,70 +17,51 @@ using platform::ControlKind;
 using platform::Dialog;
 using platform::DialogNotification;
 
-enum MaterialControl : int {
-  kMaterialCombo = 135,
-  kParametersButton = 136,
-  kSelectOkButton = 137,
-  kModifyAddRadio = 138,
-  kDeleteRadio = 139,
-  kNameEdit = 140,
-  kValueEdits = 141,  // 141 to 143: atomic number, weight, density
-};
-// "MATERIALPARAM_DLG" closed from its system menu.
+// The edit dialog closed from its system menu.
 constexpr int kEditClosed = 0;
 
-constexpr char kLibraryFile[] = "data.blk";
 constexpr platform::MessageBoxStyle kWarningBox{platform::MessageButtons::kOk, platform::MessageIcon::kWarning};
 
-const platform::DialogTemplate& SelectionTemplate() {
-  static const platform::DialogTemplate t{
-      "MATERIALDATA_DLG",
-      "Material Selection",
-      30, 30, 160, 66,
-      {
-          {ControlKind::kStatic, -1, "Film/Substrate Name :", 10, 8, 140, 10},
-          {ControlKind::kComboBox, kMaterialCombo, "", 10, 20, 140, 14, platform::kSorted},
-          {ControlKind::kDefaultButton, kParametersButton, "Parameters", 14, 44, 60, 14},
-          {ControlKind::kButton, kSelectOkButton, "OK", 86, 44, 60, 14},
-      }};
-  return t;
+platform::DialogTemplate SelectionTemplate(const LibraryDialogSpec& spec) {
+  return {spec.selection_template,
+          spec.selection_caption,
+          30,
+          30,
+          160,
+          66,
+          {
+              {ControlKind::kStatic, -1, spec.name_label, 10, 8, 140, 10},
+              {ControlKind::kComboBox, spec.combo, "", 10, 20, 140, 14, platform::kSorted},
+              {ControlKind::kDefaultButton, spec.parameters_button, "Parameters", 14, 44, 60, 14},
+              {ControlKind::kButton, spec.ok_button, "OK", 86, 44, 60, 14},
+          }};
 }
 
-const platform::DialogTemplate& EditTemplate() {
-  static const platform::DialogTemplate t{
-      "MATERIALPARAM_DLG",
-      "Specimen and its Parameters",
-      30, 30, 236, 150,
-      {
-          {ControlKind::kStatic, -1, "Film/Substrate Name :", 10, 8, 120, 10},
-          {ControlKind::kEdit, kNameEdit, "", 10, 20, 110, 12},
-          {ControlKind::kStatic, -1, "Atomic Number (1<=Z<=92)", 10, 40, 150, 10},
-          {ControlKind::kEdit, kValueEdits, "", 168, 38, 56, 12},
-          {ControlKind::kStatic, -1, "Atomic Weight (1<=W<=260)", 10, 56, 150, 10},
-          {ControlKind::kEdit, kValueEdits + 1, "", 168, 54, 56, 12},
-          {ControlKind::kStatic, -1, "Target Density (g/cc) (0<Rho<23)", 10, 72, 150, 10},
-          {ControlKind::kEdit, kValueEdits + 2, "", 168, 70, 56, 12},
-          {ControlKind::kGroupBox, -1, "Change?", 10, 88, 110, 40},
-          {ControlKind::kRadio, kModifyAddRadio, "Modify/Add", 18, 100, 96, 10, platform::kGroup},
-          {ControlKind::kRadio, kDeleteRadio, "Delete", 18, 114, 96, 10},
-          {ControlKind::kDefaultButton, platform::kIdOk, "Change", 168, 96, 56, 14},
-          {ControlKind::kButton, platform::kIdCancel, "NO Change", 168, 114, 56, 14},
-          {ControlKind::kIcon, -1, "", 196, 10, 20, 20},
-      }};
-  return t;
-}
-
-bool ValueAccepted(int index, double v) {
-  switch (index) {
-    case 0: return !(v < 1 || v > 92);
-    case 1: return !(v < 1 || v > 260);
-    default: return v > 0 && v < 23;
+// One row of 16 units per value field, then the change choice below them.
+platform::DialogTemplate EditTemplate(const LibraryDialogSpec& spec) {
+  const int group = 40 + 16 * static_cast<int>(spec.values.size());
+  platform::DialogTemplate t{spec.edit_template, spec.edit_caption, 30, 30, 236, group + 62, {}};
+  t.controls.push_back({ControlKind::kStatic, -1, spec.name_label, 10, 8, 120, 10});
+  t.controls.push_back({ControlKind::kEdit, spec.name_edit, "", 10, 20, 110, 12});
+  int y = 40;
+  for (const LibraryValueField& field : spec.values) {
+    t.controls.push_back({ControlKind::kStatic, -1, field.label, 10, y, 150, 10});
+    t.controls.push_back({ControlKind::kEdit, field.edit, "", 168, y - 2, 56, 12});
+    y += 16;
   }
+  t.controls.push_back({ControlKind::kGroupBox, -1, "Change?", 10, group, 110, 40});
+  t.controls.push_back(
+      {ControlKind::kRadio, spec.modify_radio, "Modify/Add", 18, group + 12, 96, 10, platform::kGroup});
+  t.controls.push_back({ControlKind::kRadio, spec.delete_radio, "Delete", 18, group + 26, 96, 10});
+  t.controls.push_back({ControlKind::kDefaultButton, platform::kIdOk, "Change", 168, group + 8, 56, 14});
+  t.controls.push_back({ControlKind::kButton, platform::kIdCancel, "NO Change", 168, group + 26, 56, 14});
+  t.controls.push_back({ControlKind::kIcon, -1, "", 196, 10, 20, 20});
+  return t;
 }
 
-constexpr const char* kValueWarnings[] = {"Input a proper value!\n           (1<=Z<=92)",
-                                          "Input a proper value!\n          (1<=W<=260)",
-                                          "Input a proper value!\n           (0<Rho<23)"};
+std::optional<mcshell::MaterialLibrary> ReadLibrary(const LibraryDialogSpec& spec) {
+  return mcshell::ReadMaterialLibrary(mcshell::DataFilePath(spec.file), static_cast<int>(spec.values.size()));
+}
 
 std::string Cut(std::string text, std::size_t capacity) {
   if (text.size() > capacity) text.resize(capacity);
@@ -88,48 +69,59 @@ std::string Cut(std::string text, std::size_t capacity) {
 }
 
 // Copies a record's values, as many as it has, into the slot's texts.
-void ReadValues(const mcshell::MaterialRecord& record, MaterialSlot& slot) {
+void ReadValues(const mcshell::MaterialRecord& record, LibrarySlot& slot) {
   for (std::size_t i = 0; i < record.values.size() && i < slot.values.size(); ++i)
     slot.values[i] = Cut(record.values[i], mcshell::kLibraryValueCapacity);
 }
 
-void ShowNoMatch(const platform::Window* owner, const std::string& name) {
-  platform::MessageBox(owner, "No material in DATA.BLK contains\n \"" + name + "\".\nThe slot is left unchanged.",
-                       "Warning", kWarningBox);
+// The first of `values` outside its field's range, so that a hand-edited
+// record is never applied with a value its edit dialog would refuse (the
+// edit dialog itself refuses such a value as it is shown).
+std::optional<std::size_t> OutOfRange(const LibraryDialogSpec& spec, const std::vector<std::string>& values) {
+  for (std::size_t i = 0; i < spec.values.size() && i < values.size(); ++i)
+    if (!spec.values[i].range.Accepts(mcphysics::Atof(values[i]))) return i;
+  return std::nullopt;
+}
+
+void ShowNoMatch(const platform::Window* owner, const LibraryDialogSpec& spec, const std::string& name) {
+  platform::MessageBox(
+      owner, "No material in " + spec.file_title + " contains\n \"" + name + "\".\nThe slot is left unchanged.",
+      "Warning", kWarningBox);
 }
 
 // What the edit dialog left: why it ended, and the first value it refused.
 class EditHandler : public platform::DialogHandler {
  public:
-  EditHandler(MaterialSlot& slot, std::string& selected_name, bool delete_chosen)
-      : slot_(slot), selected_name_(selected_name), delete_chosen_(delete_chosen) {}
+  EditHandler(const LibraryDialogSpec& spec, LibrarySlot& slot, std::string& selected_name, bool delete_chosen)
+      : spec_(spec), slot_(slot), selected_name_(selected_name), delete_chosen_(delete_chosen) {}
 
   void OnInit(Dialog& d) override {
-    d.LimitText(kNameEdit, 18);
-    d.SetItemText(kNameEdit, selected_name_);
-    for (int i = 0; i < 3; ++i) {
-      d.LimitText(kValueEdits + i, static_cast<int>(mcshell::kLibraryValueCapacity));
-      d.SetItemText(kValueEdits + i, slot_.values[i]);
+    d.LimitText(spec_.name_edit, 18);
+    d.SetItemText(spec_.name_edit, selected_name_);
+    for (std::size_t i = 0; i < spec_.values.size(); ++i) {
+      d.LimitText(spec_.values[i].edit, static_cast<int>(mcshell::kLibraryValueCapacity));
+      d.SetItemText(spec_.values[i].edit, slot_.values[i]);
     }
-    d.CheckRadioButton(kModifyAddRadio, kDeleteRadio, delete_chosen_ ? kDeleteRadio : kModifyAddRadio);
+    d.CheckRadioButton(spec_.modify_radio, spec_.delete_radio,
+                       delete_chosen_ ? spec_.delete_radio : spec_.modify_radio);
   }
 
   void OnCommand(Dialog& d, int id, DialogNotification notification) override {
     if (d.Ended()) return;
-    if (id == kNameEdit && notification == DialogNotification::kChange) {
-      selected_name_ = Cut(d.GetItemText(kNameEdit, 19), mcshell::kLibraryNameCapacity);
-    } else if (id >= kValueEdits && id < kValueEdits + 3 && notification == DialogNotification::kChange) {
-      const int index = id - kValueEdits;
+    const std::optional<std::size_t> value = ValueIndex(id);
+    if (id == spec_.name_edit && notification == DialogNotification::kChange) {
+      selected_name_ = Cut(d.GetItemText(spec_.name_edit, 19), mcshell::kLibraryNameCapacity);
+    } else if (value && notification == DialogNotification::kChange) {
       const std::string text = d.GetItemText(id, 19);
-      if (!ValueAccepted(index, mcphysics::Atof(text))) {
-        rejected = index;
+      if (!spec_.values[*value].range.Accepts(mcphysics::Atof(text))) {
+        rejected = *value;
         d.End(platform::kIdAbort);
         return;
       }
-      slot_.values[index] = Cut(text, mcshell::kLibraryValueCapacity);
-    } else if ((id == kModifyAddRadio || id == kDeleteRadio) && notification == DialogNotification::kClicked) {
-      delete_chosen_ = id == kDeleteRadio;
-      d.CheckRadioButton(kModifyAddRadio, kDeleteRadio, id);
+      slot_.values[*value] = Cut(text, mcshell::kLibraryValueCapacity);
+    } else if ((id == spec_.modify_radio || id == spec_.delete_radio) && notification == DialogNotification::kClicked) {
+      delete_chosen_ = id == spec_.delete_radio;
+      d.CheckRadioButton(spec_.modify_radio, spec_.delete_radio, id);
     } else if ((id == platform::kIdOk || id == platform::kIdCancel) && notification == DialogNotification::kClicked) {
       d.End(id);
     }
@@ -138,10 +130,17 @@ class EditHandler : public platform::DialogHandler {
   void OnClose(Dialog& d) override { d.End(kEditClosed); }
 
   bool delete_chosen() const { return delete_chosen_; }
-  std::optional<int> rejected;
+  std::optional<std::size_t> rejected;
 
  private:
-  MaterialSlot& slot_;
+  std::optional<std::size_t> ValueIndex(int id) const {
+    for (std::size_t i = 0; i < spec_.values.size(); ++i)
+      if (spec_.values[i].edit == id) return i;
+    return std::nullopt;
+  }
+
+  const LibraryDialogSpec& spec_;
+  LibrarySlot& slot_;
   std::string& selected_name_;
   bool delete_chosen_;
 };
@@ -151,8 +150,8 @@ class EditHandler : public platform::DialogHandler {
 // none, or deletes that record. Both are looked up in the library as it is
 // when the rewrite holds its lock, since another program may have rewritten
 // it while the dialog was open.
-void ChangeLibrary(const platform::Window* owner, const std::string& edited_text, MaterialSlot& slot,
-                   const std::string& name, bool delete_chosen) {
+void ChangeLibrary(const platform::Window* owner, const LibraryDialogSpec& spec, const std::string& edited_text,
+                   LibrarySlot& slot, const std::string& name, bool delete_chosen) {
   const platform::MessageBoxStyle confirm{platform::MessageButtons::kOkCancel, platform::MessageIcon::kWarning};
   if (platform::MessageBox(owner, delete_chosen ? "Delete OK?" : "Modify/Add OK?", "Confirmation", confirm) !=
       platform::kIdOk)
@@ -165,20 +164,24 @@ void ChangeLibrary(const platform::Window* owner, const std::string& edited_text
     const std::size_t end = replaces ? edited->end : library.append_at;
     if (delete_chosen && begin == end) return std::nullopt;  // nothing to delete
     std::optional<std::string> record;
-    if (!delete_chosen) record = mcshell::MaterialRecordText(name, slot.values);
+    if (!delete_chosen) {
+      std::vector<std::string_view> keys;
+      for (const LibraryValueField& field : spec.values) keys.push_back(field.key);
+      record = mcshell::LibraryRecordText(name, keys, slot.values);
+    }
     return mcshell::RewrittenLibraryBytes(library, begin, end, record);
   };
-  if (mcshell::RewriteLibraryFile(DataFilePath(kLibraryFile), mcshell::kMaterialValueCount, edit) ==
+  if (mcshell::RewriteLibraryFile(mcshell::DataFilePath(spec.file), static_cast<int>(spec.values.size()), edit) ==
       mcshell::RewriteResult::kFailed) {
-    platform::MessageBox(owner, "DATA.BLK could not be rewritten.\nThe library is left as it was.", "File Error",
-                         {platform::MessageButtons::kOk, platform::MessageIcon::kStop});
+    platform::MessageBox(owner, spec.file_title + " could not be rewritten.\nThe library is left as it was.",
+                         "File Error", {platform::MessageButtons::kOk, platform::MessageIcon::kStop});
   }
 }
 
 // "Parameters": the edit dialog for the record the combo's text names.
-void EditMaterial(const platform::Window* owner, MaterialSlot& slot, const std::string& combo_text) {
-  const std::optional<mcshell::MaterialLibrary> library =
-      mcshell::ReadMaterialLibrary(DataFilePath(kLibraryFile), mcshell::kMaterialValueCount);
+void EditMaterial(const platform::Window* owner, const LibraryDialogSpec& spec, LibrarySlot& slot,
+                  const std::string& combo_text) {
+  const std::optional<mcshell::MaterialLibrary> library = ReadLibrary(spec);
   if (!library) return;
   std::string selected_name = combo_text;
   std::string name_before_editing = combo_text;
@@ -186,17 +189,18 @@ void EditMaterial(const platform::Window* owner, MaterialSlot& slot, const std::
   if (edited != nullptr) ReadValues(*edited, slot);
   bool delete_chosen = false;
   int result = 0;
+  const platform::DialogTemplate edit_template = EditTemplate(spec);
   for (;;) {
-    EditHandler handler(slot, selected_name, delete_chosen);
-    result = platform::DialogBox(EditTemplate(), owner, handler);
+    EditHandler handler(spec, slot, selected_name, delete_chosen);
+    result = platform::DialogBox(edit_template, owner, handler);
     delete_chosen = handler.delete_chosen();
     if (result < 0) {
       ShowDialogFailure(owner);
       break;
     }
     if (handler.rejected) {
-      const int index = *handler.rejected;
-      platform::MessageBox(owner, kValueWarnings[index], "WARNING", kWarningBox);
+      const std::size_t index = *handler.rejected;
+      platform::MessageBox(owner, spec.values[index].warning, "WARNING", kWarningBox);
       slot.values[index] = slot.backups[index];
       continue;
     }
@@ -207,7 +211,7 @@ void EditMaterial(const platform::Window* owner, MaterialSlot& slot, const std::
     break;
   }
   if (result == platform::kIdOk) {
-    ChangeLibrary(owner, combo_text, slot, selected_name, delete_chosen);
+    ChangeLibrary(owner, spec, combo_text, slot, selected_name, delete_chosen);
   } else if (result == platform::kIdCancel) {
     slot.values = slot.backups;
     selected_name = name_before_editing;
@@ -218,44 +222,59 @@ void EditMaterial(const platform::Window* owner, MaterialSlot& slot, const std::
 
 class SelectionHandler : public platform::DialogHandler {
  public:
-  SelectionHandler(const platform::Window& owner, MaterialSlot& slot) : owner_(owner), slot_(slot) {}
+  SelectionHandler(const platform::Window& owner, const LibraryDialogSpec& spec, LibrarySlot& slot)
+      : owner_(owner), spec_(spec), slot_(slot) {}
 
   void OnInit(Dialog& d) override {
-    const std::optional<mcshell::MaterialLibrary> library =
-        mcshell::ReadMaterialLibrary(DataFilePath(kLibraryFile), mcshell::kMaterialValueCount);
+    const std::optional<mcshell::MaterialLibrary> library = ReadLibrary(spec_);
     if (!library) {
-      platform::MessageBox(&owner_, "Put the data file, DATA.BLK, in the directory\n in which MC Program exists.",
-                           "Error", {platform::MessageButtons::kOk, platform::MessageIcon::kStop});
+      platform::MessageBox(
+          &owner_, "Put the data file, " + spec_.file_title + ", in the directory\n in which MC Program exists.",
+          "Error", {platform::MessageButtons::kOk, platform::MessageIcon::kStop});
       d.End(platform::kIdCancel);
       return;
     }
-    for (const mcshell::MaterialRecord& record : library->records) d.AddString(kMaterialCombo, record.name);
-    if (!library->records.empty()) d.SetItemText(kMaterialCombo, library->records.front().name);
+    for (const mcshell::MaterialRecord& record : library->records) d.AddString(spec_.combo, record.name);
+    if (!library->records.empty()) d.SetItemText(spec_.combo, library->records.front().name);
   }
 
   void OnCommand(Dialog& d, int id, DialogNotification notification) override {
     if (notification != DialogNotification::kClicked || d.Ended()) return;
-    const std::string text = Cut(d.GetItemText(kMaterialCombo, 19), mcshell::kLibraryNameCapacity);
-    if (id == kParametersButton) {
-      EditMaterial(&owner_, slot_, text);
-    } else if (id == kSelectOkButton) {
+    const std::string text = Cut(d.GetItemText(spec_.combo, 19), mcshell::kLibraryNameCapacity);
+    if (id == spec_.parameters_button && spec_.edit_closes_selection) {
+      edit_after_closing = text;
+      d.End(platform::kIdCancel);
+    } else if (id == spec_.parameters_button) {
+      EditMaterial(&owner_, spec_, slot_, text);
+    } else if (id == spec_.ok_button) {
       if (Apply(text)) d.End(platform::kIdOk);
     }
   }
+
+  // The combo's text when "Parameters" closed the dialog to edit its record.
+  std::optional<std::string> edit_after_closing;
 
  private:
   // The first record whose name contains `text` fills the slot; false when
   // there is none, so that the user can choose again.
   bool Apply(const std::string& text) {
-    const std::optional<mcshell::MaterialLibrary> library =
-        mcshell::ReadMaterialLibrary(DataFilePath(kLibraryFile), mcshell::kMaterialValueCount);
+    const std::optional<mcshell::MaterialLibrary> library = ReadLibrary(spec_);
     if (!library) return true;
     const mcshell::MaterialRecord* record = mcshell::FindMaterial(*library, text);
     if (record == nullptr) {
-      ShowNoMatch(&owner_, text);
+      ShowNoMatch(&owner_, spec_, text);
       return false;
     }
-    ReadValues(*record, slot_);
+    LibrarySlot chosen = slot_;
+    ReadValues(*record, chosen);
+    if (const std::optional<std::size_t> index = OutOfRange(spec_, chosen.values)) {
+      platform::MessageBox(&owner_,
+                           "\"" + record->name + "\" in " + spec_.file_title + " is not applied:\n" +
+                               spec_.values[*index].warning,
+                           "WARNING", kWarningBox);
+      return false;
+    }
+    slot_.values = chosen.values;
     slot_.backups = slot_.values;
     slot_.name = text;
     slot_.from_library = true;
@@ -263,14 +282,18 @@ class SelectionHandler : public platform::DialogHandler {
   }
 
   const platform::Window& owner_;
-  MaterialSlot& slot_;
+  const LibraryDialogSpec& spec_;
+  LibrarySlot& slot_;
 };
 
 }  // namespace
 
-void ShowMaterialSelection(const platform::Window& owner, MaterialSlot& slot) {
-  SelectionHandler handler(owner, slot);
-  if (platform::DialogBox(SelectionTemplate(), &owner, handler) < 0) ShowDialogFailure(&owner);
+void ShowLibrarySelection(const platform::Window& owner, const LibraryDialogSpec& spec, LibrarySlot& slot) {
+  slot.values.resize(spec.values.size());
+  slot.backups.resize(spec.values.size());
+  SelectionHandler handler(owner, spec, slot);
+  if (platform::DialogBox(SelectionTemplate(spec), &owner, handler) < 0) ShowDialogFailure(&owner);
+  if (handler.edit_after_closing) EditMaterial(&owner, spec, slot, *handler.edit_after_closing);
 }
 
 }  // namespace shell

@@ -2,8 +2,10 @@
 // printing the plot on one page.
 #pragma once
 
+#include <string>
 #include <string_view>
 
+#include "shell/frame/dialog_failure.h"
 #include "shell/frame/simulator_description.h"
 
 namespace platform {
@@ -19,9 +21,22 @@ inline constexpr int kMaxPrintZoom = 100;
 // The setup form of the print dialog.
 void PrinterSetup(platform::PrintSetup& setup, const platform::Window& window);
 
-// "PRINTZOOM_DLG": edits `print_zoom`; a typed value out of 20..100 is
+// The texts of the zoom dialog and its messages, in one language.
+struct PrintZoomTexts {
+  std::string template_name = "PRINTZOOM_DLG";
+  std::string caption = "Print Zoom";
+  std::string label = "Zoom Out Factor (%) (20,21,...,99,100)";
+  std::string font_face;  // empty: the default font
+  int font_points = 0;
+  std::string out_of_limits = "Zoom out factor was out of the limits\nso that the previous value has been set.";
+  std::string out_of_limits_caption = "Warning";
+  DialogFailureText failure;
+};
+
+// The zoom dialog: edits `print_zoom`; a typed value out of 20..100 is
 // refused after the dialog with a warning and the previous zoom is kept.
-void PrintZoomDialog(const platform::Window& window, const PrintZoomControls& controls, int& print_zoom);
+void PrintZoomDialog(const platform::Window& window, const PrintZoomControls& controls, int& print_zoom,
+                     const PrintZoomTexts& texts = {});
 
 // Prints the plot below the icon bar, `print_zoom` percent wide, as the
 // document `job_name`.

@@ -1,4 +1,4 @@
-// "PRINTZOOM_DLG": the scroll bar and the edit field both set the zoom at
+// The print zoom dialog: the scroll bar and the edit field both set the zoom at
 // once; a typed value outside the limits is kept as typed until the dialog
 // closes, then refused.
 #include <algorithm>
@@ -13,18 +13,20 @@
 namespace shell {
 namespace {
 
-platform::DialogTemplate PrintZoomTemplate(const PrintZoomControls& c) {
+platform::DialogTemplate PrintZoomTemplate(const PrintZoomControls& c, const PrintZoomTexts& texts) {
   using platform::ControlKind;
-  return {"PRINTZOOM_DLG",
-          "Print Zoom",
+  return {texts.template_name,
+          texts.caption,
           40, 40, 180, 76,
           {
-              {ControlKind::kStatic, -1, "Zoom Out Factor (%) (20,21,...,99,100)", 10, 8, 160, 10},
+              {ControlKind::kStatic, -1, texts.label, 10, 8, 160, 10},
               {ControlKind::kEdit, c.edit, "", 10, 24, 32, 12},
               {ControlKind::kHScrollBar, c.scroll_bar, "", 50, 25, 120, 10},
               {ControlKind::kDefaultButton, c.ok, "OK", 30, 50, 50, 14},
               {ControlKind::kButton, c.cancel, "Cancel", 100, 50, 50, 14},
-          }};
+          },
+          texts.font_face,
+          texts.font_points};
 }
 
 int Clamped(int zoom) { return std::clamp(zoom, kMinPrintZoom, kMaxPrintZoom); }
@@ -98,18 +100,18 @@ class PrintZoomHandler : public platform::DialogHandler {
 
 }  // namespace
 
-void PrintZoomDialog(const platform::Window& window, const PrintZoomControls& controls, int& print_zoom) {
-  const platform::DialogTemplate dialog_template = PrintZoomTemplate(controls);
+void PrintZoomDialog(const platform::Window& window, const PrintZoomControls& controls, int& print_zoom,
+                     const PrintZoomTexts& texts) {
+  const platform::DialogTemplate dialog_template = PrintZoomTemplate(controls, texts);
   PrintZoomHandler handler(controls, print_zoom);
   if (platform::DialogBox(dialog_template, &window, handler) < 0) {
-    ShowDialogFailure(&window);
+    ShowDialogFailure(&window, texts.failure);
     return;
   }
   if (handler.working() < kMinPrintZoom || handler.working() > kMaxPrintZoom) {
     print_zoom = handler.saved();
-    platform::MessageBox(&window,
-                         "Zoom out factor was out of the limits\nso that the previous value has been set.",
-                         "Warning", {platform::MessageButtons::kOk, platform::MessageIcon::kStop});
+    platform::MessageBox(&window, texts.out_of_limits, texts.out_of_limits_caption,
+                         {platform::MessageButtons::kOk, platform::MessageIcon::kStop});
   }
 }
 

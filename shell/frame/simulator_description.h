@@ -56,10 +56,17 @@ struct PrintZoomControls {
   int cancel = 0;
 };
 
+// Control ids of "SCALECONTROL_DLG".
+struct ScaleControls {
+  int auto_scale = 0;
+  int same_scale = 0;
+};
+
 // Control ids of "LANGSELECT_DLG".
 struct LanguageControls {
   int english = 0;
   int japanese = 0;
+  int cancel = 0;  // 0: the dialog has no Cancel button
 };
 
 struct SimulatorDescription {
@@ -79,6 +86,7 @@ struct SimulatorDescription {
   std::string print_job_name;
   PrintZoomControls print_zoom_controls;
   LanguageControls language_controls;
+  ScaleControls scale_controls;
 };
 
 }  // namespace shell

@@ -45,6 +45,7 @@ class SimulatorFrame : public platform::WindowHandler {
   // bar. False when either cannot be created.
   bool Create();
   platform::Window& window() { return *window_; }
+  const SimulatorDescription& description() const { return description_; }
   IconBar& icon_bar() { return *icon_bar_; }
 
   // A drawing starts: the off-screen image or the start-up picture is given

@@ -27,7 +27,7 @@ std::array<std::uint8_t, kBmpFileHeaderSize> BmpFileHeader(const Dib& dib) {
   header[0] = 'B';
   header[1] = 'M';
   Put32(&header[2], static_cast<std::uint32_t>(kBmpFileHeaderSize + dib.block.size()));
-  Put32(&header[10], kBmpPixelOffset);
+  Put32(&header[10], static_cast<std::uint32_t>(kBmpFileHeaderSize + dib.RowsOffset()));
   return header;
 }
 

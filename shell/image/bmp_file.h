@@ -1,4 +1,4 @@
-// BMP files of the simulators: the 14-byte file header followed by the
+// BMP files: the 14-byte file header followed by the
 // device-independent block byte for byte, and the reading back of 4-bit
 // pictures such as the programs' own bitmaps.
 #pragma once
@@ -15,11 +15,12 @@
 namespace shell {
 
 inline constexpr std::size_t kBmpFileHeaderSize = 14;
-// Where the rows start in the file: the file header, the info header and
-// the 16-colour table.
+// Where the rows of a 16-colour picture start in the file: the file header,
+// the info header and the colour table.
 inline constexpr std::uint32_t kBmpPixelOffset = kBmpFileHeaderSize + kDibRowsOffset;
 
-// "BM", the file size (14 + the block), two reserved zeros, offset 118.
+// "BM", the file size (14 + the block), two reserved zeros, and where the
+// rows start: 118 for 16 colours, 1078 for 256.
 std::array<std::uint8_t, kBmpFileHeaderSize> BmpFileHeader(const Dib& dib);
 
 enum class BmpWriteResult { kOk, kOpenFailed, kWriteFailed };

@@ -46,9 +46,15 @@ DibInfo Dib::Info() const {
           .colours_used = Get32(block, kColoursUsed)};
 }
 
-std::uint64_t DibStride(std::int64_t width) {
+std::size_t Dib::RowsOffset() const {
+  const DibInfo info = Info();
+  const std::size_t colours = info.bit_count <= 8 ? std::size_t{1} << info.bit_count : 0;
+  return info.header_size + 4 * colours;
+}
+
+std::uint64_t DibStride(std::int64_t width, int bit_count) {
   if (width < 1) return 0;
-  return (static_cast<std::uint64_t>(width) * 4 + 31) / 32 * 4;
+  return (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(bit_count) + 31) / 32 * 4;
 }
 
 Dib BuildDib(const platform::Surface& client, int first_row) {
@@ -82,36 +88,45 @@ Dib BuildDib(const platform::Surface& client, int first_row) {
   return dib;
 }
 
-bool CheckDibHeader(const platform::Window* owner, Dib& dib) {
+bool CompleteDibHeader(Dib& dib) {
   const DibInfo info = dib.Info();
-  if (info.header_size != kInfoHeaderSize) {
-    platform::MessageBox(owner, "Error: Illegal structure size.found in info header", "File Error",
-                         {platform::MessageButtons::kOk, platform::MessageIcon::kStop});
-    return false;
-  }
-  if (info.colours_used == 0) Put32(dib.block, kColoursUsed, 1u << info.bit_count);
+  if (info.header_size != kInfoHeaderSize) return false;
+  if (info.colours_used == 0 && info.bit_count < 24) Put32(dib.block, kColoursUsed, 1u << info.bit_count);
   if (info.image_size == 0) {
     Put32(dib.block, kImageSize,
-          static_cast<std::uint32_t>(static_cast<std::uint64_t>(std::max(info.height, 0)) * DibStride(info.width)));
+          static_cast<std::uint32_t>(static_cast<std::uint64_t>(std::max(info.height, 0)) *
+                                     DibStride(info.width, info.bit_count)));
   }
   return true;
 }
 
+bool CheckDibHeader(const platform::Window* owner, Dib& dib) {
+  if (CompleteDibHeader(dib)) return true;
+  platform::MessageBox(owner, "Error: Illegal structure size.found in info header", "File Error",
+                       {platform::MessageButtons::kOk, platform::MessageIcon::kStop});
+  return false;
+}
+
 platform::Surface DibToSurface(const Dib& dib) {
   const DibInfo info = dib.Info();
-  if (info.bit_count != 4 || info.width <= 0 || info.height <= 0) return platform::Surface();
+  const bool eight_bit = info.bit_count == 8;
+  if ((info.bit_count != 4 && !eight_bit) || info.header_size != kInfoHeaderSize || info.width <= 0 ||
+      info.height <= 0) {
+    return platform::Surface();
+  }
+  const std::uint64_t stride = DibStride(info.width, info.bit_count);
+  const std::size_t rows_offset = dib.RowsOffset();
+  // Width and height are below 2^31, so neither product wraps.
   const auto width = static_cast<std::uint64_t>(info.width);
   const auto height = static_cast<std::uint64_t>(info.height);
-  // Both are below 2^31, so neither product wraps.
-  const std::uint64_t stride = DibStride(info.width);
-  if (width * height > kMaxDibPixels || dib.block.size() < kDibRowsOffset + stride * height) {
+  if (width * height > kMaxDibPixels || dib.block.size() < rows_offset + stride * height) {
     return platform::Surface();
   }
   platform::Surface picture(info.width, info.height);
   for (int row = 0; row < info.height; ++row) {
-    const std::uint8_t* in = dib.block.data() + kDibRowsOffset + static_cast<std::size_t>(row) * stride;
+    const std::uint8_t* in = dib.block.data() + rows_offset + static_cast<std::size_t>(row) * stride;
     for (int x = 0; x < info.width; ++x) {
-      const int index = (x % 2 == 0) ? in[x / 2] >> 4 : in[x / 2] & 0x0F;
+      const int index = eight_bit ? in[x] : (x % 2 == 0) ? in[x / 2] >> 4 : in[x / 2] & 0x0F;
       const std::uint8_t* entry = dib.block.data() + kInfoHeaderSize + 4 * index;
       picture.SetPixel({x, info.height - 1 - row}, platform::Rgb(entry[2], entry[1], entry[0]));
     }

@@ -37,11 +37,15 @@ struct DibInfo {
 struct Dib {
   std::vector<std::uint8_t> block;
   DibInfo Info() const;
+  // Where the rows start in the block: after the info header and a colour
+  // table of 2 to the bit count entries (none above 8 bits).
+  std::size_t RowsOffset() const;
 };
 
-// Bytes of one row of `width` 4-bit pixels, padded to a multiple of 4. In 64
-// bits, so that no width read from a file wraps it; 0 for a width below 1.
-std::uint64_t DibStride(std::int64_t width);
+// Bytes of one row of `width` pixels of `bit_count` bits, padded to a
+// multiple of 4. In 64 bits, so that no width read from a file wraps it; 0
+// for a width below 1.
+std::uint64_t DibStride(std::int64_t width, int bit_count = 4);
 
 // The most pixels a picture read back from a block may have (8192 x 8192):
 // more than any screen holds, and well inside what a surface can allocate.
@@ -53,13 +57,16 @@ inline constexpr std::uint64_t kMaxDibPixels = std::uint64_t{1} << 26;
 // without rows.
 Dib BuildDib(const platform::Surface& client, int first_row = kIconBarRows);
 
-// Checks the header size and fills colours used and image size when they
-// are 0. A wrong header size shows "Error: Illegal structure size.found in
+// Fills colours used (below 24 bits) and image size when they are 0; false,
+// changing nothing, when the header size is not that of an info header.
+bool CompleteDibHeader(Dib& dib);
+
+// CompleteDibHeader; a wrong header size shows "Error: Illegal structure size.found in
 // info header" ("File Error") over `owner` and answers false.
 bool CheckDibHeader(const platform::Window* owner, Dib& dib);
 
-// The picture the image stands for, top row first. An empty surface when the
-// block is not a readable 4-bit image: a width or height below 1, more than
+// The picture a 4- or 8-bit image stands for, top row first; an empty one
+// for any other, and for one with a width or height below 1, more than
 // kMaxDibPixels pixels, or fewer bytes than its rows need. Nothing is
 // allocated before these checks.
 platform::Surface DibToSurface(const Dib& dib);

@@ -56,10 +56,16 @@ bool WriteAll(int fd, std::string_view bytes) {
 
 }  // namespace
 
-std::string MaterialRecordText(std::string_view name, const std::array<std::string, kMaterialValueCount>& values) {
+std::string LibraryRecordText(std::string_view name, const std::vector<std::string_view>& keys,
+                              const std::vector<std::string>& values) {
   std::string text = "[";
   text += name;
-  text += "]\n AN=" + values[0] + ";\n AW=" + values[1] + ";\n TD=" + values[2] + ";";
+  text += "]";
+  for (std::size_t i = 0; i < keys.size() && i < values.size(); ++i) {
+    text += "\n";
+    text += keys[i];
+    text += "=" + values[i] + ";";
+  }
   return text;
 }
 

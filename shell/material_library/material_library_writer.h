@@ -3,7 +3,6 @@
 // in one rename only once it is complete, one writer at a time.
 #pragma once
 
-#include <array>
 #include <chrono>
 #include <cstddef>
 #include <filesystem>
@@ -11,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "shell/material_library/material_library.h"
 
@@ -19,8 +19,10 @@ namespace mcshell {
 // The temporary file a rewrite goes through, beside the library.
 inline constexpr char kLibraryTemporaryName[] = "-tmpfile.tmp";
 
-// "[" name "]" LF " AN=" z ";" LF " AW=" w ";" LF " TD=" rho ";".
-std::string MaterialRecordText(std::string_view name, const std::array<std::string, kMaterialValueCount>& values);
+// "[" name "]", then LF key "=" value ";" for each value: for "data.blk"
+// "[Al]" LF " AN=13;" LF " AW=26.98;" LF " TD=2.7;".
+std::string LibraryRecordText(std::string_view name, const std::vector<std::string_view>& keys,
+                              const std::vector<std::string>& values);
 
 // A name that holds "[", "]" or ";" would split its record when read back.
 bool LibraryNameAllowed(std::string_view name);

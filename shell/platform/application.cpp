@@ -36,6 +36,15 @@ void PostQuitMessage(int exit_code) {
   if (context.in_message_loop) QCoreApplication::exit(exit_code);
 }
 
-void ProcessPendingEvents() { QCoreApplication::processEvents(); }
+void ProcessPendingEvents() {
+  internal::Context& context = internal::GetContext();
+  const auto action = context.pump_actions.find(++context.pumps);
+  if (action != context.pump_actions.end()) {
+    const std::function<void()> run = std::move(action->second);
+    context.pump_actions.erase(action);
+    run();
+  }
+  QCoreApplication::processEvents();
+}
 
 }  // namespace platform

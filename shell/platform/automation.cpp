@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QScreen>
 #include <QScrollBar>
+#include <QThread>
 
 #include "shell/platform/dialog.h"
 #include "shell/platform/launch.h"
@@ -63,9 +64,15 @@ void Reset() {
   c.dialog_scripts.clear();
   c.failing_dialogs.clear();
   c.dialogs.clear();
+  c.box_photograph_path.clear();
   c.escape_at_poll.clear();
   c.escape_pressed = false;
   c.escape_down = false;
+  c.beeps = 0;
+  c.pump_actions.clear();
+  c.version_major = 3;
+  c.version_minor = 10;
+  c.module_file_name.clear();
   ResetSaveDialogs();
   ResetPrinting();
   RecordLaunches(false);
@@ -75,6 +82,7 @@ bool Active() { return State().automation; }
 
 void AnswerNextMessageBox(int button) { State().message_box_answers.push_back(button); }
 const std::vector<MessageBoxRecord>& MessageBoxes() { return State().message_boxes; }
+void PhotographNextMessageBox(std::string png_path) { State().box_photograph_path = std::move(png_path); }
 
 void OnDialog(std::string template_name, DialogScript script) {
   State().dialog_scripts[std::move(template_name)].push_back(std::move(script));
@@ -85,6 +93,19 @@ void FailNextDialog(std::string template_name) { State().failing_dialogs.insert(
 const std::vector<DialogRecord>& Dialogs() { return State().dialogs; }
 
 void PressEscapeAtPoll(int n) { State().escape_at_poll.insert(State().polls + n); }
+
+void AtPendingEvents(int n, std::function<void()> action) {
+  State().pump_actions[State().pumps + n] = std::move(action);
+}
+
+Dialog* FindModelessDialog(std::string_view template_name) {
+  const std::vector<Dialog*>& open = State().modeless_dialogs;
+  for (auto it = open.rbegin(); it != open.rend(); ++it)
+    if ((*it)->Template().name == template_name) return *it;
+  return nullptr;
+}
+
+int Beeps() { return State().beeps; }
 
 void DialogDriver::Type(int id, std::string_view text) {
   auto* edit = qobject_cast<QLineEdit*>(dialog_.impl().Control(id));
@@ -153,6 +174,27 @@ bool ChooseMenuItem(Window& window, int id) {
   if (!action->isEnabled()) return false;
   action->trigger();
   return true;
+}
+
+bool PhotographMenu(Window& window, int index, const std::string& png_path) {
+  QMenuBar* bar = window.impl().menu_bar;
+  if (bar == nullptr || index < 0 || index >= bar->actions().size()) return false;
+  QAction* title = bar->actions().at(index);
+  QMenu* popup = title->menu();
+  if (popup == nullptr) return false;
+  bar->setActiveAction(title);
+  for (int i = 0; i < 10 && !popup->isVisible(); ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(30);
+  }
+  for (int i = 0; i < 5; ++i) {
+    QCoreApplication::processEvents();
+    QThread::msleep(30);
+  }
+  const bool saved = SaveScreenshot(png_path);
+  popup->close();
+  QCoreApplication::processEvents();
+  return saved;
 }
 
 void ClickButton(Window& window, int id) {

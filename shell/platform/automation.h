@@ -29,6 +29,8 @@ void Stop();
 // Forgets every queued answer and record, and starts programs again instead
 // of recording their launches; automation stays on.
 void Reset();
+// Reset also restores the platform version and the module file name
+// (system_info.h) to the real ones.
 bool Active();
 
 struct MessageBoxRecord {
@@ -40,6 +42,9 @@ struct MessageBoxRecord {
 // Queues the ButtonId the next message box answers with.
 void AnswerNextMessageBox(int button);
 const std::vector<MessageBoxRecord>& MessageBoxes();
+// The next message box is shown for a moment and photographed as a PNG at
+// `png_path` (on a real display or Xvfb) before it is answered.
+void PhotographNextMessageBox(std::string png_path);
 
 // Acts on an open dialog as a user does.
 class DialogDriver {
@@ -82,10 +87,26 @@ const std::vector<DialogRecord>& Dialogs();
 // The n-th poll from now (1 = the next one) finds Escape pressed.
 void PressEscapeAtPoll(int n);
 
+// The n-th ProcessPendingEvents from now (1 = the next one) runs `action`
+// first, as a user acting while a long step pumps its messages.
+void AtPendingEvents(int n, std::function<void()> action);
+
+// The open modeless dialog of that template name, newest first; nullptr
+// when none is open.
+Dialog* FindModelessDialog(std::string_view template_name);
+
+// How many times MessageBeep sounded since the last Reset.
+int Beeps();
+
 // Chooses a menu command as a user does: the menu opens (OnInitMenu), the
 // item is highlighted (OnMenuSelect) and, when enabled, chosen. Returns
 // whether it was enabled.
 bool ChooseMenuItem(Window& window, int id);
+// Opens popup `index` (0 = the first) of the window's menu bar as a click on
+// its title does, writes a screenshot of the screen as a PNG at `png_path`
+// and closes the popup again. False when there is no such popup or the
+// screenshot failed.
+bool PhotographMenu(Window& window, int index, const std::string& png_path);
 // Presses and releases a button of the window's client area.
 void ClickButton(Window& window, int id);
 // Moves the mouse to a point of the window's client area.

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -12,15 +13,19 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QTextOption>
 #include <optional>
 #include <QTimer>
 
+#include "shell/platform/font.h"
 #include "shell/platform/internal/context.h"
 #include "shell/platform/internal/dialog_impl.h"
 #include "shell/platform/internal/native.h"
+#include "shell/platform/internal/qt_font.h"
 #include "shell/platform/message_box.h"
 
 namespace platform {
@@ -85,6 +90,32 @@ class TabStopDelegate : public QStyledItemDelegate {
 
  private:
   int stop_pixels_;
+};
+
+// Inverts the colours of what lies below it in its region, above every control.
+class InvertOverlay : public QWidget {
+ public:
+  explicit InvertOverlay(QWidget* parent) : QWidget(parent) {
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setGeometry(parent->rect());
+    raise();
+    show();
+  }
+  void Toggle(const QRect& rect) {
+    region_ = region_.xored(QRegion(rect));
+    update(rect);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.setCompositionMode(QPainter::CompositionMode_Difference);
+    for (const QRect& r : region_) painter.fillRect(r, Qt::white);
+  }
+
+ private:
+  QRegion region_;
 };
 
 std::optional<ScrollAction> ScrollActionOf(int action) {
@@ -155,6 +186,8 @@ QWidget* MakeControl(Dialog::Impl& impl, const ControlTemplate& c, QWidget* pare
       list->setHorizontalScrollBarPolicy((c.style & kHScroll) ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
       QObject::connect(list, &QListWidget::currentRowChanged, list, [notify] { notify(DialogNotification::kSelChange); });
       QObject::connect(list, &QListWidget::itemDoubleClicked, list, [notify] { notify(DialogNotification::kDoubleClick); });
+      QObject::connect(list->verticalScrollBar(), &QScrollBar::valueChanged, list,
+                       [notify] { notify(DialogNotification::kScrolled); });
       return list;
     }
     case ControlKind::kHScrollBar: {
@@ -169,9 +202,19 @@ QWidget* MakeControl(Dialog::Impl& impl, const ControlTemplate& c, QWidget* pare
       });
       return bar;
     }
+    case ControlKind::kFrame: {
+      auto* frame = new QFrame(parent);
+      frame->setFrameShape(QFrame::Box);
+      frame->setFrameShadow(QFrame::Plain);
+      return frame;
+    }
     case ControlKind::kIcon: {
       auto* icon = new QLabel(parent);
-      icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+      QIcon picture = QApplication::windowIcon();
+      if (c.text == "computer") picture = QApplication::style()->standardIcon(QStyle::SP_ComputerIcon);
+      if (c.text == "disk") picture = QApplication::style()->standardIcon(QStyle::SP_DriveFDIcon);
+      if (c.text == "folder") picture = QApplication::style()->standardIcon(QStyle::SP_DirIcon);
+      icon->setPixmap(picture.pixmap(32, 32));
       return icon;
     }
   }
@@ -209,6 +252,11 @@ std::unique_ptr<Dialog> BuildDialog(const DialogTemplate& t, const Window* owner
   i.dialog = dialog.get();
   i.widget = std::make_unique<TemplateDialog>(i, internal::NativeWidget(owner));
   i.widget->setWindowTitle(ToQt(t.caption));
+  if (const std::optional<Font> font = t.font_face.empty() ? std::nullopt : Font::Create(t.font_face)) {
+    QFont qt_font = internal::ToQFont(*font);
+    if (t.font_points > 0) qt_font.setPointSize(t.font_points);
+    i.widget->setFont(qt_font);
+  }
   const DialogUnits units(i.widget->font());
   i.widget->setFixedSize(units.X(t.cx), units.Y(t.cy));
   QButtonGroup* radio_group = nullptr;
@@ -384,6 +432,26 @@ int Dialog::ScrollPos(int id) const {
   return bar == nullptr ? 0 : bar->value();
 }
 
+void Dialog::SetCaption(std::string_view caption) { impl_->widget->setWindowTitle(ToQt(caption)); }
+
+Rect Dialog::MapDialogRect(Rect u) const {
+  const DialogUnits units(impl_->widget->font());
+  return {units.X(u.left), units.Y(u.top), units.X(u.right), units.Y(u.bottom)};
+}
+
+void Dialog::InvertRect(Rect pixels) {
+  if (impl_->invert_overlay == nullptr) impl_->invert_overlay = new InvertOverlay(impl_->widget.get());
+  static_cast<InvertOverlay*>(impl_->invert_overlay)
+      ->Toggle(QRect(pixels.left, pixels.top, pixels.Width(), pixels.Height()));
+}
+
+Rect Dialog::WindowRect() const {
+  const QRect frame = impl_->widget->frameGeometry();
+  return {frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()};
+}
+
+void Dialog::MoveTo(Point screen) { impl_->widget->move(screen.x, screen.y); }
+
 void Dialog::End(int code) {
   if (impl_->ended) return;
   impl_->ended = true;
@@ -433,10 +501,20 @@ std::unique_ptr<ModelessDialog> ModelessDialog::Create(const DialogTemplate& dia
   std::unique_ptr<ModelessDialog> modeless(new ModelessDialog());
   modeless->dialog_ = BuildDialog(dialog_template, owner, handler);
   if (!modeless->dialog_->Ended()) modeless->dialog_->impl().widget->show();
+  internal::GetContext().modeless_dialogs.push_back(modeless->dialog_.get());
   return modeless;
 }
 
-ModelessDialog::~ModelessDialog() = default;
+ModelessDialog::~ModelessDialog() {
+  std::vector<Dialog*>& open = internal::GetContext().modeless_dialogs;
+  std::erase(open, dialog_.get());
+}
+
+void ModelessDialog::Show(bool visible) {
+  if (!dialog_->Ended()) dialog_->impl().widget->setVisible(visible);
+}
+
+bool ModelessDialog::IsVisible() const { return dialog_->impl().widget->isVisible(); }
 
 Dialog& ModelessDialog::dialog() { return *dialog_; }
 

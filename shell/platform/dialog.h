@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "shell/platform/dialog_template.h"
+#include "shell/platform/geometry.h"
 
 namespace platform {
 
@@ -24,6 +25,7 @@ enum class DialogNotification {
   kSelChange,   // a combo or list box selection changed
   kEditChange,  // the edit text of a combo box changed
   kDoubleClick, // a list box item was double-clicked
+  kScrolled,    // a list box scrolled to another top line
 };
 
 enum class ScrollAction { kLineLeft, kLineRight, kPageLeft, kPageRight, kThumbTrack, kThumbPosition, kEnd };
@@ -70,6 +72,17 @@ class Dialog {
   void SetScrollPos(int id, int position);
   int ScrollPos(int id) const;
 
+  void SetCaption(std::string_view caption);
+  // A rectangle in dialog units converted to pixels of the dialog's client area.
+  Rect MapDialogRect(Rect dialog_units) const;
+  // Inverts the colours of a rectangle of the client area (pixels) on top of
+  // the controls; inverting it again restores them. Controls repainted below
+  // stay inverted.
+  void InvertRect(Rect pixels);
+  // Outer rectangle on the screen, and a move of its top-left corner.
+  Rect WindowRect() const;
+  void MoveTo(Point screen);
+
   // Ends the dialog: DialogBox returns `code` once the current handler returns.
   void End(int code);
   bool Ended() const;
@@ -96,6 +109,8 @@ class ModelessDialog {
   ~ModelessDialog();
   Dialog& dialog();
   bool IsOpen() const;
+  void Show(bool visible);
+  bool IsVisible() const;
 
  private:
   ModelessDialog() = default;

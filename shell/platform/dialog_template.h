@@ -19,7 +19,9 @@ enum class ControlKind {
   kComboBox,       // drop-down list with an edit field
   kListBox,
   kHScrollBar,
-  kIcon,           // the program's icon
+  kIcon,           // the program's icon, or the system picture its text names:
+                   // "computer", "disk" or "folder"
+  kFrame,          // an empty rectangle outline
 };
 
 // Style flags of a control.
@@ -48,6 +50,10 @@ struct DialogTemplate {
   std::string caption;
   int x = 0, y = 0, cx = 0, cy = 0;  // dialog units
   std::vector<ControlTemplate> controls;
+  // The dialog's font, which also sets the dialog unit; empty for the
+  // default font. A face that cannot be created leaves the default.
+  std::string font_face{};
+  int font_points = 0;
 };
 
 }  // namespace platform

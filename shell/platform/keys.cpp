@@ -1,7 +1,6 @@
 #include "shell/platform/internal/keys.h"
 
 #include <Qt>
-#include <array>
 
 namespace platform::internal {
 namespace {
@@ -12,8 +11,12 @@ struct NamedKey {
   const char* name;
 };
 
-constexpr std::array<NamedKey, 22> kNamedKeys = {{
+// Qt reports the character a key makes (Shift+1 is Key_Exclam on X11, and
+// Shift+Tab Key_Backtab); the classic names are the key's own, unshifted. The
+// first entry of a virtual key is the one injected key presses use.
+constexpr NamedKey kNamedKeys[] = {
     {Qt::Key_Backspace, 0x08, "Backspace"}, {Qt::Key_Tab, 0x09, "Tab"},
+    {Qt::Key_Backtab, 0x09, "Tab"},
     {Qt::Key_Return, 0x0D, "Enter"},        {Qt::Key_Enter, 0x0D, "Enter"},
     {Qt::Key_Shift, 0x10, "Shift"},         {Qt::Key_Control, 0x11, "Ctrl"},
     {Qt::Key_Alt, 0x12, "Alt"},             {Qt::Key_Pause, 0x13, "Pause"},
@@ -24,7 +27,25 @@ constexpr std::array<NamedKey, 22> kNamedKeys = {{
     {Qt::Key_Up, 0x26, "Up"},               {Qt::Key_Right, 0x27, "Right"},
     {Qt::Key_Down, 0x28, "Down"},           {Qt::Key_Insert, 0x2D, "Insert"},
     {Qt::Key_Delete, 0x2E, "Delete"},       {Qt::Key_NumLock, 0x90, "Num Lock"},
-}};
+    {Qt::Key_ScrollLock, 0x91, "Scroll Lock"},
+    // Shifted digits of the US layout.
+    {Qt::Key_ParenRight, 0x30, "0"}, {Qt::Key_Exclam, 0x31, "1"},     {Qt::Key_At, 0x32, "2"},
+    {Qt::Key_NumberSign, 0x33, "3"}, {Qt::Key_Dollar, 0x34, "4"},     {Qt::Key_Percent, 0x35, "5"},
+    {Qt::Key_AsciiCircum, 0x36, "6"}, {Qt::Key_Ampersand, 0x37, "7"}, {Qt::Key_Asterisk, 0x38, "8"},
+    {Qt::Key_ParenLeft, 0x39, "9"},
+    // Punctuation keys, unshifted then shifted.
+    {Qt::Key_Semicolon, 0xBA, ";"},    {Qt::Key_Colon, 0xBA, ";"},
+    {Qt::Key_Equal, 0xBB, "="},        {Qt::Key_Plus, 0xBB, "="},
+    {Qt::Key_Comma, 0xBC, ","},        {Qt::Key_Less, 0xBC, ","},
+    {Qt::Key_Minus, 0xBD, "-"},        {Qt::Key_Underscore, 0xBD, "-"},
+    {Qt::Key_Period, 0xBE, "."},       {Qt::Key_Greater, 0xBE, "."},
+    {Qt::Key_Slash, 0xBF, "/"},        {Qt::Key_Question, 0xBF, "/"},
+    {Qt::Key_QuoteLeft, 0xC0, "`"},    {Qt::Key_AsciiTilde, 0xC0, "`"},
+    {Qt::Key_BracketLeft, 0xDB, "["},  {Qt::Key_BraceLeft, 0xDB, "["},
+    {Qt::Key_Backslash, 0xDC, "\\"},   {Qt::Key_Bar, 0xDC, "\\"},
+    {Qt::Key_BracketRight, 0xDD, "]"}, {Qt::Key_BraceRight, 0xDD, "]"},
+    {Qt::Key_Apostrophe, 0xDE, "'"},   {Qt::Key_QuoteDbl, 0xDE, "'"},
+};
 
 }  // namespace
 

@@ -36,4 +36,7 @@ struct MessageBoxStyle {
 int MessageBox(const Window* owner, std::string_view text, std::string_view caption,
                MessageBoxStyle style = {});
 
+// Sounds the default beep.
+void MessageBeep();
+
 }  // namespace platform

@@ -311,6 +311,7 @@ void Window::AddButton(int id, Rect rect, std::string_view text, bool owner_draw
   QAbstractButton* button = owner_drawn ? static_cast<QAbstractButton*>(new OwnerDrawnButton(i, id, i.client))
                                         : new QPushButton(ToQt(text), i.client);
   button->setGeometry(rect.left, rect.top, rect.Width(), rect.Height());
+  button->setFocusPolicy(Qt::NoFocus);
   button->show();
   Impl* p = &i;
   QObject::connect(button, &QAbstractButton::clicked, button,

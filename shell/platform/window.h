@@ -130,8 +130,20 @@ class Window {
   bool IsMenuItemEnabled(int id) const;
   void DrawMenuBar();
 
-  // Buttons in the client area, sending OnCommand(id, kMenuOrClicked).
+  // Buttons in the client area, sending OnCommand(id, kMenuOrClicked). They
+  // never take the keyboard focus: typed keys reach OnKeyDown after a click.
   void AddButton(int id, Rect rect, std::string_view text, bool owner_drawn);
+  // Gives a push button the default-button look.
+  void SetDefaultButton(int id);
+  // A radio button that sends OnCommand when clicked and is checked only by
+  // the program (CheckButton), never by the click itself.
+  void AddRadioButton(int id, Rect rect, std::string_view text);
+  void CheckButton(int id, bool checked);
+  bool IsButtonChecked(int id) const;
+  // A static text, centred at the top of `rect`, on the window's background.
+  void AddStaticText(int id, Rect rect, std::string_view text);
+  // The text of a button or static text; empty for an unknown id.
+  std::string ControlText(int id) const;
   void EnableControl(int id, bool enabled);
   bool IsControlEnabled(int id) const;
   void InvalidateControl(int id);

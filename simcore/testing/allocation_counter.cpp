@@ -20,8 +20,8 @@ void* operator new(std::size_t size) {
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
-namespace mctesting {
+namespace simcore::testing {
 
 long AllocationCount() { return allocations.load(); }
 
-}  // namespace mctesting
+}  // namespace simcore::testing

@@ -2,9 +2,9 @@
 // nothing. Linking the counter replaces the global operator new.
 #pragma once
 
-namespace mctesting {
+namespace simcore::testing {
 
 // Allocations through operator new since the program started.
 long AllocationCount();
 
-}  // namespace mctesting
+}  // namespace simcore::testing

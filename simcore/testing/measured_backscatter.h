@@ -3,21 +3,23 @@
 // Bishop 1966; the compilation of D.C. Joy), for the engines' sanity tests.
 #pragma once
 
-namespace mctesting {
+#include "simcore/testing/bulk_element.h"
+
+namespace simcore::testing {
 
 struct MeasuredBackscatter {
-  const char *name, *z, *w, *rho;
+  const char* name;
+  BulkElement element;
   double coefficient;
 };
 
 inline constexpr MeasuredBackscatter kMeasuredBackscatter[] = {
-    {"carbon", "6", "12.011", "2.25", 0.06},  {"aluminium", "13", "26.9815", "2.69", 0.15},
-    {"copper", "29", "63.546", "8.96", 0.30}, {"silver", "47", "107.868", "10.5", 0.40},
-    {"gold", "79", "196.967", "19.3", 0.50},
+    {"carbon", kCarbon, 0.06}, {"aluminium", kAluminium, 0.15}, {"copper", kCopper, 0.30},
+    {"silver", kSilver, 0.40}, {"gold", kGold, 0.50},
 };
 
 // Covers the spread of the measurements and of the models, and about five
 // standard deviations of 4000 trajectories.
 inline constexpr double kBackscatterTolerance = 0.05;
 
-}  // namespace mctesting
+}  // namespace simcore::testing

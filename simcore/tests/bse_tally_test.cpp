@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "simcore/saturated_int.h"
+
 namespace simcore {
 namespace {
 
@@ -14,6 +18,18 @@ TEST(BseTally, SpatialBinsOfSurfaceExits) {
   constexpr Case kCases[] = {{320, 0}, {323, 0}, {324, 1}, {316, -1}, {317, 0}, {620, 40}, {20, -40},
                              {1070, 100}, {1074, 101}, {-430, -100}, {-434, -101}};
   for (const Case& c : kCases) EXPECT_EQ(SpatialBin(c.x_exit, kFrame), c.bin) << "x " << c.x_exit;
+}
+
+TEST(BseTally, PixelsAndBinsFarOutsideThePlotSaturate) {
+  struct Case {
+    double v;
+    int pixel;
+  };
+  const Case kCases[] = {{0, 0}, {-5, -5}, {1e15, 1000000000}, {-1e15, -1000000000}, {std::nan(""), -1000000000}};
+  for (const Case& c : kCases) EXPECT_EQ(SaturatedInt(c.v), c.pixel) << c.v;
+  // A plot no wider than its margins: every exit off the beam column is far outside the bins.
+  EXPECT_EQ(SpatialBin(25, {20, 40}), 1000000000);
+  EXPECT_EQ(SpatialBin(15, {20, 30}), 40);
 }
 
 TEST(BseTally, BinsBeyondAHundredCountOnlyAsBackscattered) {

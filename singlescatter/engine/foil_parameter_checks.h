@@ -1,6 +1,6 @@
 // The accepted ranges of FOILMC's parameters and the warnings that name them.
-// The beam voltage, atomic weight, density, tilt and trajectory count share
-// the multilayer dialog's checks.
+// The beam voltage, atomic weight, density, tilt and trajectory count are
+// checked as in the other simulators (simcore/shared_checks.h).
 #pragma once
 
 #include <cstdint>

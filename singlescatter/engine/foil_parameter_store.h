@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "simcore/fixed_text.h"
 #include "physics/material.h"
+#include "simcore/fixed_text.h"
 
 namespace foilmc {
 

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "physics/round_half_up.h"
-#include "simcore/angles.h"
 
 namespace foilmc {
 
@@ -14,12 +13,8 @@ double BroadeningEstimate(double e, const mcphysics::Material& material, double 
 
 void ResetFoilRun(FoilRun& run, const FoilParameterStore& params, double region_depth,
                   const FoilPlotGeometry& geometry, std::uint16_t seed) {
+  run.StartAttempt(params.eo, params.tilt, seed);
   run.bulk_mode = params.bulk_mode;
-  run.e0 = params.eo;
-  run.emin = mcphysics::MinimumEnergy(run.e0);
-  const double tilt = simcore::DegreesToRadians(params.tilt);
-  run.sin_t = std::sin(tilt);
-  run.cos_t = std::cos(tilt);
   run.thickness = params.thickness;
   run.region_depth = region_depth;
   run.material = mcphysics::ConstantsOf(MaterialOf(params));
@@ -27,10 +22,7 @@ void ResetFoilRun(FoilRun& run, const FoilParameterStore& params, double region_
   run.bin_t = run.broadening_estimate / 50;
   run.geometry = geometry;
   run.bin_frame = {geometry.x_beam, geometry.width};
-  run.random.Init(seed);
   run.tally = {};
-  run.scale_check = true;
-  run.escape_pressed = false;
 }
 
 void TallyFoilBackscatter(FoilRun& run, int x_exit, int x_origin, double e) {

@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "physics/material.h"
-#include "physics/random_table.h"
+#include "simcore/beam_run.h"
 #include "simcore/bse_tally.h"
 #include "singlescatter/engine/foil_parameter_store.h"
 #include "singlescatter/engine/foil_plot_geometry.h"
@@ -26,12 +26,8 @@ struct FoilTally : simcore::BseTally {
   std::array<std::int32_t, kTransmittedBins> transmitted_bins{};
 };
 
-struct FoilRun {
+struct FoilRun : simcore::BeamRun {
   bool bulk_mode = false;
-  double e0 = 0;            // primary energy, keV
-  double emin = 0;          // absorption energy, keV
-  double sin_t = 0;         // of the specimen tilt
-  double cos_t = 1;
   double thickness = 0;     // foil thickness as entered, angstrom
   double region_depth = 0;  // depth of the modelled region, angstrom
   double broadening_estimate = 0;  // b, angstrom (foil only)
@@ -41,10 +37,7 @@ struct FoilRun {
   // The spatial bins of backscattered electrons are LAYERMC's, counted from
   // the beam column of this frame (see TallyFoilBackscatter).
   simcore::BinFrame bin_frame;
-  mcphysics::RandomTable random;
   FoilTally tally;
-  bool scale_check = true;      // ask before drawing a segment that ends outside the plot
-  bool escape_pressed = false;  // what the last interruption poll read
 };
 
 // The broadening of a beam of energy e (keV) through a foil of the material,

@@ -11,9 +11,9 @@ TEST(FoilAllocation, NoneWhileTrajectoriesRun) {
   for (const testing::Specimen& specimen : {testing::Specimen{}, testing::Specimen{.eo = "20", .bulk = true}}) {
     FoilRun run = testing::StartedRun(specimen, 1234);
     testing::CountingSink sink;
-    const long before = mctesting::AllocationCount();
+    const long before = simcore::testing::AllocationCount();
     testing::RunTrajectories(run, sink, 300);
-    EXPECT_EQ(mctesting::AllocationCount() - before, 0) << (specimen.bulk ? "bulk" : "foil");
+    EXPECT_EQ(simcore::testing::AllocationCount() - before, 0) << (specimen.bulk ? "bulk" : "foil");
     EXPECT_GT(sink.segments, 1000);
   }
 }

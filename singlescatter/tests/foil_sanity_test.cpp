@@ -13,13 +13,13 @@ namespace {
 using testing::Specimen;
 
 TEST(FoilSanity, BulkCoefficientsMatchMeasuredValues) {
-  for (const mctesting::MeasuredBackscatter& c : mctesting::kMeasuredBackscatter) {
+  for (const simcore::testing::MeasuredBackscatter& c : simcore::testing::kMeasuredBackscatter) {
     for (const char* eo : {"10", "20", "30"}) {
-      FoilRun run = testing::StartedRun({.eo = eo, .z = c.z, .w = c.w, .rho = c.rho, .bulk = true}, 2024);
+      FoilRun run = testing::StartedRun({.eo = eo, .element = c.element, .bulk = true}, 2024);
       testing::CountingSink sink;
       testing::RunTrajectories(run, sink, 4000);
       const double eta = static_cast<double>(run.tally.bse) / run.tally.done;
-      EXPECT_NEAR(eta, c.coefficient, mctesting::kBackscatterTolerance) << c.name << " at " << eo << " kV";
+      EXPECT_NEAR(eta, c.coefficient, simcore::testing::kBackscatterTolerance) << c.name << " at " << eo << " kV";
     }
   }
 }
@@ -47,8 +47,8 @@ TEST(FoilSanity, BroadeningScalesWithThicknessAndVoltageAsTheSingleScatteringMod
       {{.eo = "20", .thickness = "500"}, {.eo = "20", .thickness = "1000"}, 2, 1.5},
       {{.eo = "10", .thickness = "500"}, {.eo = "20", .thickness = "500"}, 2, -1},
       {{.eo = "20", .thickness = "500"}, {.eo = "40", .thickness = "500"}, 2, -1},
-      {{.eo = "100", .z = "29", .w = "63.546", .rho = "8.96", .thickness = "500"},
-       {.eo = "200", .z = "29", .w = "63.546", .rho = "8.96", .thickness = "500"}, 2, -1},
+      {{.eo = "100", .element = simcore::testing::kCopper, .thickness = "500"},
+       {.eo = "200", .element = simcore::testing::kCopper, .thickness = "500"}, 2, -1},
   };
   for (const Pair& p : kPairs) {
     const double thin = MonteCarloBroadening(p.thin), other = MonteCarloBroadening(p.other);

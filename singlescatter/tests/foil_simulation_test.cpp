@@ -18,7 +18,6 @@ using testing::StoreOf;
 struct ScriptedObserver : testing::CountingSink {
   std::vector<bool> restart_answers;
   long escape_at_poll = -1;
-  long polls = 0;
   std::vector<double> attempt_depths;
   std::uint16_t AttemptSeed() { return 77; }
   void AttemptStarted(const FoilRun& run) { attempt_depths.push_back(run.region_depth); }

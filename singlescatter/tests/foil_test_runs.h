@@ -3,12 +3,13 @@
 
 #include <cstdint>
 
+#include "simcore/substrate_depth.h"
+#include "simcore/testing/bulk_element.h"
+#include "simcore/testing/trajectory_sinks.h"
 #include "singlescatter/engine/foil_parameter_store.h"
 #include "singlescatter/engine/foil_plot_geometry.h"
 #include "singlescatter/engine/foil_run.h"
 #include "singlescatter/engine/foil_trajectory.h"
-#include "simcore/substrate_depth.h"
-#include "simcore/testing/trajectory_sinks.h"
 
 namespace foilmc::testing {
 
@@ -19,9 +20,7 @@ using simcore::testing::RecordingSink;
 // (a 500 angstrom aluminium foil at 10 kV).
 struct Specimen {
   const char* eo = "10";
-  const char* z = "13";
-  const char* w = "26.9815";
-  const char* rho = "2.69";
+  simcore::testing::BulkElement element = simcore::testing::kAluminium;
   const char* thickness = "500";
   const char* tilt = "0";
   bool bulk = false;
@@ -30,9 +29,7 @@ struct Specimen {
 inline FoilParameterStore StoreOf(const Specimen& s) {
   FoilParameterStore params;
   params.eo_text.Reset(s.eo);
-  params.z_text.Reset(s.z);
-  params.w_text.Reset(s.w);
-  params.rho_text.Reset(s.rho);
+  simcore::testing::SetElement(params, s.element);
   params.thickness_text.Reset(s.thickness);
   params.tilt_text.Reset(s.tilt);
   params.bulk_mode = s.bulk;

@@ -18,15 +18,6 @@ using testing::RunTrajectories;
 using testing::Specimen;
 using testing::StartedRun;
 
-// Records the segments of one trajectory at a time and counts the polls.
-struct TrajectoryRecorder : RecordingSink {
-  long polls = 0;
-  bool PollEscape() {
-    ++polls;
-    return false;
-  }
-};
-
 int Sum(const auto& bins) { return std::accumulate(bins.begin(), bins.end(), 0); }
 
 TEST(FoilTrajectory, SameSeedGivesTheSameSegmentsAndTallies) {
@@ -36,13 +27,13 @@ TEST(FoilTrajectory, SameSeedGivesTheSameSegmentsAndTallies) {
     RunTrajectories(a, sa, 300);
     RunTrajectories(b, sb, 300);
     RunTrajectories(other, so, 300);
-    EXPECT_EQ(sa.segments, sb.segments) << "bulk " << specimen.bulk;
+    EXPECT_EQ(sa.recorded, sb.recorded) << "bulk " << specimen.bulk;
     EXPECT_EQ(a.tally.bse, b.tally.bse);
     EXPECT_EQ(a.tally.pos_bins, b.tally.pos_bins);
     EXPECT_EQ(a.tally.neg_bins, b.tally.neg_bins);
     EXPECT_EQ(a.tally.energy_bins, b.tally.energy_bins);
     EXPECT_EQ(a.tally.transmitted_bins, b.tally.transmitted_bins);
-    EXPECT_NE(sa.segments, so.segments);
+    EXPECT_NE(sa.recorded, so.recorded);
   }
 }
 
@@ -52,19 +43,17 @@ TEST(FoilTrajectory, EndsAndTalliesAddUp) {
   const Specimen kSpecimens[] = {
       {},                                                        // the defaults: mostly transmitted
       {.eo = "10", .thickness = "3000", .tilt = "30"},           // thick: many absorbed
-      {.eo = "15", .z = "29", .w = "63.546", .rho = "8.96", .bulk = true},
+      {.eo = "15", .element = simcore::testing::kCopper, .bulk = true},
   };
   for (const Specimen& specimen : kSpecimens) {
     FoilRun run = StartedRun(specimen, 4321);
     const FoilPlotGeometry& g = run.geometry;
-    TrajectoryRecorder sink;
+    RecordingSink sink;
     int backscattered = 0, absorbed = 0, transmitted = 0, crossed = 0;
-    long segments = 0;
     for (int i = 0; i < 1000; ++i) {
-      sink.segments.clear();
+      sink.EndTrajectory();
       const TrajectoryOutcome outcome = RunSingleScatteringTrajectory(run, sink);
-      const Segment& last = sink.segments.back();
-      segments += static_cast<long>(sink.segments.size());
+      const Segment& last = sink.recorded.back();
       const std::string what = "thickness " + std::string(specimen.thickness) + ", trajectory " + std::to_string(i);
       switch (outcome) {
         case TrajectoryOutcome::kBackscattered:
@@ -73,7 +62,7 @@ TEST(FoilTrajectory, EndsAndTalliesAddUp) {
           break;
         case TrajectoryOutcome::kTransmitted:
           ++transmitted;
-          crossed += sink.segments.size() == 1;
+          crossed += sink.recorded.size() == 1;
           EXPECT_EQ(last.y2, g.y_bottom + 2) << what;
           break;
         case TrajectoryOutcome::kAbsorbed:
@@ -83,8 +72,8 @@ TEST(FoilTrajectory, EndsAndTalliesAddUp) {
           break;
         case TrajectoryOutcome::kAbandoned: FAIL() << what;
       }
-      for (std::size_t k = 1; k < sink.segments.size(); ++k)
-        ASSERT_EQ(sink.segments[k].x1, sink.segments[k - 1].x2) << what << ", segment " << k;
+      for (std::size_t k = 1; k < sink.recorded.size(); ++k)
+        ASSERT_EQ(sink.recorded[k].x1, sink.recorded[k - 1].x2) << what << ", segment " << k;
     }
     const std::string what = "thickness " + std::string(specimen.thickness) + (specimen.bulk ? " bulk" : "");
     EXPECT_EQ(run.tally.done, 1000) << what;
@@ -93,7 +82,7 @@ TEST(FoilTrajectory, EndsAndTalliesAddUp) {
     EXPECT_LE(Sum(run.tally.pos_bins) + Sum(run.tally.neg_bins), backscattered) << what;
     EXPECT_EQ(run.tally.neg_bins[0], 0) << what;
     // one poll at the start of every collision step, none in a first flight
-    EXPECT_EQ(sink.polls, segments - 1000) << what;
+    EXPECT_EQ(sink.polls, sink.segments - 1000) << what;
     if (specimen.bulk) {
       EXPECT_EQ(Sum(run.tally.transmitted_bins), 0) << what;
     } else {
@@ -110,19 +99,20 @@ TEST(FoilTrajectory, TiltedFirstFlightMovesTheColumnTheBackscatterBinsCountFrom)
   // At 60 degrees the first flight ends trunc(zs scale_y tan 60) columns right
   // of the beam; an exit at column x is binned RoundHalfUp((x - that column)
   // x 80 / (width - 40)).
-  FoilRun run = StartedRun({.eo = "10", .z = "79", .w = "196.967", .rho = "19.3", .tilt = "60", .bulk = true}, 99);
+  FoilRun run = StartedRun({.eo = "10", .element = simcore::testing::kGold, .tilt = "60", .bulk = true}, 99);
   const FoilPlotGeometry& g = run.geometry;
   RecordingSink sink;
   int checked = 0, shifted = 0;
   for (int i = 0; i < 300; ++i) {
-    sink.segments.clear();
+    sink.EndTrajectory();
     const FoilTally before = run.tally;
     // the entry the first flight will read (a refill may have renewed the table)
     const double u = mcphysics::RandomTable::Uniform(run.random.Entry(run.random.first_cursor));
     const double zs = -mcphysics::MeanFreePath(run.e0, run.material) * std::log(u) * run.cos_t;
     const TrajectoryOutcome outcome = RunSingleScatteringTrajectory(run, sink);
-    const Segment& first = sink.segments.front();
-    const int x_origin = g.x_beam + static_cast<int>(std::trunc(zs * g.scale_y * std::tan(simcore::DegreesToRadians(60))));
+    const Segment& first = sink.recorded.front();
+    const int x_origin =
+        g.x_beam + static_cast<int>(std::trunc(zs * g.scale_y * std::tan(simcore::DegreesToRadians(60))));
     ASSERT_EQ(first.x1, g.x_beam) << i;
     ASSERT_EQ(first.y1, g.y_surface) << i;
     ASSERT_EQ(first.x2, x_origin) << i;
@@ -131,7 +121,7 @@ TEST(FoilTrajectory, TiltedFirstFlightMovesTheColumnTheBackscatterBinsCountFrom)
     shifted += x_origin != g.x_beam;
     if (outcome != TrajectoryOutcome::kBackscattered) continue;
     const int bin = static_cast<int>(
-        mcphysics::RoundHalfUp(static_cast<double>(sink.segments.back().x2 - x_origin) * 80 / (g.width - 40)));
+        mcphysics::RoundHalfUp(static_cast<double>(sink.recorded.back().x2 - x_origin) * 80 / (g.width - 40)));
     if (bin >= 0 && bin <= 100) {
       EXPECT_EQ(run.tally.pos_bins[bin], before.pos_bins[bin] + 1) << "trajectory " << i << ", bin " << bin;
       ++checked;

@@ -8,10 +8,6 @@
 namespace xraydata {
 namespace {
 
-constexpr XrayFile kAllFiles[] = {XrayFile::kAn,  XrayFile::kAw,  XrayFile::kAro,
-                                  XrayFile::kKa,  XrayFile::kLa,  XrayFile::kMa,
-                                  XrayFile::kKab, XrayFile::kLab, XrayFile::kMab};
-
 std::string Upper(std::string_view text) {
   std::string upper(text);
   for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -20,7 +16,7 @@ std::string Upper(std::string_view text) {
 
 // Each message names its own file, so a swapped entry cannot go unnoticed.
 TEST(XrayFiles, MessagesNameTheirFile) {
-  for (XrayFile file : kAllFiles) {
+  for (XrayFile file : kAllXrayFiles) {
     const std::string opening = "Put the file, " + Upper(FileName(file)) + ",\n in the same directory\n ";
     EXPECT_EQ(std::string(DepthmcMissingFileMessage(file)).rfind(opening, 0), 0u) << FileName(file);
     if (file == XrayFile::kAro) {

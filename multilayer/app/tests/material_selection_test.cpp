@@ -95,7 +95,7 @@ TEST_F(MaterialSelectionTest, TheFirstRecordContainingTheTextIsApplied) {
           z = d.Text(kAtomicNumberField);
           w = d.Text(kAtomicWeightField);
           rho = d.Text(kDensityField);
-          from_library = params().layers[0].from_library;
+          from_library = state().from_library[0];
           d.CloseFromSystemMenu();
         });
     EXPECT_EQ(name, c.chosen);
@@ -135,7 +135,7 @@ TEST_F(MaterialSelectionTest, ATextMatchingNoRecordLeavesTheSlotAndSaysSo) {
   ASSERT_FALSE(automation::MessageBoxes().empty());
   EXPECT_EQ(automation::MessageBoxes()[0].caption, "Warning");
   EXPECT_EQ(params().layers[0].z_text.text.View(), "13");
-  EXPECT_FALSE(params().layers[0].from_library);
+  EXPECT_FALSE(state().from_library[0]);
 }
 
 TEST_F(MaterialSelectionTest, AMissingLibrary) {

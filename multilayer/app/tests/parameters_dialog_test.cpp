@@ -77,7 +77,7 @@ TEST_F(ParametersDialogTest, FewerFilmsGoBackToTheFirstPage) {
   // Slot 0's page converts slot 0, not the substrate page it came from.
   EXPECT_EQ(params().layers[3].z_text.text.View(), "14");
   EXPECT_EQ(params().layers[3].w_text.text.View(), "28.0855");
-  EXPECT_EQ(params().dialog_slot, 0);
+  EXPECT_EQ(state().dialog_slot, 0);
   EXPECT_EQ(params().run.ln, 2);
 }
 

@@ -9,9 +9,10 @@
 #include <string>
 #include <string_view>
 
+#include "multilayer/app/layermc_description.h"
 #include "multilayer/app/layermc_program.h"
 #include "multilayer/app/parameters_dialog.h"
-#include "multilayer/app/tests/frame_fixture.h"
+#include "shell/frame/testing/frame_fixture.h"
 #include "shell/platform/automation.h"
 
 namespace layermc::testing {
@@ -20,25 +21,15 @@ namespace automation = platform::automation;
 
 inline const std::filesystem::path kDataDir = std::filesystem::path(MC_SOURCE_DIR) / "data";
 
-class ProgramTest : public FrameTest {
+class ProgramTest : public shell::testing::FrameTest {
  protected:
   void SetUp() override {
     FrameTest::SetUp();
-    data_ = dir_ / "data";
-    std::filesystem::create_directories(data_);
-    for (const char* name : {"aw_data", "aro_data", "data.blk"})
-      std::filesystem::copy_file(kDataDir / name, data_ / name);
-    previous_directory_ = std::filesystem::current_path();
-    std::filesystem::current_path(data_);
-  }
-
-  void TearDown() override {
-    std::filesystem::current_path(previous_directory_);
-    FrameTest::TearDown();
+    data_ = WorkInDataCopy({"aw_data", "aro_data", "data.blk"});
   }
 
   shell::SimulatorFrame& Start(int width = 800, int height = 600) {
-    shell::SimulatorFrame& frame = StartFrame(&program_);
+    shell::SimulatorFrame& frame = StartFrame(LayerMcDescription(), &program_);
     SetClientSize(width, height);
     program_.state.fixed_seed = 4321;
     return frame;
@@ -69,20 +60,7 @@ class ProgramTest : public FrameTest {
     RunWith([](automation::DialogDriver&) {});
   }
 
-  // Whether `text` is drawn in black on white with its top-left corner at `at`.
-  bool ShowsText(platform::Point at, std::string_view text) const {
-    const platform::Surface& client = frame_->window().ClientSurface();
-    platform::Surface expected(client.Width(), client.Height());
-    expected.TextOut(at, text, platform::kBlack);
-    const platform::Size extent = platform::TextExtent(text);
-    for (int y = at.y; y < at.y + extent.height; ++y)
-      for (int x = at.x; x < at.x + extent.width; ++x)
-        if (client.GetPixel({x, y}) != expected.GetPixel({x, y})) return false;
-    return true;
-  }
-
   std::filesystem::path data_;
-  std::filesystem::path previous_directory_;
   LayerMcProgram program_;
 };
 

@@ -5,13 +5,12 @@
 #include <vector>
 
 #include "multilayer/app/run_simulation.h"
-#include "multilayer/app/scale_control_dialog.h"
 #include "multilayer/app/tests/program_fixture.h"
 #include "multilayer/engine/layer_simulation.h"
 #include "multilayer/engine/result_lines.h"
-#include "simcore/substrate_depth.h"
 #include "physics/number_text.h"
 #include "shell/records/element_record.h"
+#include "simcore/substrate_depth.h"
 
 namespace layermc::testing {
 namespace {
@@ -90,8 +89,8 @@ TEST_F(RunSimulationTest, ALowerBeamVoltageAsksForTheScale) {
   const double first_depth = state().run.thick[3];
   bool auto_scale_selected = false;
   automation::OnDialog("SCALECONTROL_DLG", [&](automation::DialogDriver& d) {
-    auto_scale_selected = d.IsChecked(kAutoScaleRadio) && !d.IsChecked(kSameScaleRadio);
-    d.Click(kSameScaleRadio);
+    auto_scale_selected = d.IsChecked(154) && !d.IsChecked(155);
+    d.Click(155);
     d.Click(platform::kIdOk);
   });
   RunWith([](automation::DialogDriver& d) { d.Type(kEoField, "10"); });

@@ -8,7 +8,6 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -28,15 +27,15 @@ constexpr char kHeading[] = "Material library *";
 constexpr char kSilicon[] = "\n\n[Silicon]\n AN=14;\n AW=28.0855;\n TD=2.33;";
 constexpr char kClosing[] = "\n\n*** End of library ***\n";
 
-// The counter's values, chosen so that every version has its own length.
-std::array<std::string, kMaterialValueCount> CounterValues(long n) {
-  return {std::to_string(n), std::string(static_cast<std::size_t>(n % 9 + 1), '7'), "2.5"};
+// The counter's record, with values chosen so that every version has its
+// own length.
+std::string CounterRecord(long n) {
+  return LibraryRecordText("Counter", {" AN", " AW", " TD"},
+                           {std::to_string(n), std::string(static_cast<std::size_t>(n % 9 + 1), '7'), "2.5"});
 }
 
 // The library after n rewrites.
-std::string Version(long n) {
-  return std::string(kHeading) + kSilicon + "\n\n" + MaterialRecordText("Counter", CounterValues(n)) + kClosing;
-}
+std::string Version(long n) { return std::string(kHeading) + kSilicon + "\n\n" + CounterRecord(n) + kClosing; }
 
 std::string ReadAll(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -58,8 +57,7 @@ pid_t StartWriter(const std::filesystem::path& path, int report) {
     const MaterialRecord* counter = FindMaterial(library, "Counter");
     if (counter == nullptr || counter->values.empty()) return std::nullopt;
     const long n = mcphysics::Atol(counter->values[0]);
-    return RewrittenLibraryBytes(library, counter->begin, counter->end,
-                                 MaterialRecordText("Counter", CounterValues(n + 1)));
+    return RewrittenLibraryBytes(library, counter->begin, counter->end, CounterRecord(n + 1));
   };
   for (;;) {
     const char outcome = RewriteLibraryFile(path, kMaterialValueCount, add_one) == RewriteResult::kRewritten ? '+' : 'F';

@@ -28,8 +28,9 @@ std::string ReadAll(const std::filesystem::path& path) {
 }
 
 TEST(MaterialLibraryWriter, RecordLayout) {
-  EXPECT_EQ(MaterialRecordText("Aluminium", {"13", "26.9815", "2.7"}),
+  EXPECT_EQ(LibraryRecordText("Aluminium", {" AN", " AW", " TD"}, {"13", "26.9815", "2.7"}),
             "[Aluminium]\n AN=13;\n AW=26.9815;\n TD=2.7;");
+  EXPECT_EQ(LibraryRecordText("Argon", {" AN", " GD"}, {"18", "1.784"}), "[Argon]\n AN=18;\n GD=1.784;");
 }
 
 TEST(MaterialLibraryWriter, NamesThatWouldSplitARecordAreRefused) {

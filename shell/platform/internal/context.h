@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "shell/platform/automation.h"
+#include "shell/platform/dialog.h"
 #include "shell/platform/window.h"
 
 namespace platform::internal {
@@ -36,6 +37,13 @@ struct Context {
   std::map<std::string, std::deque<automation::DialogScript>> dialog_scripts;
   std::multiset<std::string> failing_dialogs;
   std::vector<automation::DialogRecord> dialogs;
+  std::string box_photograph_path;  // the next message box is photographed there
+  int beeps = 0;
+  long pumps = 0;
+  std::map<long, std::function<void()>> pump_actions;  // by the pump that runs them
+  std::vector<Dialog*> modeless_dialogs;  // open ones, oldest first
+  int version_major = 3, version_minor = 10;
+  std::string module_file_name;  // empty: the running executable
 };
 
 // The layer's state; installs the keyboard watch on first use.

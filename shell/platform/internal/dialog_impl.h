@@ -31,6 +31,7 @@ struct Dialog::Impl {
   std::unique_ptr<TemplateDialog> widget;
   std::map<int, QWidget*> controls;
   std::map<int, ControlKind> kinds;
+  QWidget* invert_overlay = nullptr;  // created at the first InvertRect
   bool notifying = false;  // handlers hear of changes once the dialog is initialised
   bool ended = false;
   int code = 0;

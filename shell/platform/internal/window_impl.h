@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QLabel>
 #include <QPointer>
 #include <QWidget>
 #include <map>
@@ -71,6 +72,7 @@ struct Window::Impl {
   QPointer<QMenuBar> menu_bar;
   std::map<int, QAction*> actions;
   std::map<int, QPointer<QAbstractButton>> buttons;
+  std::map<int, QPointer<QLabel>> statics;
   Surface surface;
   bool invalid = false;
   bool erase = false;

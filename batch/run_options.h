@@ -1,0 +1,43 @@
+// The options every mcsim command shares: the seed, the plot size, the
+// answer to the out-of-plot question where a command asks it, and the JSON
+// and CSV targets.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}  // namespace CLI
+
+namespace mcsim {
+
+struct RunOptions {
+  std::optional<std::uint16_t> seed;  // without one the seed comes from the clock
+  int width = 640;
+  int height = 480;
+  bool restart_out_of_plot = false;  // answer the restart question with Yes
+  std::string json_path;             // "-" for standard output
+  std::string csv_path;
+  bool help = false;
+};
+
+// What a command changes in the shared options: the smallest plot height
+// its layout allows, and the help texts that name what it asks or writes.
+struct RunOptionTexts {
+  int min_height = 100;
+  std::string out_of_plot;  // help of --out-of-plot; empty for a command that never asks
+  std::string json;         // help of --json
+  std::string csv;          // help of --csv
+};
+
+// Adds "--seed", "--size", "--out-of-plot", "--json" and "--csv" to
+// `command`, after its own options, in the groups "Run" and "Output".
+void AddRunOptions(CLI::App& command, RunOptions& options, const RunOptionTexts& texts);
+
+// The check across the shared options once they are parsed: the message
+// refusing them, or nullopt.
+std::optional<std::string> CheckRunOptions(const RunOptions& options);
+
+}  // namespace mcsim

@@ -1,0 +1,118 @@
+#include "batch/run_options.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "batch/command_line.h"
+
+namespace mcsim {
+namespace {
+
+// A command of nothing but the shared options, as `Texts` describes them.
+template <const RunOptionTexts& Texts>
+struct RunOnlyLine {
+  using Options = RunOptions;
+  explicit RunOnlyLine(CLI::App& command) { AddRunOptions(command, options, Texts); }
+  std::optional<std::string> Finish() { return CheckRunOptions(options); }
+  RunOptions options;
+};
+
+const RunOptionTexts kAsking{.min_height = 100, .out_of_plot = "the answer", .json = "json", .csv = "csv"};
+const RunOptionTexts kTall{.min_height = 200, .out_of_plot = "", .json = "json", .csv = "csv"};
+
+CommandParse<RunOptions> Asking(std::vector<std::string_view> args) {
+  return ParseCommandOptions<RunOnlyLine<kAsking>>("run", args);
+}
+CommandParse<RunOptions> Tall(std::vector<std::string_view> args) {
+  return ParseCommandOptions<RunOnlyLine<kTall>>("tall", args);
+}
+
+TEST(RunOptions, DefaultsAndGivenValues) {
+  const CommandParse<RunOptions> defaults = Asking({});
+  ASSERT_TRUE(defaults.options) << defaults.error;
+  EXPECT_FALSE(defaults.options->seed);
+  EXPECT_EQ(defaults.options->width, 640);
+  EXPECT_EQ(defaults.options->height, 480);
+  EXPECT_FALSE(defaults.options->restart_out_of_plot);
+  EXPECT_EQ(defaults.options->json_path, "");
+  EXPECT_EQ(defaults.options->csv_path, "");
+
+  const CommandParse<RunOptions> given = Asking({"--seed=0", "--size", "10000x100", "--out-of-plot", "restart",
+                                                 "--json", "-", "--csv", "bins.csv", "--seed", "65535"});
+  ASSERT_TRUE(given.options) << given.error;
+  EXPECT_EQ(given.options->seed, 65535);  // the last value given wins
+  EXPECT_EQ(given.options->width, 10000);
+  EXPECT_EQ(given.options->height, 100);
+  EXPECT_TRUE(given.options->restart_out_of_plot);
+  EXPECT_EQ(given.options->json_path, "-");
+  EXPECT_EQ(given.options->csv_path, "bins.csv");
+  EXPECT_FALSE(Asking({"--out-of-plot", "restart", "--out-of-plot", "continue"}).options->restart_out_of_plot);
+  // Only the value that counts is checked.
+  EXPECT_EQ(Asking({"--seed", "70000", "--seed", "3"}).options->seed, 3);
+
+  const CommandParse<RunOptions> tall = Tall({"--size", "100x200"});
+  ASSERT_TRUE(tall.options) << tall.error;
+  EXPECT_EQ(tall.options->height, 200);
+}
+
+TEST(RunOptions, RefusedValuesNameTheRule) {
+  struct Case {
+    bool tall;
+    std::vector<std::string_view> args;
+    const char* error;
+  };
+  const std::vector<Case> kCases = {
+      {false, {"--seed", "65536"}, "mcsim run: --seed takes a whole number from 0 to 65535"},
+      {false, {"--seed", "-1"}, "mcsim run: --seed takes a whole number from 0 to 65535"},
+      {false, {"--seed", "1.5"}, "mcsim run: --seed takes a whole number from 0 to 65535"},
+      {false, {"--seed", ""}, "mcsim run: --seed takes a whole number from 0 to 65535"},
+      {false, {"--size", "99x480"}, "mcsim run: --size takes WxH, each from 100 to 10000 pixels, such as 640x480"},
+      {false, {"--size", "640x10001"}, "mcsim run: --size takes WxH, each from 100 to 10000 pixels, such as 640x480"},
+      {false, {"--size", "640x"}, "mcsim run: --size takes WxH, each from 100 to 10000 pixels, such as 640x480"},
+      {false, {"--size", "640x480x2"}, "mcsim run: --size takes WxH, each from 100 to 10000 pixels, such as 640x480"},
+      {true, {"--size", "640x199"}, "mcsim tall: --size takes WxH, from 100x200 to 10000x10000 pixels, such as 640x480"},
+      {false, {"--out-of-plot", "yes"}, "mcsim run: --out-of-plot takes continue or restart"},
+      {true, {"--out-of-plot", "restart"}, "mcsim tall: unknown option '--out-of-plot' (see mcsim tall --help)"},
+      {false, {"--json", "-", "--csv", "-"}, "mcsim run: --json and --csv cannot both write to standard output"},
+      {false, {"--json"}, "mcsim run: --json needs a value"},
+  };
+  for (const Case& c : kCases) {
+    const CommandParse<RunOptions> parse = c.tall ? Tall(c.args) : Asking(c.args);
+    EXPECT_FALSE(parse.options) << c.error;
+    EXPECT_EQ(parse.error, c.error);
+  }
+}
+
+TEST(RunOptions, HelpListsThemInTheirGroupsWithHelpLast) {
+  const std::unique_ptr<CLI::App> mcsim = NewMcsimApp();
+  CLI::App& command = AddCommand(*mcsim, "run");
+  command.description("Runs.");
+  command.footer("The end.");
+  RunOptions options;
+  AddRunOptions(command, options, kAsking);
+  const ParsedArguments parsed = ParseArguments(*mcsim, {"run", "--seed", "bad", "-h"});
+  ASSERT_TRUE(parsed.help);
+  EXPECT_EQ(parsed.message,
+            "Usage: mcsim run [options]\n"
+            "Runs.\n"
+            "\n"
+            "Run:\n"
+            "  --seed N            random seed 0 to 65535, to replay a run exactly;\n"
+            "                      without it the seed comes from the clock and is printed\n"
+            "  --size WxH          plot size in pixels the run is laid out for (640x480)\n"
+            "  --out-of-plot continue|restart\n"
+            "                      the answer\n"
+            "\n"
+            "Output:\n"
+            "  --json PATH         json\n"
+            "  --csv PATH          csv\n"
+            "  --help              this text\n"
+            "\n"
+            "The end.\n");
+}
+
+}  // namespace
+}  // namespace mcsim

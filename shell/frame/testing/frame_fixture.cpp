@@ -1,0 +1,104 @@
+#include "shell/frame/testing/frame_fixture.h"
+
+#include <string>
+
+#include "shell/image/standard_palette.h"
+#include "shell/platform/application.h"
+#include "shell/platform/font.h"
+#include "shell/platform/surface.h"
+
+namespace shell::testing {
+
+void FrameTest::SetUp() {
+  automation::Start();
+  automation::Reset();
+  const ::testing::TestInfo* info = ::testing::UnitTest::GetInstance()->current_test_info();
+  std::string name = std::string(info->test_suite_name()) + "_" + info->name();
+  for (char& c : name)
+    if (c == '/') c = '_';
+  dir_ = std::filesystem::temp_directory_path() /
+         ("frame_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" + name);
+  std::filesystem::create_directories(dir_);
+  env_.Set("MCSUITE_CONFIG_DIR", (dir_ / "config").string());
+  env_.Set("LC_ALL", std::nullopt);
+  env_.Set("LC_CTYPE", std::nullopt);
+  env_.Set("LANG", "C");
+}
+
+void FrameTest::TearDown() {
+  frame_.reset();
+  if (previous_directory_) std::filesystem::current_path(*previous_directory_);
+  automation::Reset();
+  std::filesystem::remove_all(dir_);
+}
+
+SimulatorFrame& FrameTest::StartFrame(const SimulatorDescription& description, SimulatorProgram* program) {
+  ScreenSaverSwitch screen_saver{[this] { return screen_saver_active_; },
+                                 [this](bool on) {
+                                   screen_saver_switches_.push_back(on);
+                                   return true;
+                                 }};
+  frame_ = std::make_unique<SimulatorFrame>(description, program, screen_saver);
+  EXPECT_TRUE(frame_->Create());
+  platform::ProcessPendingEvents();
+  return *frame_;
+}
+
+void FrameTest::SetClientSize(int width, int height) {
+  platform::Window& w = frame_->window();
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const platform::Rect outer = w.WindowRect();
+    const platform::Rect client = w.ClientRect();
+    if (client.Width() == width && client.Height() == height) break;
+    w.MoveTo({outer.left, outer.top, outer.left + outer.Width() + width - client.Width(),
+              outer.top + outer.Height() + height - client.Height()});
+    platform::ProcessPendingEvents();
+  }
+  ASSERT_EQ(w.ClientRect(), (platform::Rect{0, 0, width, height}));
+  w.Update();
+}
+
+void FrameTest::DrawStripes(int stripe) {
+  frame_->BeginPlot();
+  {
+    auto dc = frame_->window().GetDC();
+    const platform::Rect client = frame_->window().ClientRect();
+    for (int x = 0; x < client.Width(); ++x) {
+      const platform::Colour c = kStandardPalette[(x / stripe) % 16];
+      dc->Line({x, 21}, {x, client.Height()}, c);
+    }
+    dc->Line({0, 21}, {client.Width(), 21}, platform::kBlack);
+  }
+  frame_->EndPlot();
+  frame_->window().Update();
+}
+
+bool FrameTest::ShowsText(platform::Point at, std::string_view text, platform::Colour colour) const {
+  const platform::Surface& client = frame_->window().ClientSurface();
+  platform::Surface expected(client.Width(), client.Height());
+  expected.TextOut(at, text, colour);
+  const platform::Size extent = platform::TextExtent(text);
+  for (int y = at.y; y < at.y + extent.height; ++y)
+    for (int x = at.x; x < at.x + extent.width; ++x)
+      if (client.GetPixel({x, y}) != expected.GetPixel({x, y})) return false;
+  return true;
+}
+
+std::filesystem::path FrameTest::WorkInDataCopy(std::initializer_list<const char*> names) {
+  const std::filesystem::path data = dir_ / "data";
+  std::filesystem::create_directories(data);
+  for (const char* name : names)
+    std::filesystem::copy_file(std::filesystem::path(MC_SOURCE_DIR) / "data" / name, data / name);
+  if (!previous_directory_) previous_directory_ = std::filesystem::current_path();
+  std::filesystem::current_path(data);
+  return data;
+}
+
+const IconBarButton& FrameSuite::ButtonSending(int command) const {
+  for (const IconBarButton& button : description().buttons)
+    if (button.command == command) return button;
+  ADD_FAILURE() << "no button sends " << command;
+  return description().buttons.front();
+}
+
+}  // namespace shell::testing

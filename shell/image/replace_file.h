@@ -1,0 +1,22 @@
+// Writing a whole file safely: the bytes go to a new temporary file in the
+// target's directory, which is then renamed over the target in one step, so
+// the target is always either the old file or the complete new one.
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace shell {
+
+enum class ReplaceFileResult {
+  kOk,
+  kCreateFailed,  // no temporary file could be made in the directory
+  kWriteFailed,   // the bytes did not all reach the disk
+  kRenameFailed,  // the new file could not take the target's place
+};
+
+// Nothing is left behind on failure: the target stays as it was.
+ReplaceFileResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
+}  // namespace shell

@@ -1,0 +1,50 @@
+// Starts ELEMXRAY on a real display (Xvfb in the tests), brings up a scene
+// and writes a screenshot of the screen to the path given:
+//   start     the window as it opens
+//   iron      the information box of iron, typed as f, e, Enter
+//   warning   the Warning box of a symbol typed with Shift
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+#include "shell/platform/application.h"
+#include "shell/platform/automation.h"
+#include "shell/platform/clock.h"
+#include "xraytable/elemxray_program.h"
+
+namespace {
+
+void Settle() {
+  for (int i = 0; i < 10; ++i) {
+    platform::ProcessPendingEvents();
+    platform::WaitMilliseconds(30);
+  }
+}
+
+constexpr int kEnter = 0x0D;
+constexpr int kShift = 0x10;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string_view scene = argc == 3 ? argv[1] : "";
+  if (scene != "start" && scene != "iron" && scene != "warning") {
+    std::fprintf(stderr, "usage: elemxray_screenshot start|iron|warning OUTPUT.png\n");
+    return 2;
+  }
+  const std::string path = argv[2];
+  platform::Application application(argc, argv);
+  platform::automation::Start();
+  elemxray::ElemxrayProgram program;
+  program.Start();
+  Settle();
+  platform::Window& w = program.window();
+  if (scene == "start") return platform::automation::SaveScreenshot(path) ? 0 : 1;
+  platform::automation::PhotographNextMessageBox(path);
+  if (scene == "iron") {
+    for (int key : {int{'F'}, int{'E'}, kEnter}) platform::automation::PressKey(w, key);
+  } else {
+    for (int key : {kShift, int{'F'}, int{'E'}}) platform::automation::PressKey(w, key);
+  }
+  return platform::automation::MessageBoxes().size() == 1 ? 0 : 1;
+}
