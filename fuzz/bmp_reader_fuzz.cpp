@@ -1,10 +1,10 @@
-// The BMP reader and the device-independent block: a picture read back has
-// the size its header gives and only colours of its own table, and the
-// picture written again in the standard colours reads back unchanged.
+// The BMP reader and the device-independent blocks (4 and 8 bits): a picture
+// read back has the size its header gives and only colours of its own table,
+// and the picture written again in the standard colours reads back unchanged.
 #include <algorithm>
-#include <array>
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "fuzz/fuzz_support.h"
 #include "shell/image/bmp_file.h"
@@ -17,10 +17,11 @@ void CheckPicture(const shell::Dib& dib, const platform::Surface& picture) {
   FUZZ_CHECK(picture.Width() == info.width && picture.Height() == info.height);
   FUZZ_CHECK(static_cast<std::uint64_t>(info.width) * static_cast<std::uint64_t>(info.height) <=
              shell::kMaxDibPixels);
-  std::array<platform::Colour, 16> table;
-  for (int i = 0; i < 16; ++i) {
-    const std::uint8_t* entry = dib.block.data() + shell::kInfoHeaderSize + 4 * i;
-    table[i] = platform::Rgb(entry[2], entry[1], entry[0]);
+  // 16 or 256 entries, before the rows.
+  std::vector<platform::Colour> table;
+  for (std::size_t at = shell::kInfoHeaderSize; at < dib.RowsOffset(); at += 4) {
+    const std::uint8_t* entry = dib.block.data() + at;
+    table.push_back(platform::Rgb(entry[2], entry[1], entry[0]));
   }
   for (int y = 0; y < picture.Height(); ++y)
     for (int x = 0; x < picture.Width(); ++x)
