@@ -40,22 +40,24 @@ platform::DialogTemplate SelectionTemplate(const LibraryDialogSpec& spec) {
 // One row of 16 units per value field, then the change choice below them.
 platform::DialogTemplate EditTemplate(const LibraryDialogSpec& spec) {
   const int group = 40 + 16 * static_cast<int>(spec.values.size());
-  platform::DialogTemplate t{spec.edit_template, spec.edit_caption, 30, 30, 236, group + 62, {}};
+  // Longer labels widen the dialog and move the value fields and buttons right.
+  const int wider = spec.label_width - 150;
+  platform::DialogTemplate t{spec.edit_template, spec.edit_caption, 30, 30, 236 + wider, group + 62, {}};
   t.controls.push_back({ControlKind::kStatic, -1, spec.name_label, 10, 8, 120, 10});
   t.controls.push_back({ControlKind::kEdit, spec.name_edit, "", 10, 20, 110, 12});
   int y = 40;
   for (const LibraryValueField& field : spec.values) {
-    t.controls.push_back({ControlKind::kStatic, -1, field.label, 10, y, 150, 10});
-    t.controls.push_back({ControlKind::kEdit, field.edit, "", 168, y - 2, 56, 12});
+    t.controls.push_back({ControlKind::kStatic, -1, field.label, 10, y, spec.label_width, 10});
+    t.controls.push_back({ControlKind::kEdit, field.edit, "", 168 + wider, y - 2, 56, 12});
     y += 16;
   }
   t.controls.push_back({ControlKind::kGroupBox, -1, "Change?", 10, group, 110, 40});
   t.controls.push_back(
       {ControlKind::kRadio, spec.modify_radio, "Modify/Add", 18, group + 12, 96, 10, platform::kGroup});
   t.controls.push_back({ControlKind::kRadio, spec.delete_radio, "Delete", 18, group + 26, 96, 10});
-  t.controls.push_back({ControlKind::kDefaultButton, platform::kIdOk, "Change", 168, group + 8, 56, 14});
-  t.controls.push_back({ControlKind::kButton, platform::kIdCancel, "NO Change", 168, group + 26, 56, 14});
-  t.controls.push_back({ControlKind::kIcon, -1, "", 196, 10, 20, 20});
+  t.controls.push_back({ControlKind::kDefaultButton, platform::kIdOk, "Change", 168 + wider, group + 8, 56, 14});
+  t.controls.push_back({ControlKind::kButton, platform::kIdCancel, "NO Change", 168 + wider, group + 26, 56, 14});
+  t.controls.push_back({ControlKind::kIcon, -1, "", 196 + wider, 10, 20, 20});
   return t;
 }
 
