@@ -65,31 +65,25 @@ constexpr shell::ToolsCommands kTools{
 constexpr shell::HelpCommands kHelp{.about = 112, .how_to_use = 113, .version = 114};
 
 shell::SimulatorDescription MakeDescription() {
-  shell::SimulatorDescription d;
-  d.class_name = kTitle;
-  d.title = kTitle;
-  d.resource_folder = "depthmc";
-  d.menu = {
-      "IMENU_1",
-      {
-          shell::FileMenu(),
-          shell::EditMenu(),
-          MenuItem::Popup("&Monte Carlo", {MenuItem::Command("&Specimen...", kSpecimenCommand),
-                                           MenuItem::Separator(),
-                                           MenuItem::Command("&Parameters...", kParametersCommand),
-                                           MenuItem::Command("Phi(&Ro*Z)", kPhiChiCommand, true)}),
-          shell::ToolsMenu(kTools),
-          shell::HelpMenu(kHelp),
-      }};
+  shell::SimulatorDescription d = shell::BasicDescription({
+      .title = kTitle,
+      .resource_folder = "depthmc",
+      .monte_carlo_items = {MenuItem::Command("&Specimen...", kSpecimenCommand),
+                            MenuItem::Separator(),
+                            MenuItem::Command("&Parameters...", kParametersCommand),
+                            MenuItem::Command("Phi(&Ro*Z)", kPhiChiCommand, true)},
+      .tools = kTools,
+      .help = kHelp,
+      .about = kAbout,
+      .how_to_use = kHowToUse,
+      .version = kVersion,
+  });
   d.buttons = shell::ImageButtons(128);
   d.buttons.push_back({132, 112, 32, "Specimen", kSpecimenCommand, ButtonEnabled::kAlways, "Specimen"});
   d.buttons.push_back({133, 144, 32, "PRZ", kParametersCommand, ButtonEnabled::kAlways, "Parameters"});
   d.buttons.push_back({134, 176, 32, "Fchi", kPhiChiCommand, ButtonEnabled::kWithPlot, "Phi(Ro*Z)"});
   d.buttons.push_back(shell::SpaceButton(135, 208));
   d.hint_x = 224;
-  d.tools = shell::ToolLaunches(kTools);
-  d.language_command = kTools.language;
-  d.help = shell::HelpBoxes(kHelp, kAbout, kHowToUse, kVersion);
   d.print_job_name = "Phi-Ro-Z MC Simulation";
   d.print_zoom_controls = {.scroll_bar = 115, .edit = 116, .ok = 117, .cancel = 118};
   d.language_controls = {.english = 137, .japanese = 138};

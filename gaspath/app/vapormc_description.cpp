@@ -71,38 +71,31 @@ constexpr shell::ToolsCommands kTools{
 constexpr shell::HelpCommands kHelp{.about = 118, .how_to_use = 119, .version = 120};
 
 shell::SimulatorDescription MakeDescription() {
-  shell::SimulatorDescription d;
-  d.class_name = kTitle;
-  d.title = kTitle;
-  d.resource_folder = "vapormc";
-  d.menu = {
-      "IMENU_1",
-      {
-          shell::FileMenu(),
-          shell::EditMenu(),
-          MenuItem::Popup("&Monte Carlo",
-                          {MenuItem::Command("Zooming &Factor...", kZoomFactorCommand),
-                           MenuItem::Separator(),
-                           MenuItem::Popup("&Data", {MenuItem::Command("&Gas...", kGasLibraryCommand),
-                                                     MenuItem::Command("&Specimen...", kSpecimenLibraryCommand)}),
-                           MenuItem::Separator(),
-                           MenuItem::Command("&Parameters...", kParametersCommand),
-                           MenuItem::Separator(),
-                           MenuItem::Command("&Beam Profile", kBeamProfileCommand, true),
-                           MenuItem::Command("&N(BSE)", kSpatialDistributionCommand, true),
-                           MenuItem::Command("&E(BSE)", kEnergyDistributionCommand, true)}),
-          shell::ToolsMenu(kTools),
-          shell::HelpMenu(kHelp),
-      }};
+  shell::SimulatorDescription d = shell::BasicDescription({
+      .title = kTitle,
+      .resource_folder = "vapormc",
+      .monte_carlo_items = {MenuItem::Command("Zooming &Factor...", kZoomFactorCommand),
+                            MenuItem::Separator(),
+                            MenuItem::Popup("&Data", {MenuItem::Command("&Gas...", kGasLibraryCommand),
+                                                      MenuItem::Command("&Specimen...", kSpecimenLibraryCommand)}),
+                            MenuItem::Separator(),
+                            MenuItem::Command("&Parameters...", kParametersCommand),
+                            MenuItem::Separator(),
+                            MenuItem::Command("&Beam Profile", kBeamProfileCommand, true),
+                            MenuItem::Command("&N(BSE)", kSpatialDistributionCommand, true),
+                            MenuItem::Command("&E(BSE)", kEnergyDistributionCommand, true)},
+      .tools = kTools,
+      .help = kHelp,
+      .about = kAbout,
+      .how_to_use = kHowToUse,
+      .version = kVersion,
+  });
   d.buttons = shell::ImageButtons(152);
   d.buttons.push_back({156, 112, 32, "Gas", kGasLibraryCommand, ButtonEnabled::kAlways, "Gas"});
   d.buttons.push_back({157, 144, 32, "Specimen", kSpecimenLibraryCommand, ButtonEnabled::kAlways, "Specimen"});
   d.buttons.push_back({158, 176, 32, "Icon", kParametersCommand, ButtonEnabled::kAlways, "Parameters"});
   d.buttons.push_back(shell::SpaceButton(159, 208));
   d.hint_x = 224;
-  d.tools = shell::ToolLaunches(kTools);
-  d.language_command = kTools.language;
-  d.help = shell::HelpBoxes(kHelp, kAbout, kHowToUse, kVersion);
   d.print_job_name = "H-SEM MC Simulation";
   d.print_zoom_controls = {.scroll_bar = 130, .edit = 131, .ok = 132, .cancel = 133};
   d.language_controls = {.english = 161, .japanese = 162};

@@ -67,30 +67,24 @@ constexpr shell::ToolsCommands kTools{
 constexpr shell::HelpCommands kHelp{.about = 114, .how_to_use = 115, .version = 116};
 
 shell::SimulatorDescription MakeDescription() {
-  shell::SimulatorDescription d;
-  d.class_name = kTitle;
-  d.title = kTitle;
-  d.resource_folder = "layermc";
-  d.menu = {
-      "IMENU_1",
-      {
-          shell::FileMenu(),
-          shell::EditMenu(),
-          MenuItem::Popup("&Monte Carlo", {MenuItem::Command("&Parameters...", kParametersCommand),
-                                           MenuItem::Separator(),
-                                           MenuItem::Command("Parameter &Table", kParameterTableCommand, true),
-                                           MenuItem::Command("&N(BSE)", kSpatialDistributionCommand, true),
-                                           MenuItem::Command("&E(BSE)", kEnergyDistributionCommand, true)}),
-          shell::ToolsMenu(kTools),
-          shell::HelpMenu(kHelp),
-      }};
+  shell::SimulatorDescription d = shell::BasicDescription({
+      .title = kTitle,
+      .resource_folder = "layermc",
+      .monte_carlo_items = {MenuItem::Command("&Parameters...", kParametersCommand),
+                            MenuItem::Separator(),
+                            MenuItem::Command("Parameter &Table", kParameterTableCommand, true),
+                            MenuItem::Command("&N(BSE)", kSpatialDistributionCommand, true),
+                            MenuItem::Command("&E(BSE)", kEnergyDistributionCommand, true)},
+      .tools = kTools,
+      .help = kHelp,
+      .about = kAbout,
+      .how_to_use = kHowToUse,
+      .version = kVersion,
+  });
   d.buttons = shell::ImageButtons(144);
   d.buttons.push_back({148, 112, 32, "Icon", kParametersCommand, ButtonEnabled::kAlways, "Parameters"});
   d.buttons.push_back(shell::SpaceButton(149, 144));
   d.hint_x = 160;
-  d.tools = shell::ToolLaunches(kTools);
-  d.language_command = kTools.language;
-  d.help = shell::HelpBoxes(kHelp, kAbout, kHowToUse, kVersion);
   d.print_job_name = "M.L. MC Simulation";
   d.print_zoom_controls = {.scroll_bar = 117, .edit = 118, .ok = 119, .cancel = 120};
   d.language_controls = {.english = 151, .japanese = 152};

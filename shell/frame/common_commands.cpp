@@ -54,6 +54,20 @@ std::vector<HelpBox> HelpBoxes(const HelpCommands& c, std::string about, std::st
           {c.version, "Version", std::move(version)}};
 }
 
+SimulatorDescription BasicDescription(DescriptionBasics b) {
+  SimulatorDescription d;
+  d.class_name = b.title;
+  d.title = std::move(b.title);
+  d.resource_folder = std::move(b.resource_folder);
+  d.menu = {"IMENU_1",
+            {FileMenu(), EditMenu(), MenuItem::Popup("&Monte Carlo", std::move(b.monte_carlo_items)),
+             ToolsMenu(b.tools), HelpMenu(b.help)}};
+  d.tools = ToolLaunches(b.tools);
+  d.language_command = b.tools.language;
+  d.help = HelpBoxes(b.help, std::move(b.about), std::move(b.how_to_use), std::move(b.version));
+  return d;
+}
+
 std::vector<IconBarButton> ImageButtons(int first_id) {
   return {
       {first_id, 0, 16, "Gap", 0, ButtonEnabled::kNever, ""},

@@ -44,6 +44,20 @@ platform::MenuItem HelpMenu(const HelpCommands& commands);
 std::vector<HelpBox> HelpBoxes(const HelpCommands& commands, std::string about, std::string how_to_use,
                                std::string version);
 
+// What a simulator's description starts from: its names, the items of its
+// own "&Monte Carlo" menu, and the commands and texts of Tools and Help.
+struct DescriptionBasics {
+  std::string title;  // also the window class name
+  std::string resource_folder;
+  std::vector<platform::MenuItem> monte_carlo_items;
+  ToolsCommands tools;
+  HelpCommands help;
+  std::string about, how_to_use, version;
+};
+// The description with its names, the menu "IMENU_1" (File, Edit, Monte
+// Carlo, Tools, Help), the tools, the language command and the help boxes.
+SimulatorDescription BasicDescription(DescriptionBasics basics);
+
 // Buttons `first_id` to `first_id` + 3: the 16-pixel gap at 0 and the three
 // image buttons (enabled once a plot exists) at 16, 48 and 80.
 std::vector<IconBarButton> ImageButtons(int first_id);

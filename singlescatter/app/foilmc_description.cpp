@@ -70,33 +70,27 @@ constexpr shell::ToolsCommands kTools{
 constexpr shell::HelpCommands kHelp{.about = 116, .how_to_use = 117, .version = 118};
 
 shell::SimulatorDescription MakeDescription() {
-  shell::SimulatorDescription d;
-  d.class_name = kTitle;
-  d.title = kTitle;
-  d.resource_folder = "foilmc";
-  d.menu = {
-      "IMENU_1",
-      {
-          shell::FileMenu(),
-          shell::EditMenu(),
-          MenuItem::Popup("&Monte Carlo", {MenuItem::Command("&Data...", kMaterialLibraryCommand),
-                                           MenuItem::Separator(),
-                                           MenuItem::Command("&Parameters...", kParametersCommand),
-                                           MenuItem::Separator(),
-                                           MenuItem::Command("&N(BSE)", kSpatialDistributionCommand, true),
-                                           MenuItem::Command("&E(BSE)", kEnergyDistributionCommand, true)}),
-          shell::ToolsMenu(kTools),
-          shell::HelpMenu(kHelp),
-      }};
+  shell::SimulatorDescription d = shell::BasicDescription({
+      .title = kTitle,
+      .resource_folder = "foilmc",
+      .monte_carlo_items = {MenuItem::Command("&Data...", kMaterialLibraryCommand),
+                            MenuItem::Separator(),
+                            MenuItem::Command("&Parameters...", kParametersCommand),
+                            MenuItem::Separator(),
+                            MenuItem::Command("&N(BSE)", kSpatialDistributionCommand, true),
+                            MenuItem::Command("&E(BSE)", kEnergyDistributionCommand, true)},
+      .tools = kTools,
+      .help = kHelp,
+      .about = kAbout,
+      .how_to_use = kHowToUse,
+      .version = kVersion,
+  });
   d.buttons = shell::ImageButtons(142);
   d.buttons.push_back({146, 112, 32, "Data", kMaterialLibraryCommand, ButtonEnabled::kAlways, "Data"});
   d.buttons.push_back({147, 144, 32, "Icon", kParametersCommand, ButtonEnabled::kAlways, "Parameters"});
   d.buttons.push_back(shell::SpaceButton(148, 176));
   d.hint_x = 192;
   d.always_grey_commands = {kGasCalculatorCommand};
-  d.tools = shell::ToolLaunches(kTools);
-  d.language_command = kTools.language;
-  d.help = shell::HelpBoxes(kHelp, kAbout, kHowToUse, kVersion);
   d.print_job_name = "S.S. MC Simulation";
   d.print_zoom_controls = {.scroll_bar = 119, .edit = 120, .ok = 121, .cancel = 122};
   d.language_controls = {.english = 150, .japanese = 151};
