@@ -3,23 +3,13 @@
 //   start     the window as it opens
 //   iron      the information box of iron, typed as f, e, Enter
 //   warning   the Warning box of a symbol typed with Shift
-#include <cstdio>
-#include <string>
-#include <string_view>
-
+#include "shell/frame/testing/screenshot_scenes.h"
 #include "shell/platform/application.h"
-#include "shell/platform/automation.h"
-#include "shell/platform/clock.h"
 #include "xraytable/elemxray_program.h"
 
 namespace {
 
-void Settle() {
-  for (int i = 0; i < 10; ++i) {
-    platform::ProcessPendingEvents();
-    platform::WaitMilliseconds(30);
-  }
-}
+namespace screenshots = shell::screenshots;
 
 constexpr int kEnter = 0x0D;
 constexpr int kShift = 0x10;
@@ -27,17 +17,15 @@ constexpr int kShift = 0x10;
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string_view scene = argc == 3 ? argv[1] : "";
-  if (scene != "start" && scene != "iron" && scene != "warning") {
-    std::fprintf(stderr, "usage: elemxray_screenshot start|iron|warning OUTPUT.png\n");
-    return 2;
-  }
-  const std::string path = argv[2];
+  const auto args = screenshots::ReadSceneArguments(argc, argv, "elemxray_screenshot", {"start", "iron", "warning"});
+  if (!args) return 2;
+  const std::string_view scene = args->scene;
+  const std::string& path = args->path;
   platform::Application application(argc, argv);
   platform::automation::Start();
   elemxray::ElemxrayProgram program;
   program.Start();
-  Settle();
+  screenshots::Settle();
   platform::Window& w = program.window();
   if (scene == "start") return platform::automation::SaveScreenshot(path) ? 0 : 1;
   platform::automation::PhotographNextMessageBox(path);

@@ -56,40 +56,34 @@ constexpr char kVersion[] =
     " Part of the Monte Carlo simulation suite\n"
     " for electron microscopy.";
 
+constexpr shell::ToolsCommands kTools{
+    .xray_information = 109,
+    .image_capture = 110,
+    .bitmap_viewer = 111,
+    .language = 136,
+};
+constexpr shell::HelpCommands kHelp{.about = 112, .how_to_use = 113, .version = 114};
+
 shell::SimulatorDescription MakeDescription() {
-  shell::SimulatorDescription d;
-  d.class_name = kTitle;
-  d.title = kTitle;
-  d.resource_folder = "depthmc";
-  d.menu = {
-      "IMENU_1",
-      {
-          shell::FileMenu(),
-          shell::EditMenu(),
-          MenuItem::Popup("&Monte Carlo", {MenuItem::Command("&Specimen...", kSpecimenCommand),
-                                           MenuItem::Separator(),
-                                           MenuItem::Command("&Parameters...", kParametersCommand),
-                                           MenuItem::Command("Phi(&Ro*Z)", kPhiChiCommand, true)}),
-          MenuItem::Popup("&Tools", {MenuItem::Command("&X-ray Information...", 109),
-                                     MenuItem::Command("&Image Capture...", 110),
-                                     MenuItem::Command("&Bitmap Viewer...", 111),
-                                     MenuItem::Separator(),
-                                     MenuItem::Command("MS &Windows...", 136)}),
-          shell::HelpMenu({.about = 112, .how_to_use = 113, .version = 114}),
-      }};
+  shell::SimulatorDescription d = shell::BasicDescription({
+      .title = kTitle,
+      .resource_folder = "depthmc",
+      .monte_carlo_items = {MenuItem::Command("&Specimen...", kSpecimenCommand),
+                            MenuItem::Separator(),
+                            MenuItem::Command("&Parameters...", kParametersCommand),
+                            MenuItem::Command("Phi(&Ro*Z)", kPhiChiCommand, true)},
+      .tools = kTools,
+      .help = kHelp,
+      .about = kAbout,
+      .how_to_use = kHowToUse,
+      .version = kVersion,
+  });
   d.buttons = shell::ImageButtons(128);
   d.buttons.push_back({132, 112, 32, "Specimen", kSpecimenCommand, ButtonEnabled::kAlways, "Specimen"});
   d.buttons.push_back({133, 144, 32, "PRZ", kParametersCommand, ButtonEnabled::kAlways, "Parameters"});
   d.buttons.push_back({134, 176, 32, "Fchi", kPhiChiCommand, ButtonEnabled::kWithPlot, "Phi(Ro*Z)"});
   d.buttons.push_back(shell::SpaceButton(135, 208));
   d.hint_x = 224;
-  d.tools = {
-      {109, "elemxray2.exe", "Cannot execute ELEMXRAY2.EXE."},
-      {110, "snapimg2.exe", "Cannot execute SNAPIMG2.EXE."},
-      {111, "picview2.exe", "Cannot execute PICVIEW2.EXE."},
-  };
-  d.language_command = 136;
-  d.help = {{112, "About", kAbout}, {113, "How to Use", kHowToUse}, {114, "Version", kVersion}};
   d.print_job_name = "Phi-Ro-Z MC Simulation";
   d.print_zoom_controls = {.scroll_bar = 115, .edit = 116, .ok = 117, .cancel = 118};
   d.language_controls = {.english = 137, .japanese = 138};

@@ -5,72 +5,36 @@
 //   parameters  the Parameters dialog
 //   plot        a finished run of copper at 20 kV with the depth bars
 //   curves      the phi(rho z) and f(chi) curves of that run
-#include <cstdio>
-#include <string>
-#include <string_view>
-
 #include "depthdist/app/depthmc_description.h"
 #include "depthdist/app/depthmc_program.h"
 #include "depthdist/app/parameters_dialog.h"
 #include "depthdist/app/specimen_selection.h"
 #include "shell/frame/simulator_frame.h"
+#include "shell/frame/testing/screenshot_scenes.h"
 #include "shell/platform/application.h"
-#include "shell/platform/automation.h"
-#include "shell/platform/clock.h"
 
-namespace {
-
+namespace screenshots = shell::screenshots;
 namespace automation = platform::automation;
 
-void Settle() {
-  for (int i = 0; i < 10; ++i) {
-    platform::ProcessPendingEvents();
-    platform::WaitMilliseconds(30);
-  }
-}
-
-// Photographs the dialog once it shows, then closes it.
-automation::DialogScript PhotographAndClose(const std::string& path, bool& saved) {
-  return [&path, &saved](automation::DialogDriver& d) {
-    Settle();
-    saved = automation::SaveScreenshot(path);
-    d.CloseFromSystemMenu();
-  };
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: depthmc_screenshot start|specimen|parameters|plot|curves OUTPUT.png\n");
-    return 2;
-  }
-  const std::string_view scene = argv[1];
-  const std::string path = argv[2];
+  const auto args = screenshots::ReadSceneArguments(argc, argv, "depthmc_screenshot",
+                                                    {"start", "specimen", "parameters", "plot", "curves"});
+  if (!args) return 2;
+  const std::string_view scene = args->scene;
+  const std::string& path = args->path;
   platform::Application application(argc, argv);
   automation::Start();
   depthmc::DepthMcProgram program;
   program.state.fixed_seed = 1996;
   shell::SimulatorFrame frame(depthmc::DepthMcDescription(), &program);
   if (!frame.Create()) return 1;
-  Settle();
+  screenshots::Settle();
   platform::Window& window = frame.window();
-  bool saved = false;
-  if (scene == "start") {
-    automation::MoveMouse(window, {120, 10});
-    Settle();
-    return automation::SaveScreenshot(path) ? 0 : 1;
-  }
-  if (scene == "specimen") {
-    automation::OnDialog("SPECIMENSELECT_DLG", PhotographAndClose(path, saved));
-    window.SendCommand(depthmc::kSpecimenCommand);
-    return saved ? 0 : 1;
-  }
-  if (scene == "parameters") {
-    automation::OnDialog("PARAMETERS_DLG", PhotographAndClose(path, saved));
-    window.SendCommand(depthmc::kParametersCommand);
-    return saved ? 0 : 1;
-  }
+  if (scene == "start") return screenshots::SaveWithMouseAt(window, {120, 10}, path);
+  if (scene == "specimen")
+    return screenshots::PhotographDialog(window, "SPECIMENSELECT_DLG", depthmc::kSpecimenCommand, path);
+  if (scene == "parameters")
+    return screenshots::PhotographDialog(window, "PARAMETERS_DLG", depthmc::kParametersCommand, path);
   automation::OnDialog("SPECIMENSELECT_DLG", [](automation::DialogDriver& d) {
     d.Click(depthmc::kElementButtonBase + 29);
   });
@@ -82,6 +46,5 @@ int main(int argc, char** argv) {
   });
   window.SendCommand(depthmc::kParametersCommand);
   if (scene == "curves") window.SendCommand(depthmc::kPhiChiCommand);
-  Settle();
-  return automation::SaveScreenshot(path) ? 0 : 1;
+  return screenshots::SaveScreen(path);
 }

@@ -60,51 +60,42 @@ constexpr char kVersion[] =
     " Part of the Monte Carlo simulation suite\n"
     " for electron microscopy.";
 
+constexpr shell::ToolsCommands kTools{
+    .gas_calculator = 113,
+    .solid_calculator = 114,
+    .xray_information = 115,
+    .image_capture = 116,
+    .bitmap_viewer = 117,
+    .language = 160,
+};
+constexpr shell::HelpCommands kHelp{.about = 118, .how_to_use = 119, .version = 120};
+
 shell::SimulatorDescription MakeDescription() {
-  shell::SimulatorDescription d;
-  d.class_name = kTitle;
-  d.title = kTitle;
-  d.resource_folder = "vapormc";
-  d.menu = {
-      "IMENU_1",
-      {
-          shell::FileMenu(),
-          shell::EditMenu(),
-          MenuItem::Popup("&Monte Carlo",
-                          {MenuItem::Command("Zooming &Factor...", kZoomFactorCommand),
-                           MenuItem::Separator(),
-                           MenuItem::Popup("&Data", {MenuItem::Command("&Gas...", kGasLibraryCommand),
-                                                     MenuItem::Command("&Specimen...", kSpecimenLibraryCommand)}),
-                           MenuItem::Separator(),
-                           MenuItem::Command("&Parameters...", kParametersCommand),
-                           MenuItem::Separator(),
-                           MenuItem::Command("&Beam Profile", kBeamProfileCommand, true),
-                           MenuItem::Command("&N(BSE)", kSpatialDistributionCommand, true),
-                           MenuItem::Command("&E(BSE)", kEnergyDistributionCommand, true)}),
-          MenuItem::Popup("&Tools", {MenuItem::Popup("&Calculator", {MenuItem::Command("&Gas...", 113),
-                                                                      MenuItem::Command("&Solid...", 114)}),
-                                     MenuItem::Command("&X-ray Information...", 115),
-                                     MenuItem::Command("&Image Capture...", 116),
-                                     MenuItem::Command("&Bitmap Viewer...", 117),
-                                     MenuItem::Separator(),
-                                     MenuItem::Command("MS &Windows...", 160)}),
-          shell::HelpMenu({.about = 118, .how_to_use = 119, .version = 120}),
-      }};
+  shell::SimulatorDescription d = shell::BasicDescription({
+      .title = kTitle,
+      .resource_folder = "vapormc",
+      .monte_carlo_items = {MenuItem::Command("Zooming &Factor...", kZoomFactorCommand),
+                            MenuItem::Separator(),
+                            MenuItem::Popup("&Data", {MenuItem::Command("&Gas...", kGasLibraryCommand),
+                                                      MenuItem::Command("&Specimen...", kSpecimenLibraryCommand)}),
+                            MenuItem::Separator(),
+                            MenuItem::Command("&Parameters...", kParametersCommand),
+                            MenuItem::Separator(),
+                            MenuItem::Command("&Beam Profile", kBeamProfileCommand, true),
+                            MenuItem::Command("&N(BSE)", kSpatialDistributionCommand, true),
+                            MenuItem::Command("&E(BSE)", kEnergyDistributionCommand, true)},
+      .tools = kTools,
+      .help = kHelp,
+      .about = kAbout,
+      .how_to_use = kHowToUse,
+      .version = kVersion,
+  });
   d.buttons = shell::ImageButtons(152);
   d.buttons.push_back({156, 112, 32, "Gas", kGasLibraryCommand, ButtonEnabled::kAlways, "Gas"});
   d.buttons.push_back({157, 144, 32, "Specimen", kSpecimenLibraryCommand, ButtonEnabled::kAlways, "Specimen"});
   d.buttons.push_back({158, 176, 32, "Icon", kParametersCommand, ButtonEnabled::kAlways, "Parameters"});
   d.buttons.push_back(shell::SpaceButton(159, 208));
   d.hint_x = 224;
-  d.tools = {
-      {113, "zvapor_w.exe", "Cannot execute ZVAPOR_W.EXE."},
-      {114, "zsolid_w.exe", "Cannot execute ZSOLID_W.EXE."},
-      {115, "elemxray2.exe", "Cannot execute ELEMXRAY2.EXE."},
-      {116, "snapimg2.exe", "Cannot execute SNAPIMG2.EXE."},
-      {117, "picview2.exe", "Cannot execute PICVIEW2.EXE."},
-  };
-  d.language_command = 160;
-  d.help = {{118, "About", kAbout}, {119, "How to Use", kHowToUse}, {120, "Version", kVersion}};
   d.print_job_name = "H-SEM MC Simulation";
   d.print_zoom_controls = {.scroll_bar = 130, .edit = 131, .ok = 132, .cancel = 133};
   d.language_controls = {.english = 161, .japanese = 162};

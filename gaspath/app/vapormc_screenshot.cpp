@@ -8,77 +8,33 @@
 //   scale          the scale dialog of a second run at a lower beam voltage
 //   plot           a finished run
 //   profile, nbse, ebse  the three views after the run
-#include <cstdio>
-#include <string>
-#include <string_view>
-
 #include "gaspath/app/gas_libraries.h"
 #include "gaspath/app/gas_parameters_dialog.h"
 #include "gaspath/app/vapormc_description.h"
 #include "gaspath/app/vapormc_program.h"
 #include "shell/frame/simulator_frame.h"
+#include "shell/frame/testing/screenshot_scenes.h"
 #include "shell/platform/application.h"
-#include "shell/platform/automation.h"
-#include "shell/platform/clock.h"
 
-namespace {
-
+namespace screenshots = shell::screenshots;
 namespace automation = platform::automation;
 
-void Settle() {
-  for (int i = 0; i < 10; ++i) {
-    platform::ProcessPendingEvents();
-    platform::WaitMilliseconds(30);
-  }
-}
-
-// Photographs the dialog once it shows, then closes it.
-automation::DialogScript PhotographAndClose(const std::string& path, bool& saved) {
-  return [&path, &saved](automation::DialogDriver& d) {
-    Settle();
-    saved = automation::SaveScreenshot(path);
-    d.CloseFromSystemMenu();
-  };
-}
-
-// The edit dialog of a library, reached through its selection's "Parameters".
-bool PhotographEdit(platform::Window& window, const shell::LibraryDialogSpec& spec, int command,
-                    std::string_view record, const std::string& path) {
-  bool saved = false;
-  automation::OnDialog(spec.selection_template, [&spec, record](automation::DialogDriver& d) {
-    d.Paste(spec.combo, record);
-    d.Click(spec.parameters_button);
-  });
-  automation::OnDialog(spec.edit_template, PhotographAndClose(path, saved));
-  window.SendCommand(command);
-  return saved;
-}
-
-}  // namespace
-
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr,
-                 "usage: vapormc_screenshot start|parameters|zoom|gas|gasparam|specimen|specimenparam|scale|plot|"
-                 "profile|nbse|ebse OUTPUT.png\n");
-    return 2;
-  }
-  const std::string_view scene = argv[1];
-  const std::string path = argv[2];
+  const auto args = screenshots::ReadSceneArguments(argc, argv, "vapormc_screenshot",
+                                                    {"start", "parameters", "zoom", "gas", "gasparam", "specimen",
+                                                     "specimenparam", "scale", "plot", "profile", "nbse", "ebse"});
+  if (!args) return 2;
+  const std::string_view scene = args->scene;
+  const std::string& path = args->path;
   platform::Application application(argc, argv);
   automation::Start();
   vapormc::VaporMcProgram program;
   program.state.fixed_seed = 1996;
   shell::SimulatorFrame frame(vapormc::VaporMcDescription(), &program);
   if (!frame.Create()) return 1;
-  Settle();
+  screenshots::Settle();
   platform::Window& window = frame.window();
-  bool saved = false;
-  if (scene == "start") {
-    automation::MoveMouse(window, {190, 10});
-    Settle();
-    return automation::SaveScreenshot(path) ? 0 : 1;
-  }
+  if (scene == "start") return screenshots::SaveWithMouseAt(window, {190, 10}, path);
   const struct {
     std::string_view scene;
     const char* dialog;
@@ -90,17 +46,15 @@ int main(int argc, char** argv) {
       {"specimen", "BULKDATA_DLG", vapormc::kSpecimenLibraryCommand},
   };
   for (const auto& d : kDialogs) {
-    if (scene != d.scene) continue;
-    automation::OnDialog(d.dialog, PhotographAndClose(path, saved));
-    window.SendCommand(d.command);
-    return saved ? 0 : 1;
+    if (scene == d.scene) return screenshots::PhotographDialog(window, d.dialog, d.command, path);
   }
-  if (scene == "gasparam")
-    return PhotographEdit(window, vapormc::GasLibrarySpec(), vapormc::kGasLibraryCommand, "Argon", path) ? 0 : 1;
+  if (scene == "gasparam") {
+    return screenshots::PhotographLibraryEdit(window, vapormc::GasLibrarySpec(), vapormc::kGasLibraryCommand,
+                                              "Argon", path);
+  }
   if (scene == "specimenparam") {
-    return PhotographEdit(window, vapormc::SpecimenLibrarySpec(), vapormc::kSpecimenLibraryCommand, "Gold", path)
-               ? 0
-               : 1;
+    return screenshots::PhotographLibraryEdit(window, vapormc::SpecimenLibrarySpec(),
+                                              vapormc::kSpecimenLibraryCommand, "Gold", path);
   }
   automation::OnDialog("PARAMETERS_DLG", [](automation::DialogDriver& d) { d.Click(vapormc::kParametersOkButton); });
   window.SendCommand(vapormc::kParametersCommand);
@@ -109,13 +63,10 @@ int main(int argc, char** argv) {
       d.Paste(vapormc::kEoField, "5");
       d.Click(vapormc::kParametersOkButton);
     });
-    automation::OnDialog("SCALECONTROL_DLG", PhotographAndClose(path, saved));
-    window.SendCommand(vapormc::kParametersCommand);
-    return saved ? 0 : 1;
+    return screenshots::PhotographDialog(window, "SCALECONTROL_DLG", vapormc::kParametersCommand, path);
   }
   if (scene == "profile") window.SendCommand(vapormc::kBeamProfileCommand);
   if (scene == "nbse") window.SendCommand(vapormc::kSpatialDistributionCommand);
   if (scene == "ebse") window.SendCommand(vapormc::kEnergyDistributionCommand);
-  Settle();
-  return automation::SaveScreenshot(path) ? 0 : 1;
+  return screenshots::SaveScreen(path);
 }

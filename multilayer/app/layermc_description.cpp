@@ -57,41 +57,34 @@ constexpr char kVersion[] =
     " Part of the Monte Carlo simulation suite\n"
     " for electron microscopy.";
 
+constexpr shell::ToolsCommands kTools{
+    .solid_calculator = 110,
+    .xray_information = 111,
+    .image_capture = 112,
+    .bitmap_viewer = 113,
+    .language = 150,
+};
+constexpr shell::HelpCommands kHelp{.about = 114, .how_to_use = 115, .version = 116};
+
 shell::SimulatorDescription MakeDescription() {
-  shell::SimulatorDescription d;
-  d.class_name = kTitle;
-  d.title = kTitle;
-  d.resource_folder = "layermc";
-  d.menu = {
-      "IMENU_1",
-      {
-          shell::FileMenu(),
-          shell::EditMenu(),
-          MenuItem::Popup("&Monte Carlo", {MenuItem::Command("&Parameters...", kParametersCommand),
-                                           MenuItem::Separator(),
-                                           MenuItem::Command("Parameter &Table", kParameterTableCommand, true),
-                                           MenuItem::Command("&N(BSE)", kSpatialDistributionCommand, true),
-                                           MenuItem::Command("&E(BSE)", kEnergyDistributionCommand, true)}),
-          MenuItem::Popup("&Tools", {MenuItem::Popup("&Calculator", {MenuItem::Command("&Solid...", 110)}),
-                                     MenuItem::Command("&X-ray Information...", 111),
-                                     MenuItem::Command("&Image Capture...", 112),
-                                     MenuItem::Command("&Bitmap Viewer...", 113),
-                                     MenuItem::Separator(),
-                                     MenuItem::Command("MS &Windows...", 150)}),
-          shell::HelpMenu({.about = 114, .how_to_use = 115, .version = 116}),
-      }};
+  shell::SimulatorDescription d = shell::BasicDescription({
+      .title = kTitle,
+      .resource_folder = "layermc",
+      .monte_carlo_items = {MenuItem::Command("&Parameters...", kParametersCommand),
+                            MenuItem::Separator(),
+                            MenuItem::Command("Parameter &Table", kParameterTableCommand, true),
+                            MenuItem::Command("&N(BSE)", kSpatialDistributionCommand, true),
+                            MenuItem::Command("&E(BSE)", kEnergyDistributionCommand, true)},
+      .tools = kTools,
+      .help = kHelp,
+      .about = kAbout,
+      .how_to_use = kHowToUse,
+      .version = kVersion,
+  });
   d.buttons = shell::ImageButtons(144);
   d.buttons.push_back({148, 112, 32, "Icon", kParametersCommand, ButtonEnabled::kAlways, "Parameters"});
   d.buttons.push_back(shell::SpaceButton(149, 144));
   d.hint_x = 160;
-  d.tools = {
-      {110, "zsolid_w.exe", "Cannot execute ZSOLID_W.EXE."},
-      {111, "elemxray2.exe", "Cannot execute ELEMXRAY2.EXE."},
-      {112, "snapimg2.exe", "Cannot execute SNAPIMG2.EXE."},
-      {113, "picview2.exe", "Cannot execute PICVIEW2.EXE."},
-  };
-  d.language_command = 150;
-  d.help = {{114, "About", kAbout}, {115, "How to Use", kHowToUse}, {116, "Version", kVersion}};
   d.print_job_name = "M.L. MC Simulation";
   d.print_zoom_controls = {.scroll_bar = 117, .edit = 118, .ok = 119, .cancel = 120};
   d.language_controls = {.english = 151, .japanese = 152};

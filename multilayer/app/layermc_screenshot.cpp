@@ -8,41 +8,21 @@
 //   plot        a finished run
 //   nbse, ebse  the two BSE graphs after the run
 //   table       the parameter table after the run
-#include <cstdio>
-#include <string>
-#include <string_view>
-
 #include "multilayer/app/layermc_description.h"
 #include "multilayer/app/layermc_program.h"
 #include "multilayer/app/parameters_dialog.h"
 #include "shell/frame/simulator_frame.h"
+#include "shell/frame/testing/screenshot_scenes.h"
 #include "shell/platform/application.h"
-#include "shell/platform/automation.h"
-#include "shell/platform/clock.h"
 
 namespace {
 
+namespace screenshots = shell::screenshots;
 namespace automation = platform::automation;
 
 // Controls of "MATERIALDATA_DLG".
 constexpr int kMaterialCombo = 135;
 constexpr int kMaterialEditButton = 136;
-
-void Settle() {
-  for (int i = 0; i < 10; ++i) {
-    platform::ProcessPendingEvents();
-    platform::WaitMilliseconds(30);
-  }
-}
-
-// Photographs the dialog once it shows, then closes it.
-automation::DialogScript PhotographAndClose(const std::string& path, bool& saved) {
-  return [&path, &saved](automation::DialogDriver& d) {
-    Settle();
-    saved = automation::SaveScreenshot(path);
-    d.CloseFromSystemMenu();
-  };
-}
 
 void ConfirmFromSubstrate(automation::DialogDriver& d) {
   while (!d.IsEnabled(layermc::kParametersOkButton) && !d.Ended()) d.Click(layermc::kNextButton);
@@ -52,37 +32,27 @@ void ConfirmFromSubstrate(automation::DialogDriver& d) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: layermc_screenshot start|parameters|library|material|scale|plot|nbse|ebse|table OUTPUT.png\n");
-    return 2;
-  }
-  const std::string_view scene = argv[1];
-  const std::string path = argv[2];
+  const auto args = screenshots::ReadSceneArguments(
+      argc, argv, "layermc_screenshot",
+      {"start", "parameters", "library", "material", "scale", "plot", "nbse", "ebse", "table"});
+  if (!args) return 2;
+  const std::string_view scene = args->scene;
+  const std::string& path = args->path;
   platform::Application application(argc, argv);
   automation::Start();
   layermc::LayerMcProgram program;
   program.state.fixed_seed = 1997;
   shell::SimulatorFrame frame(layermc::LayerMcDescription(), &program);
   if (!frame.Create()) return 1;
-  Settle();
+  screenshots::Settle();
   platform::Window& window = frame.window();
-  bool saved = false;
-  if (scene == "start") {
-    automation::MoveMouse(window, {120, 10});
-    Settle();
-    return automation::SaveScreenshot(path) ? 0 : 1;
-  }
-  if (scene == "parameters") {
-    automation::OnDialog("PARAMETERS_DLG", PhotographAndClose(path, saved));
-    window.SendCommand(layermc::kParametersCommand);
-    return saved ? 0 : 1;
-  }
+  if (scene == "start") return screenshots::SaveWithMouseAt(window, {120, 10}, path);
+  if (scene == "parameters")
+    return screenshots::PhotographDialog(window, "PARAMETERS_DLG", layermc::kParametersCommand, path);
   if (scene == "library") {
     automation::OnDialog("PARAMETERS_DLG",
                          [](automation::DialogDriver& d) { d.Click(layermc::kSpecimenButton); });
-    automation::OnDialog("MATERIALDATA_DLG", PhotographAndClose(path, saved));
-    window.SendCommand(layermc::kParametersCommand);
-    return saved ? 0 : 1;
+    return screenshots::PhotographDialog(window, "MATERIALDATA_DLG", layermc::kParametersCommand, path);
   }
   if (scene == "material") {
     automation::OnDialog("PARAMETERS_DLG",
@@ -92,9 +62,7 @@ int main(int argc, char** argv) {
       d.Click(kMaterialEditButton);
       d.CloseFromSystemMenu();
     });
-    automation::OnDialog("MATERIALPARAM_DLG", PhotographAndClose(path, saved));
-    window.SendCommand(layermc::kParametersCommand);
-    return saved ? 0 : 1;
+    return screenshots::PhotographDialog(window, "MATERIALPARAM_DLG", layermc::kParametersCommand, path);
   }
   automation::OnDialog("PARAMETERS_DLG", ConfirmFromSubstrate);
   window.SendCommand(layermc::kParametersCommand);
@@ -103,13 +71,10 @@ int main(int argc, char** argv) {
       d.Paste(layermc::kEoField, "10");
       ConfirmFromSubstrate(d);
     });
-    automation::OnDialog("SCALECONTROL_DLG", PhotographAndClose(path, saved));
-    window.SendCommand(layermc::kParametersCommand);
-    return saved ? 0 : 1;
+    return screenshots::PhotographDialog(window, "SCALECONTROL_DLG", layermc::kParametersCommand, path);
   }
   if (scene == "nbse") window.SendCommand(layermc::kSpatialDistributionCommand);
   if (scene == "ebse") window.SendCommand(layermc::kEnergyDistributionCommand);
   if (scene == "table") window.SendCommand(layermc::kParameterTableCommand);
-  Settle();
-  return automation::SaveScreenshot(path) ? 0 : 1;
+  return screenshots::SaveScreen(path);
 }

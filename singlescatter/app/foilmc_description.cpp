@@ -58,46 +58,39 @@ constexpr char kVersion[] =
     " Part of the Monte Carlo simulation suite\n"
     " for electron microscopy.";
 
+constexpr shell::ToolsCommands kTools{
+    .gas_calculator = kGasCalculatorCommand,
+    .solid_calculator = 112,
+    .gas_calculator_greyed = true,
+    .xray_information = 113,
+    .image_capture = 114,
+    .bitmap_viewer = 115,
+    .language = 149,
+};
+constexpr shell::HelpCommands kHelp{.about = 116, .how_to_use = 117, .version = 118};
+
 shell::SimulatorDescription MakeDescription() {
-  shell::SimulatorDescription d;
-  d.class_name = kTitle;
-  d.title = kTitle;
-  d.resource_folder = "foilmc";
-  d.menu = {
-      "IMENU_1",
-      {
-          shell::FileMenu(),
-          shell::EditMenu(),
-          MenuItem::Popup("&Monte Carlo", {MenuItem::Command("&Data...", kMaterialLibraryCommand),
-                                           MenuItem::Separator(),
-                                           MenuItem::Command("&Parameters...", kParametersCommand),
-                                           MenuItem::Separator(),
-                                           MenuItem::Command("&N(BSE)", kSpatialDistributionCommand, true),
-                                           MenuItem::Command("&E(BSE)", kEnergyDistributionCommand, true)}),
-          MenuItem::Popup("&Tools",
-                          {MenuItem::Popup("&Calculator", {MenuItem::Command("&Gas...", kGasCalculatorCommand, true),
-                                                           MenuItem::Command("&Solid...", 112)}),
-                           MenuItem::Command("&X-ray Information...", 113),
-                           MenuItem::Command("&Image Capture...", 114),
-                           MenuItem::Command("&Bitmap Viewer...", 115),
-                           MenuItem::Separator(),
-                           MenuItem::Command("MS &Windows...", 149)}),
-          shell::HelpMenu({.about = 116, .how_to_use = 117, .version = 118}),
-      }};
+  shell::SimulatorDescription d = shell::BasicDescription({
+      .title = kTitle,
+      .resource_folder = "foilmc",
+      .monte_carlo_items = {MenuItem::Command("&Data...", kMaterialLibraryCommand),
+                            MenuItem::Separator(),
+                            MenuItem::Command("&Parameters...", kParametersCommand),
+                            MenuItem::Separator(),
+                            MenuItem::Command("&N(BSE)", kSpatialDistributionCommand, true),
+                            MenuItem::Command("&E(BSE)", kEnergyDistributionCommand, true)},
+      .tools = kTools,
+      .help = kHelp,
+      .about = kAbout,
+      .how_to_use = kHowToUse,
+      .version = kVersion,
+  });
   d.buttons = shell::ImageButtons(142);
   d.buttons.push_back({146, 112, 32, "Data", kMaterialLibraryCommand, ButtonEnabled::kAlways, "Data"});
   d.buttons.push_back({147, 144, 32, "Icon", kParametersCommand, ButtonEnabled::kAlways, "Parameters"});
   d.buttons.push_back(shell::SpaceButton(148, 176));
   d.hint_x = 192;
   d.always_grey_commands = {kGasCalculatorCommand};
-  d.tools = {
-      {112, "zsolid_w.exe", "Cannot execute ZSOLID_W.EXE."},
-      {113, "elemxray2.exe", "Cannot execute ELEMXRAY2.EXE."},
-      {114, "snapimg2.exe", "Cannot execute SNAPIMG2.EXE."},
-      {115, "picview2.exe", "Cannot execute PICVIEW2.EXE."},
-  };
-  d.language_command = 149;
-  d.help = {{116, "About", kAbout}, {117, "How to Use", kHowToUse}, {118, "Version", kVersion}};
   d.print_job_name = "S.S. MC Simulation";
   d.print_zoom_controls = {.scroll_bar = 119, .edit = 120, .ok = 121, .cancel = 122};
   d.language_controls = {.english = 150, .japanese = 151};

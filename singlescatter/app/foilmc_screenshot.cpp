@@ -9,14 +9,9 @@
 //   foil        a finished foil run (the defaults)
 //   plot        a finished bulk run
 //   nbse, ebse  the two BSE graphs after the bulk run
-#include <cstdio>
-#include <string>
-#include <string_view>
-
 #include "shell/frame/simulator_frame.h"
+#include "shell/frame/testing/screenshot_scenes.h"
 #include "shell/platform/application.h"
-#include "shell/platform/automation.h"
-#include "shell/platform/clock.h"
 #include "shell/platform/message_box.h"
 #include "singlescatter/app/foilmc_description.h"
 #include "singlescatter/app/foilmc_program.h"
@@ -25,23 +20,8 @@
 
 namespace {
 
+namespace screenshots = shell::screenshots;
 namespace automation = platform::automation;
-
-void Settle() {
-  for (int i = 0; i < 10; ++i) {
-    platform::ProcessPendingEvents();
-    platform::WaitMilliseconds(30);
-  }
-}
-
-// Photographs the dialog once it shows, then closes it.
-automation::DialogScript PhotographAndClose(const std::string& path, bool& saved) {
-  return [&path, &saved](automation::DialogDriver& d) {
-    Settle();
-    saved = automation::SaveScreenshot(path);
-    d.CloseFromSystemMenu();
-  };
-}
 
 // A bulk specimen of the default aluminium at 20 kV, 50 trajectories.
 void ConfirmBulk(automation::DialogDriver& d, std::string_view eo) {
@@ -54,14 +34,12 @@ void ConfirmBulk(automation::DialogDriver& d, std::string_view eo) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 3) {
-    std::fprintf(stderr,
-                 "usage: foilmc_screenshot start|parameters|bulk|library|material|scale|foil|plot|nbse|ebse "
-                 "OUTPUT.png\n");
-    return 2;
-  }
-  const std::string_view scene = argv[1];
-  const std::string path = argv[2];
+  const auto args = screenshots::ReadSceneArguments(
+      argc, argv, "foilmc_screenshot",
+      {"start", "parameters", "bulk", "library", "material", "scale", "foil", "plot", "nbse", "ebse"});
+  if (!args) return 2;
+  const std::string_view scene = args->scene;
+  const std::string& path = args->path;
   platform::Application application(argc, argv);
   automation::Start();
   // Trajectories leaving the plot are drawn on: a fixed-seed foil's restart
@@ -71,55 +49,38 @@ int main(int argc, char** argv) {
   program.state.fixed_seed = 1995;
   shell::SimulatorFrame frame(foilmc::FoilMcDescription(), &program);
   if (!frame.Create()) return 1;
-  Settle();
+  screenshots::Settle();
   platform::Window& window = frame.window();
-  bool saved = false;
-  const shell::LibraryDialogSpec& library = foilmc::MaterialLibrarySpec();
-  if (scene == "start") {
-    automation::MoveMouse(window, {150, 10});
-    Settle();
-    return automation::SaveScreenshot(path) ? 0 : 1;
-  }
-  if (scene == "parameters" || scene == "bulk") {
+  if (scene == "start") return screenshots::SaveWithMouseAt(window, {150, 10}, path);
+  if (scene == "parameters")
+    return screenshots::PhotographDialog(window, "PARAMETERS_DLG", foilmc::kParametersCommand, path);
+  if (scene == "bulk") {
+    bool saved = false;
     automation::OnDialog("PARAMETERS_DLG", [&](automation::DialogDriver& d) {
-      if (scene == "bulk") d.Click(foilmc::kBulkRadio);
-      Settle();
-      saved = automation::SaveScreenshot(path);
-      d.CloseFromSystemMenu();
+      d.Click(foilmc::kBulkRadio);
+      screenshots::PhotographAndClose(path, saved)(d);
     });
     window.SendCommand(foilmc::kParametersCommand);
     return saved ? 0 : 1;
   }
-  if (scene == "library") {
-    automation::OnDialog("MATERIALDATA_DLG", PhotographAndClose(path, saved));
-    window.SendCommand(foilmc::kMaterialLibraryCommand);
-    return saved ? 0 : 1;
-  }
+  if (scene == "library")
+    return screenshots::PhotographDialog(window, "MATERIALDATA_DLG", foilmc::kMaterialLibraryCommand, path);
   if (scene == "material") {
-    automation::OnDialog("MATERIALDATA_DLG", [&library](automation::DialogDriver& d) {
-      d.Paste(library.combo, "Silicon carbide");
-      d.Click(library.parameters_button);
-    });
-    automation::OnDialog("MATERIALPARAM_DLG", PhotographAndClose(path, saved));
-    window.SendCommand(foilmc::kMaterialLibraryCommand);
-    return saved ? 0 : 1;
+    return screenshots::PhotographLibraryEdit(window, foilmc::MaterialLibrarySpec(),
+                                              foilmc::kMaterialLibraryCommand, "Silicon carbide", path);
   }
   if (scene == "foil") {
     automation::OnDialog("PARAMETERS_DLG", [](automation::DialogDriver& d) { d.Click(foilmc::kParametersOkButton); });
     window.SendCommand(foilmc::kParametersCommand);
-    Settle();
-    return automation::SaveScreenshot(path) ? 0 : 1;
+    return screenshots::SaveScreen(path);
   }
   automation::OnDialog("PARAMETERS_DLG", [](automation::DialogDriver& d) { ConfirmBulk(d, "20"); });
   window.SendCommand(foilmc::kParametersCommand);
   if (scene == "scale") {
     automation::OnDialog("PARAMETERS_DLG", [](automation::DialogDriver& d) { ConfirmBulk(d, "10"); });
-    automation::OnDialog("SCALECONTROL_DLG", PhotographAndClose(path, saved));
-    window.SendCommand(foilmc::kParametersCommand);
-    return saved ? 0 : 1;
+    return screenshots::PhotographDialog(window, "SCALECONTROL_DLG", foilmc::kParametersCommand, path);
   }
   if (scene == "nbse") window.SendCommand(foilmc::kSpatialDistributionCommand);
   if (scene == "ebse") window.SendCommand(foilmc::kEnergyDistributionCommand);
-  Settle();
-  return automation::SaveScreenshot(path) ? 0 : 1;
+  return screenshots::SaveScreen(path);
 }

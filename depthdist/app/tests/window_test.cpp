@@ -2,39 +2,34 @@
 // checks that the frame uses them), and the curves command that the first
 // run enables.
 #include "depthdist/app/tests/depthmc_fixture.h"
+#include "shell/frame/testing/description_checks.h"
 #include "shell/resources/bitmap_resources.h"
 
 namespace depthmc::testing {
 namespace {
 
+using shell::testing::ExpectButtons;
+using shell::testing::ExpectDialogIds;
+using shell::testing::ExpectedButton;
+using shell::testing::ExpectedHelp;
+using shell::testing::ExpectedTool;
+using shell::testing::ExpectHelp;
+using shell::testing::ExpectTools;
+
 TEST(DepthMcDescription, ButtonsAndHints) {
   const shell::SimulatorDescription& d = DepthMcDescription();
-  struct Button {
-    int id, x, width;
-    const char* bitmap;
-    int command;
-    shell::ButtonEnabled enabled;
-    const char* hint;
-  };
   using enum shell::ButtonEnabled;
-  constexpr Button kButtons[] = {
-      {128, 0, 16, "Gap", 0, kNever, ""},           {129, 16, 32, "SaveAs", 101, kWithPlot, "Save As"},
-      {130, 48, 32, "Print", 104, kWithPlot, "Print"}, {131, 80, 32, "Copy", 106, kWithPlot, "Copy"},
-      {132, 112, 32, "Specimen", 139, kAlways, "Specimen"}, {133, 144, 32, "PRZ", 107, kAlways, "Parameters"},
-      {134, 176, 32, "Fchi", 108, kWithPlot, "Phi(Ro*Z)"},  {135, 208, 0, "Space", 0, kNever, ""},
+  constexpr ExpectedButton kButtons[] = {
+      {128, 0, 16, "Gap", 0, kNever, ""},
+      {129, 16, 32, "SaveAs", 101, kWithPlot, "Save As"},
+      {130, 48, 32, "Print", 104, kWithPlot, "Print"},
+      {131, 80, 32, "Copy", 106, kWithPlot, "Copy"},
+      {132, 112, 32, "Specimen", 139, kAlways, "Specimen"},
+      {133, 144, 32, "PRZ", 107, kAlways, "Parameters"},
+      {134, 176, 32, "Fchi", 108, kWithPlot, "Phi(Ro*Z)"},
+      {135, 208, 0, "Space", 0, kNever, ""},
   };
-  ASSERT_EQ(d.buttons.size(), std::size(kButtons));
-  for (std::size_t i = 0; i < d.buttons.size(); ++i) {
-    const shell::IconBarButton& b = d.buttons[i];
-    const Button& e = kButtons[i];
-    EXPECT_EQ(b.id, e.id);
-    EXPECT_EQ(b.x, e.x) << e.id;
-    EXPECT_EQ(b.width, e.width) << e.id;
-    EXPECT_EQ(b.bitmap, e.bitmap) << e.id;
-    EXPECT_EQ(b.command, e.command) << e.id;
-    EXPECT_EQ(b.enabled, e.enabled) << e.id;
-    EXPECT_EQ(b.hint, e.hint) << e.id;
-  }
+  ExpectButtons(d, kButtons);
   EXPECT_EQ(d.hint_x, 224);
 }
 
@@ -43,24 +38,25 @@ TEST(DepthMcDescription, TitlesToolsHelpAndDialogIds) {
   EXPECT_EQ(d.title, "Phi-Ro-Z Monte Carlo Simulation");
   EXPECT_EQ(d.class_name, "Phi-Ro-Z Monte Carlo Simulation");
   EXPECT_EQ(d.print_job_name, "Phi-Ro-Z MC Simulation");
-  ASSERT_EQ(d.tools.size(), 3u);  // no composition calculator
-  EXPECT_EQ(d.tools[0].file_name, "elemxray2.exe");
-  EXPECT_EQ(d.tools[0].failure_message, "Cannot execute ELEMXRAY2.EXE.");
-  EXPECT_EQ(d.tools[1].command, 110);
-  EXPECT_EQ(d.tools[1].file_name, "snapimg2.exe");
-  EXPECT_EQ(d.tools[2].failure_message, "Cannot execute PICVIEW2.EXE.");
-  EXPECT_EQ(d.language_command, 136);
-  EXPECT_EQ(d.language_controls.english, 137);
-  EXPECT_EQ(d.language_controls.japanese, 138);
-  EXPECT_EQ(d.print_zoom_controls.edit, 116);
-  EXPECT_EQ(d.print_zoom_controls.scroll_bar, 115);
-  ASSERT_EQ(d.help.size(), 3u);
-  EXPECT_EQ(d.help[0].command, 112);
-  EXPECT_EQ(d.help[0].text.rfind("        *** Phi-Ro-Z Monte Carlo Simulation ***\n\n", 0), 0u);
-  EXPECT_NE(d.help[0].text.find("\n Reort bugs and suggestions would be appreciated.\n\nSeptember, 1996\n"),
-            std::string::npos);
-  EXPECT_NE(d.help[1].text.find("  *Phi(Ro*Z)       : Displays Phi(Ro*Z) and f(chi) graphs.\n"), std::string::npos);
-  EXPECT_EQ(d.help[2].text.rfind("        Phi-Ro-Z\nMonte Carlo Simulation\n\n       Version 1.59E\n\n", 0), 0u);
+  constexpr ExpectedTool kTools[] = {  // no composition calculator
+      {109, "elemxray2.exe", "Cannot execute ELEMXRAY2.EXE."},
+      {110, "snapimg2.exe", "Cannot execute SNAPIMG2.EXE."},
+      {111, "picview2.exe", "Cannot execute PICVIEW2.EXE."},
+  };
+  ExpectTools(d, kTools);
+  constexpr ExpectedHelp kHelp[] = {
+      {112, "About", "        *** Phi-Ro-Z Monte Carlo Simulation ***\n\n",
+       "\n Reort bugs and suggestions would be appreciated.\n\nSeptember, 1996\n"},
+      {113, "How to Use", "                *******  COMMANDS  *******\n",
+       "  *Phi(Ro*Z)       : Displays Phi(Ro*Z) and f(chi) graphs.\n"},
+      {114, "Version", "        Phi-Ro-Z\nMonte Carlo Simulation\n\n       Version 1.59E\n\n", ""},
+  };
+  ExpectHelp(d, kHelp);
+  ExpectDialogIds(d, {.language_command = 136,
+                      .english = 137,
+                      .japanese = 138,
+                      .print_zoom = {.scroll_bar = 115, .edit = 116, .ok = 117, .cancel = 118},
+                      .scale = {}});  // no scale dialog
 }
 
 TEST(DepthMcDescription, EveryPictureIsThereAtItsSize) {

@@ -6,20 +6,17 @@
 
 #include <string>
 
+#include "shell/frame/testing/description_checks.h"
+
 namespace vapormc {
 namespace {
 
+using namespace shell::testing;
+using enum shell::ButtonEnabled;
+
 TEST(VaporMcDescription, ButtonsAndHintColumns) {
   const shell::SimulatorDescription& d = VaporMcDescription();
-  struct Button {
-    int id, x, width;
-    const char* bitmap;
-    int command;
-    shell::ButtonEnabled enabled;
-    const char* hint;
-  };
-  using enum shell::ButtonEnabled;
-  constexpr Button kButtons[] = {
+  constexpr ExpectedButton kButtons[] = {
       {152, 0, 16, "Gap", 0, kNever, ""},
       {153, 16, 32, "SaveAs", 101, kWithPlot, "Save As"},
       {154, 48, 32, "Print", 104, kWithPlot, "Print"},
@@ -29,18 +26,7 @@ TEST(VaporMcDescription, ButtonsAndHintColumns) {
       {158, 176, 32, "Icon", 110, kAlways, "Parameters"},
       {159, 208, 0, "Space", 0, kNever, ""},
   };
-  ASSERT_EQ(d.buttons.size(), std::size(kButtons));
-  for (std::size_t i = 0; i < d.buttons.size(); ++i) {
-    const shell::IconBarButton& b = d.buttons[i];
-    const Button& e = kButtons[i];
-    EXPECT_EQ(b.id, e.id);
-    EXPECT_EQ(b.x, e.x) << e.id;
-    EXPECT_EQ(b.width, e.width) << e.id;
-    EXPECT_EQ(b.bitmap, e.bitmap) << e.id;
-    EXPECT_EQ(b.command, e.command) << e.id;
-    EXPECT_EQ(b.enabled, e.enabled) << e.id;
-    EXPECT_EQ(b.hint, e.hint) << e.id;
-  }
+  ExpectButtons(d, kButtons);
   EXPECT_EQ(d.hint_x, 224);
 }
 
@@ -80,54 +66,27 @@ TEST(VaporMcDescription, ToolsHelpAndDialogIds) {
   EXPECT_EQ(d.class_name, "Halvane SEM Monte Carlo Simulation");
   EXPECT_EQ(d.title, "Halvane SEM Monte Carlo Simulation");
   EXPECT_EQ(d.print_job_name, "H-SEM MC Simulation");
-  struct Tool {
-    int command;
-    const char* file;
-    const char* message;
-  };
-  constexpr Tool kTools[] = {
+  constexpr ExpectedTool kTools[] = {
       {113, "zvapor_w.exe", "Cannot execute ZVAPOR_W.EXE."},
       {114, "zsolid_w.exe", "Cannot execute ZSOLID_W.EXE."},
       {115, "elemxray2.exe", "Cannot execute ELEMXRAY2.EXE."},
       {116, "snapimg2.exe", "Cannot execute SNAPIMG2.EXE."},
       {117, "picview2.exe", "Cannot execute PICVIEW2.EXE."},
   };
-  ASSERT_EQ(d.tools.size(), std::size(kTools));
-  for (std::size_t i = 0; i < d.tools.size(); ++i) {
-    EXPECT_EQ(d.tools[i].command, kTools[i].command);
-    EXPECT_EQ(d.tools[i].file_name, kTools[i].file);
-    EXPECT_EQ(d.tools[i].failure_message, kTools[i].message);
-  }
-  struct Help {
-    int command;
-    const char* caption;
-    const char* first_line;
-    const char* also;
-  };
-  constexpr Help kHelp[] = {
+  ExpectTools(d, kTools);
+  constexpr ExpectedHelp kHelp[] = {
       {118, "About", "      *** Halvane SEM Monte Carlo Simulation ***\n\n", "\nSeptember, 1996\n"},
       {119, "How to Use", "                *******  COMMANDS  *******\n",
        "  *Zooming Factor : Sets trajectory size in a specimen.\n"},
       {120, "Version", "       Halvane SEM\nMonte Carlo Simulation\n\n", "\n       Version 1.33\n\n"},
   };
-  ASSERT_EQ(d.help.size(), std::size(kHelp));
-  for (std::size_t i = 0; i < d.help.size(); ++i) {
-    const shell::HelpBox& box = d.help[i];
-    EXPECT_EQ(box.command, kHelp[i].command);
-    EXPECT_EQ(box.caption, kHelp[i].caption);
-    EXPECT_TRUE(box.text.starts_with(kHelp[i].first_line)) << box.text;
-    EXPECT_NE(box.text.find(kHelp[i].also), std::string::npos) << box.text;
-  }
+  ExpectHelp(d, kHelp);
   EXPECT_NE(d.help[0].text.find("March, 1996\n"), std::string::npos);
-  EXPECT_EQ(d.language_command, 160);
-  EXPECT_EQ(d.language_controls.english, 161);
-  EXPECT_EQ(d.language_controls.japanese, 162);
-  EXPECT_EQ(d.print_zoom_controls.scroll_bar, 130);
-  EXPECT_EQ(d.print_zoom_controls.edit, 131);
-  EXPECT_EQ(d.print_zoom_controls.ok, 132);
-  EXPECT_EQ(d.print_zoom_controls.cancel, 133);
-  EXPECT_EQ(d.scale_controls.auto_scale, 164);
-  EXPECT_EQ(d.scale_controls.same_scale, 165);
+  ExpectDialogIds(d, {.language_command = 160,
+                      .english = 161,
+                      .japanese = 162,
+                      .print_zoom = {.scroll_bar = 130, .edit = 131, .ok = 132, .cancel = 133},
+                      .scale = {.auto_scale = 164, .same_scale = 165}});
 }
 
 }  // namespace

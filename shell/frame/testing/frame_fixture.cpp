@@ -1,5 +1,7 @@
 #include "shell/frame/testing/frame_fixture.h"
 
+#include <unistd.h>
+
 #include <string>
 
 #include "shell/image/standard_palette.h"
@@ -16,8 +18,8 @@ void FrameTest::SetUp() {
   std::string name = std::string(info->test_suite_name()) + "_" + info->name();
   for (char& c : name)
     if (c == '/') c = '_';
-  dir_ = std::filesystem::temp_directory_path() /
-         ("frame_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" + name);
+  // The process id keeps apart the same-named tests of programs run at once.
+  dir_ = std::filesystem::temp_directory_path() / ("frame_test_" + std::to_string(::getpid()) + "_" + name);
   std::filesystem::create_directories(dir_);
   env_.Set("MCSUITE_CONFIG_DIR", (dir_ / "config").string());
   env_.Set("LC_ALL", std::nullopt);
