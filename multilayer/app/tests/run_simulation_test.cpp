@@ -179,5 +179,19 @@ TEST_F(RunSimulationTest, TwoRestartsDeepenTheSubstrateByTwoAndAQuarter) {
   EXPECT_EQ(state().memory.previous_depth, state().run.thick[3]);
 }
 
+// Escape is no answer to the restart question, and the press that met the
+// box does not interrupt the attempt after it.
+TEST_F(RunSimulationTest, EscapeAtTheRestartQuestionIsNoAnswer) {
+  Start(300, 600);
+  automation::PressEscapeAtNextMessageBox();
+  for (const int answer : {platform::kIdYes, platform::kIdYes, platform::kIdNo})
+    automation::AnswerNextMessageBox(answer);
+  RunDefaults();
+  ASSERT_EQ(CountBoxes(kRestartQuestion), 3);
+  EXPECT_EQ(automation::MessageBoxes()[0].answer, platform::kIdYes);
+  EXPECT_DOUBLE_EQ(state().run.thick[3], 2.25 * simcore::AutoSubstrateDepth(15, params().layers[3].rho));
+  EXPECT_EQ(state().run.tally.done, 199);
+}
+
 }  // namespace
 }  // namespace layermc::testing
