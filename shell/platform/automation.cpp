@@ -65,6 +65,7 @@ void Reset() {
   c.failing_dialogs.clear();
   c.dialogs.clear();
   c.box_photograph_path.clear();
+  c.escape_at_next_box = false;
   c.escape_at_poll.clear();
   c.escape_pressed = false;
   c.escape_down = false;
@@ -83,6 +84,7 @@ bool Active() { return State().automation; }
 void AnswerNextMessageBox(int button) { State().message_box_answers.push_back(button); }
 const std::vector<MessageBoxRecord>& MessageBoxes() { return State().message_boxes; }
 void PhotographNextMessageBox(std::string png_path) { State().box_photograph_path = std::move(png_path); }
+void PressEscapeAtNextMessageBox() { State().escape_at_next_box = true; }
 
 void OnDialog(std::string template_name, DialogScript script) {
   State().dialog_scripts[std::move(template_name)].push_back(std::move(script));

@@ -45,6 +45,9 @@ const std::vector<MessageBoxRecord>& MessageBoxes();
 // The next message box is shown for a moment and photographed as a PNG at
 // `png_path` (on a real display or Xvfb) before it is answered.
 void PhotographNextMessageBox(std::string png_path);
+// The next message box is shown and Escape pressed on it; when that does not
+// answer it, the box is answered as any other.
+void PressEscapeAtNextMessageBox();
 
 // Acts on an open dialog as a user does.
 class DialogDriver {

@@ -2,11 +2,13 @@
 
 #include <QCoreApplication>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
 #include <algorithm>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "shell/platform/automation.h"
@@ -50,17 +52,46 @@ QMessageBox::Icon QtIcon(MessageIcon icon) {
   return QMessageBox::NoIcon;
 }
 
+// What Escape and the close button answer: Cancel where there is one, OK on a
+// box with nothing else. A Yes/No or Abort/Retry/Ignore box has no such answer.
+std::optional<int> EscapeAnswer(const std::vector<int>& buttons) {
+  if (std::find(buttons.begin(), buttons.end(), kIdCancel) != buttons.end()) return kIdCancel;
+  if (buttons.size() == 1) return buttons.front();
+  return std::nullopt;
+}
+
+// A box without an Escape answer ignores Escape and close requests; Qt would
+// otherwise pick No or Abort for them.
+class ClassicBox : public QMessageBox {
+ public:
+  ClassicBox(Icon icon, const QString& caption, const QString& text, QWidget* parent, bool escapable)
+      : QMessageBox(icon, caption, text, NoButton, parent), escapable_(escapable) {}
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    if (!escapable_ && event->key() == Qt::Key_Escape) return event->accept();
+    QMessageBox::keyPressEvent(event);
+  }
+  void closeEvent(QCloseEvent* event) override {
+    if (!escapable_) return event->ignore();
+    QMessageBox::closeEvent(event);
+  }
+
+ private:
+  bool escapable_;
+};
+
 // A box laid out as the user sees it, not yet shown.
 std::unique_ptr<QMessageBox> MakeBox(const Window* owner, std::string_view text, std::string_view caption,
                                      const MessageBoxStyle& style, const std::vector<int>& buttons) {
-  auto box = std::make_unique<QMessageBox>(
+  const std::optional<int> escape = EscapeAnswer(buttons);
+  auto box = std::make_unique<ClassicBox>(
       QtIcon(style.icon), QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
-      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), QMessageBox::NoButton,
-      internal::NativeWidget(owner));
+      QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), internal::NativeWidget(owner),
+      escape.has_value());
   for (int id : buttons) box->addButton(QtButton(id));
   box->setDefaultButton(QtButton(buttons.front()));
-  const bool has_cancel = std::find(buttons.begin(), buttons.end(), kIdCancel) != buttons.end();
-  box->setEscapeButton(box->button(QtButton(has_cancel ? kIdCancel : buttons.front())));
+  if (escape) box->setEscapeButton(box->button(QtButton(*escape)));
   if (style.modality == Modality::kSystem) box->setWindowFlag(Qt::WindowStaysOnTopHint);
   box->setWindowModality(Qt::ApplicationModal);
   return box;
@@ -72,8 +103,7 @@ int ShowMessageBox(const Window* owner, std::string_view text, std::string_view 
   box->exec();
   for (int id : buttons)
     if (box->clickedButton() == box->button(QtButton(id))) return id;
-  const bool has_cancel = std::find(buttons.begin(), buttons.end(), kIdCancel) != buttons.end();
-  return has_cancel ? kIdCancel : buttons.front();
+  return EscapeAnswer(buttons).value_or(buttons.front());
 }
 
 // Shows the box for a moment, without waiting for an answer, and writes a
@@ -91,22 +121,55 @@ void PhotographBox(const Window* owner, std::string_view text, std::string_view 
   box->hide();
 }
 
+// Shows the box, presses and releases Escape on it as a user does, and
+// returns the button that answered, if any.
+std::optional<int> PressEscapeOn(const Window* owner, std::string_view text, std::string_view caption,
+                                 const MessageBoxStyle& style, const std::vector<int>& buttons) {
+  const std::unique_ptr<QMessageBox> box = MakeBox(owner, text, caption, style, buttons);
+  box->setWindowModality(Qt::NonModal);
+  box->show();
+  QCoreApplication::processEvents();
+  for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+    QKeyEvent key(type, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(box.get(), &key);
+  }
+  QCoreApplication::processEvents();
+  std::optional<int> answer;
+  for (int id : buttons)
+    if (box->clickedButton() == box->button(QtButton(id))) answer = id;
+  box->hide();
+  return answer;
+}
+
+int AnswerByAutomation(const Window* owner, std::string_view text, std::string_view caption,
+                       const MessageBoxStyle& style, const std::vector<int>& buttons) {
+  internal::Context& context = internal::GetContext();
+  if (!context.box_photograph_path.empty()) {
+    PhotographBox(owner, text, caption, style, buttons, context.box_photograph_path);
+    context.box_photograph_path.clear();
+  }
+  std::optional<int> answer;
+  if (context.escape_at_next_box) {
+    context.escape_at_next_box = false;
+    answer = PressEscapeOn(owner, text, caption, style, buttons);
+  }
+  if (!answer && !context.message_box_answers.empty()) {
+    answer = context.message_box_answers.front();
+    context.message_box_answers.pop_front();
+  }
+  context.message_boxes.push_back({std::string(text), std::string(caption), style, answer.value_or(buttons.front())});
+  return answer.value_or(buttons.front());
+}
+
 }  // namespace
 
 int MessageBox(const Window* owner, std::string_view text, std::string_view caption, MessageBoxStyle style) {
   const std::vector<int> buttons = ButtonsOf(style.buttons);
   internal::Context& context = internal::GetContext();
-  if (!context.automation) return ShowMessageBox(owner, text, caption, style, buttons);
-  if (!context.box_photograph_path.empty()) {
-    PhotographBox(owner, text, caption, style, buttons, context.box_photograph_path);
-    context.box_photograph_path.clear();
-  }
-  int answer = buttons.front();
-  if (!context.message_box_answers.empty()) {
-    answer = context.message_box_answers.front();
-    context.message_box_answers.pop_front();
-  }
-  context.message_boxes.push_back({std::string(text), std::string(caption), style, answer});
+  const int answer = context.automation ? AnswerByAutomation(owner, text, caption, style, buttons)
+                                        : ShowMessageBox(owner, text, caption, style, buttons);
+  // The key that answered the box is not a press for the key poll after it.
+  context.escape_pressed = false;
   return answer;
 }
 
