@@ -67,8 +67,10 @@ void Reset() {
   c.box_photograph_path.clear();
   c.escape_at_next_box = false;
   c.escape_at_poll.clear();
+  c.poll_actions.clear();
   c.escape_pressed = false;
   c.escape_down = false;
+  c.close_pending = false;
   c.beeps = 0;
   c.pump_actions.clear();
   c.version_major = 3;
@@ -95,6 +97,11 @@ void FailNextDialog(std::string template_name) { State().failing_dialogs.insert(
 const std::vector<DialogRecord>& Dialogs() { return State().dialogs; }
 
 void PressEscapeAtPoll(int n) { State().escape_at_poll.insert(State().polls + n); }
+
+void CloseAtPoll(Window& window, int n) {
+  Window* w = &window;
+  State().poll_actions[State().polls + n] = [w] { w->impl().outer->close(); };
+}
 
 void AtPendingEvents(int n, std::function<void()> action) {
   State().pump_actions[State().pumps + n] = std::move(action);

@@ -89,6 +89,9 @@ const std::vector<DialogRecord>& Dialogs();
 
 // The n-th poll from now (1 = the next one) finds Escape pressed.
 void PressEscapeAtPoll(int n);
+// At the n-th poll from now the window is asked to close, as its title-bar
+// button or the window manager's close key does.
+void CloseAtPoll(Window& window, int n);
 
 // The n-th ProcessPendingEvents from now (1 = the next one) runs `action`
 // first, as a user acting while a long step pumps its messages.

@@ -193,5 +193,21 @@ TEST_F(RunSimulationTest, EscapeAtTheRestartQuestionIsNoAnswer) {
   EXPECT_EQ(state().run.tally.done, 199);
 }
 
+// A close request during a run stops it as Escape does; the window closes
+// once the run has ended.
+TEST_F(RunSimulationTest, ClosingTheWindowDuringARunStopsItAndThenCloses) {
+  Start();
+  platform::Window& window = frame_->window();
+  automation::OnDialog("PARAMETERS_DLG", [&window](automation::DialogDriver& d) {
+    ConfirmFromSubstrate(d);
+    automation::CloseAtPoll(window, 20);
+  });
+  Parameters();
+  EXPECT_GT(state().run.tally.done, 0);
+  EXPECT_LT(state().run.tally.done, 199);
+  EXPECT_EQ(params().run.tn, state().run.tally.done);
+  EXPECT_TRUE(window.IsDestroyed());
+}
+
 }  // namespace
 }  // namespace layermc::testing

@@ -21,8 +21,10 @@ struct Context {
   bool escape_down = false;
   bool escape_pressed = false;  // since the previous poll
   bool swallowing_input = false;
+  bool close_pending = false;  // a window asked to close during a run
   long polls = 0;
   std::set<long> escape_at_poll;
+  std::map<long, std::function<void()>> poll_actions;  // by the poll that runs them
   QElapsedTimer last_pump;
 
   Cursor cursor = Cursor::kArrow;

@@ -77,6 +77,10 @@ struct Window::Impl {
   bool invalid = false;
   bool erase = false;
   bool destroyed = false;
+  // A close requested while a command ran its run loop; it is carried out
+  // once the outermost command returns.
+  bool close_pending = false;
+  int commands_running = 0;
 
   Impl(WindowHandler& h, Window* p, const WindowDescription& d)
       : handler(h), parent(p), class_name(d.class_name), background(d.background), surface(1, 1, d.background) {}
@@ -84,6 +88,9 @@ struct Window::Impl {
   void PaintIfInvalid();
   // The top-level window this one belongs to.
   Window& TopLevel();
+
+  // Sends a command to the handler, then carries out a close the run swallowed.
+  void Command(int id, int notification);
 };
 
 }  // namespace platform
