@@ -24,6 +24,7 @@
 #include "shell/platform/font.h"
 #include "shell/platform/internal/context.h"
 #include "shell/platform/internal/dialog_impl.h"
+#include "shell/platform/internal/message_box_widget.h"
 #include "shell/platform/internal/native.h"
 #include "shell/platform/internal/qt_font.h"
 #include "shell/platform/message_box.h"
@@ -223,7 +224,9 @@ QWidget* MakeControl(Dialog::Impl& impl, const ControlTemplate& c, QWidget* pare
 
 }  // namespace
 
-TemplateDialog::TemplateDialog(Dialog::Impl& impl, QWidget* parent) : QDialog(parent), impl_(impl) {}
+TemplateDialog::TemplateDialog(Dialog::Impl& impl, QWidget* parent) : QDialog(parent), impl_(impl) {
+  setWindowFlags(internal::DialogWindowFlags(true));
+}
 
 void TemplateDialog::reject() {
   if (!impl_.ended) impl_.handler.OnClose(*impl_.dialog);

@@ -2,10 +2,13 @@
 
 #include <QCoreApplication>
 #include <QApplication>
+#include <QGridLayout>
 #include <QKeyEvent>
+#include <QSpacerItem>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
+#include <QWindow>
 #include <algorithm>
 #include <memory>
 #include <optional>
@@ -13,6 +16,7 @@
 
 #include "shell/platform/automation.h"
 #include "shell/platform/internal/context.h"
+#include "shell/platform/internal/message_box_widget.h"
 #include "shell/platform/internal/native.h"
 
 namespace platform {
@@ -64,13 +68,20 @@ std::optional<int> EscapeAnswer(const std::vector<int>& buttons) {
 // otherwise pick No or Abort for them.
 class ClassicBox : public QMessageBox {
  public:
-  ClassicBox(Icon icon, const QString& caption, const QString& text, QWidget* parent, bool escapable)
-      : QMessageBox(icon, caption, text, NoButton, parent), escapable_(escapable) {}
+  ClassicBox(Icon icon, const QString& caption, const QString& text, QWidget* parent, bool escapable,
+             Qt::WindowFlags flags)
+      : QMessageBox(icon, caption, text, NoButton, parent, flags), escapable_(escapable), flags_(flags) {}
 
  protected:
   void keyPressEvent(QKeyEvent* event) override {
     if (!escapable_ && event->key() == Qt::Key_Escape) return event->accept();
     QMessageBox::keyPressEvent(event);
+  }
+  // The box fixes its size when shown, and Qt then puts the default title-bar
+  // buttons back: the native window gets ours again.
+  void showEvent(QShowEvent* event) override {
+    QMessageBox::showEvent(event);
+    if (windowHandle() != nullptr) windowHandle()->setFlags(flags_);
   }
   void closeEvent(QCloseEvent* event) override {
     if (!escapable_) return event->ignore();
@@ -79,23 +90,56 @@ class ClassicBox : public QMessageBox {
 
  private:
   bool escapable_;
+  Qt::WindowFlags flags_;
 };
 
-// A box laid out as the user sees it, not yet shown.
+// Widens a box to its caption: its title is cut otherwise. The allowance is
+// for the title bar's icon and close button.
+void FitCaption(QMessageBox& box) {
+  constexpr int kTitleBarAllowance = 96;
+  QFont title_font = box.font();
+  title_font.setBold(true);
+  const int width = QFontMetrics(title_font).horizontalAdvance(box.windowTitle()) + kTitleBarAllowance;
+  if (auto* grid = qobject_cast<QGridLayout*>(box.layout()))
+    grid->addItem(new QSpacerItem(width, 0, QSizePolicy::Minimum, QSizePolicy::Fixed), grid->rowCount(), 0, 1,
+                  grid->columnCount());
+}
+
 std::unique_ptr<QMessageBox> MakeBox(const Window* owner, std::string_view text, std::string_view caption,
                                      const MessageBoxStyle& style, const std::vector<int>& buttons) {
+  return internal::MakeMessageBox(owner, text, caption, style, buttons);
+}
+
+}  // namespace
+
+namespace internal {
+
+Qt::WindowFlags DialogWindowFlags(bool closable) {
+  Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+  if (closable) flags |= Qt::WindowCloseButtonHint;
+  return flags;
+}
+
+std::unique_ptr<QMessageBox> MakeMessageBox(const Window* owner, std::string_view text, std::string_view caption,
+                                            const MessageBoxStyle& style, const std::vector<int>& buttons) {
   const std::optional<int> escape = EscapeAnswer(buttons);
+  Qt::WindowFlags flags = internal::DialogWindowFlags(escape.has_value());
+  if (style.modality == Modality::kSystem) flags |= Qt::WindowStaysOnTopHint;
   auto box = std::make_unique<ClassicBox>(
       QtIcon(style.icon), QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size())),
       QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), internal::NativeWidget(owner),
-      escape.has_value());
+      escape.has_value(), flags);
   for (int id : buttons) box->addButton(QtButton(id));
   box->setDefaultButton(QtButton(buttons.front()));
   if (escape) box->setEscapeButton(box->button(QtButton(*escape)));
-  if (style.modality == Modality::kSystem) box->setWindowFlag(Qt::WindowStaysOnTopHint);
   box->setWindowModality(Qt::ApplicationModal);
+  FitCaption(*box);
   return box;
 }
+
+}  // namespace internal
+
+namespace {
 
 int ShowMessageBox(const Window* owner, std::string_view text, std::string_view caption,
                    const MessageBoxStyle& style, const std::vector<int>& buttons) {
