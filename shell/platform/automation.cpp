@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QIcon>
 #include <QScrollBar>
 #include <QThread>
 
@@ -95,6 +96,14 @@ void OnDialog(std::string template_name, DialogScript script) {
 void FailNextDialog(std::string template_name) { State().failing_dialogs.insert(std::move(template_name)); }
 
 const std::vector<DialogRecord>& Dialogs() { return State().dialogs; }
+
+std::optional<std::uint32_t> WindowIconPixel(const Window& window, Point at) {
+  const QIcon icon = window.impl().outer->windowIcon();
+  if (icon.isNull()) return std::nullopt;
+  const QImage image = icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);
+  if (!image.valid(at.x, at.y)) return std::nullopt;
+  return static_cast<std::uint32_t>(image.pixel(at.x, at.y)) & 0xFFFFFFu;
+}
 
 void PressEscapeAtPoll(int n) { State().escape_at_poll.insert(State().polls + n); }
 

@@ -7,7 +7,9 @@
 // from its system menu, and both are recorded.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -119,6 +121,10 @@ void ClickButton(Window& window, int id);
 void MoveMouse(Window& window, Point client);
 // Presses and releases a key over the window.
 void PressKey(Window& window, int virtual_key);
+
+// The colour at `at` of the window's title-bar icon drawn at 32 x 32; nullopt
+// when the window has no icon of its own or of the program.
+std::optional<std::uint32_t> WindowIconPixel(const Window& window, Point at);
 
 // Writes what the screen shows as a PNG (meaningful on a real display or Xvfb).
 bool SaveScreenshot(const std::string& png_path);
