@@ -9,6 +9,7 @@
 //   nbse, ebse  the two BSE graphs after the run
 //   table       the parameter table after the run
 #include <cstdio>
+#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -53,7 +54,7 @@ void ConfirmFromSubstrate(automation::DialogDriver& d) {
 
 int main(int argc, char** argv) {
   if (argc != 3) {
-    std::fprintf(stderr, "usage: layermc_screenshot start|parameters|library|material|scale|plot|nbse|ebse|table OUTPUT.png\n");
+    std::fprintf(stderr, "usage: layermc_screenshot start|icon|parameters|library|material|about|scale|plot|nbse|ebse|table OUTPUT.png\n");
     return 2;
   }
   const std::string_view scene = argv[1];
@@ -67,7 +68,7 @@ int main(int argc, char** argv) {
   Settle();
   platform::Window& window = frame.window();
   bool saved = false;
-  if (scene == "start") {
+  if (scene == "start" || scene == "icon") {
     automation::MoveMouse(window, {120, 10});
     Settle();
     return automation::SaveScreenshot(path) ? 0 : 1;
@@ -95,6 +96,12 @@ int main(int argc, char** argv) {
     automation::OnDialog("MATERIALPARAM_DLG", PhotographAndClose(path, saved));
     window.SendCommand(layermc::kParametersCommand);
     return saved ? 0 : 1;
+  }
+  if (scene == "about") {
+    std::filesystem::remove(path);
+    automation::PhotographNextMessageBox(path);
+    window.SendCommand(layermc::LayerMcDescription().help.front().command);
+    return std::filesystem::exists(path) ? 0 : 1;
   }
   automation::OnDialog("PARAMETERS_DLG", ConfirmFromSubstrate);
   window.SendCommand(layermc::kParametersCommand);

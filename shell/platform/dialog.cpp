@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QWindow>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
@@ -226,6 +227,13 @@ QWidget* MakeControl(Dialog::Impl& impl, const ControlTemplate& c, QWidget* pare
 
 TemplateDialog::TemplateDialog(Dialog::Impl& impl, QWidget* parent) : QDialog(parent), impl_(impl) {
   setWindowFlags(internal::DialogWindowFlags(true));
+}
+
+// A fixed size makes Qt put the default title-bar buttons back on the native
+// window: it gets ours again once shown.
+void TemplateDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (windowHandle() != nullptr) windowHandle()->setFlags(internal::DialogWindowFlags(true));
 }
 
 void TemplateDialog::reject() {

@@ -157,7 +157,10 @@ void PhotographBox(const Window* owner, std::string_view text, std::string_view 
   const std::unique_ptr<QMessageBox> box = MakeBox(owner, text, caption, style, buttons);
   box->setWindowModality(Qt::NonModal);
   box->show();
-  for (int i = 0; i < 10; ++i) {
+  box->raise();
+  box->activateWindow();
+  // Long enough for a window manager to frame the box.
+  for (int i = 0; i < 25; ++i) {
     QCoreApplication::processEvents();
     QThread::msleep(30);
   }
