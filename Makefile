@@ -22,8 +22,11 @@ sanitize-test: bootstrap
 disks: build
 	cmake --build $(BUILD_DIR) --target disks
 
+# Every engine headless against the same runs built from the commit before
+# the engines' per-entry tables (bench/compare_with_base.sh); the Google
+# benchmarks in $(BUILD_DIR)/bench/ give per-trajectory figures.
 bench: build
-	$(BUILD_DIR)/bench/layer_bench
+	bench/compare_with_base.sh $(BUILD_DIR)
 
 # The Debian package, in $(BUILD_DIR).
 package: build

@@ -38,9 +38,9 @@ void BM_Trajectory(benchmark::State& state) {
   lines[static_cast<int>(C->line)] = {true, C->edge};
   DepthRun run;
   PrepareDepthRun(run, input, lines, kSeed, 640, 480);
-  run.photon_norm = PhotonNorm(C->e0, C->edge);
+  StartLine(run, C->edge);
   CountingSink sink;
-  for (auto _ : state) benchmark::DoNotOptimize(RunDepthTrajectory(run, C->line, C->edge, sink));
+  for (auto _ : state) benchmark::DoNotOptimize(RunDepthTrajectory(run, C->line, sink));
   state.SetItemsProcessed(state.iterations());
   state.counters["dots/traj"] = static_cast<double>(sink.dots) / static_cast<double>(state.iterations());
 }

@@ -13,6 +13,12 @@ std::string GcvtText(double value, int digits) {
   return text;
 }
 
+std::string GcvtTextWithin(double value, int digits, std::size_t capacity) {
+  std::string text = GcvtText(value, digits);
+  while (text.size() > capacity && digits > 1) text = GcvtText(value, --digits);
+  return text;
+}
+
 std::string TwoDecimalPercentText(double hundredths) {
   const double percent = hundredths / 100;
   if (percent == 0) return "0.00";

@@ -1,6 +1,23 @@
 #include "physics/random_table.h"
 
+#include <cmath>
+
+#include "physics/scattering.h"
+
 namespace mcphysics {
+
+const std::array<EntryFunctions, 32768>& AllEntryFunctions() {
+  static const std::array<EntryFunctions, 32768> table = [] {
+    std::array<EntryFunctions, 32768> t{};
+    for (int v = 0; v < RandomTable::kValues; ++v) {
+      const UniformTriple r = RandomTable::TripleFromEntry(static_cast<std::int16_t>(v));
+      const double phi = Azimuth(r.r3);
+      t[v] = {std::log(RandomTable::Uniform(v)), std::log(r.r1), std::cos(phi), std::sin(phi)};
+    }
+    return t;
+  }();
+  return table;
+}
 
 void RandomTable::Init(std::uint16_t seed) {
   Fill(seed);
@@ -15,32 +32,5 @@ void RandomTable::Fill(std::uint16_t seed) {
 }
 
 void RandomTable::Refill() { Fill(seed_ < 32767 ? static_cast<std::uint16_t>(seed_ + 1) : 1); }
-
-void RandomTable::Advance(int& cursor) {
-  if (++cursor >= kEntries) {
-    Refill();
-    cursor = 0;
-  }
-}
-
-double RandomTable::NextFirstFlightUniform() {
-  const double u = Uniform(entries_[first_cursor]);
-  Advance(first_cursor);
-  return u;
-}
-
-UniformTriple RandomTable::NextCollisionTriple() {
-  const UniformTriple triple = TripleFromEntry(entries_[collision_cursor]);
-  Advance(collision_cursor);
-  return triple;
-}
-
-UniformTriple RandomTable::TripleFromEntry(std::int16_t entry) {
-  Lcg generator(static_cast<std::uint16_t>(entry));
-  const int r1 = generator.Next();
-  const int r2 = generator.Next();
-  const int r3 = generator.Next();
-  return {Uniform(r1), Uniform(r2), Uniform(r3)};
-}
 
 }  // namespace mcphysics

@@ -1,7 +1,28 @@
-// Whole-valued pixel coordinates and bins that may lie far outside any plot.
+// Whole-valued pixel coordinates and bins that may lie far outside any plot,
+// and the floors the engines take of them at every collision without a
+// library call.
 #pragma once
 
+#include <climits>
+#include <cmath>
+
 namespace simcore {
+
+// static_cast<int>(std::floor(v)): the floor of a v within the int range, and
+// for any other v (NaN included) INT_MIN, what that conversion gives here.
+inline int FloorToInt(double v) {
+  if (!(v >= -2147483648.0 && v < 2147483648.0)) return INT_MIN;
+  const int i = static_cast<int>(v);
+  return v < i ? i - 1 : i;
+}
+
+// std::floor(v) up to the sign of a zero result: whole doubles (every double
+// from 2^52 on) and NaN stay as they are.
+inline double FloorOf(double v) {
+  if (!(std::fabs(v) < 4503599627370496.0)) return v;
+  const double t = static_cast<double>(static_cast<long long>(v));
+  return t > v ? t - 1 : t;
+}
 
 // A whole-valued pixel coordinate or bin that may lie far outside any plot (a
 // grazing flight, a plot too narrow for its margins): saturated well inside

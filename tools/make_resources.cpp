@@ -1,9 +1,11 @@
 // Draws the simulators' bitmaps and writes them as 16-colour BMP files under
 // the folder given (the repository's resources/): the icon-bar pictures
 // shared by all simulators in common/, LAYERMC's icon and start-up picture
-// in layermc/, DEPTHMC's buttons and start-up picture in depthmc/, and every
-// program's own icon ICON_1 in its folder. Run by hand after a change; the
-// files are committed.
+// in layermc/, VAPORMC's gas, specimen and icon buttons and start-up picture
+// in vapormc/, DEPTHMC's buttons and start-up picture in depthmc/, FOILMC's
+// icon, library button and start-up picture in foilmc/, and every program's
+// own icon ICON_1 in its folder. Run by hand after a change; the files are
+// committed.
 //
 //   make_resources RESOURCES_DIR
 #include <algorithm>
@@ -161,6 +163,59 @@ void FChiGlyph(Surface& s, Point o, std::optional<Colour> flat) {
     s.Line({x + 1 + 2 * i, y - kLevels[i] / 2}, {x + 3 + 2 * i, y - kLevels[i + 1] / 2}, Ink(flat, kShadow));
 }
 
+// A thin foil with the beam spreading through it.
+void FoilGlyph(Surface& s, Point o, std::optional<Colour> flat) {
+  const int x = o.x + 5, y = o.y + 8;
+  s.Fill({x, y, x + 22, y + 4}, Ink(flat, kCyan));
+  s.Line({x, y}, {x + 22, y}, Ink(flat, kShadow));
+  s.Line({x, y + 4}, {x + 22, y + 4}, Ink(flat, kShadow));
+  s.Line({x + 11, o.y + 2}, {x + 11, y}, Ink(flat, kRed));
+  s.Line({x + 11, y}, {x + 6, o.y + 18}, Ink(flat, kDarkRed));
+  s.Line({x + 11, y}, {x + 11, o.y + 18}, Ink(flat, kRed));
+  s.Line({x + 11, y}, {x + 16, o.y + 18}, Ink(flat, kDarkRed));
+}
+
+// A library of material records: three books on a shelf.
+void LibraryGlyph(Surface& s, Point o, std::optional<Colour> flat) {
+  const int x = o.x + 8, y = o.y + 3;
+  s.Fill({x, y + 2, x + 5, y + 14}, Ink(flat, kDarkBlue));
+  s.Fill({x + 6, y, x + 11, y + 14}, Ink(flat, kDarkGreen));
+  s.Fill({x + 12, y + 3, x + 17, y + 14}, Ink(flat, kDarkRed));
+  s.Line({x - 2, y + 14}, {x + 19, y + 14}, Ink(flat, kBlack));
+  for (const int left : {x, x + 6, x + 12}) s.Line({left + 1, y + 6}, {left + 4, y + 6}, Ink(flat, kYellow));
+}
+
+// A gas bottle with its valve.
+void GasGlyph(Surface& s, Point o, std::optional<Colour> flat) {
+  const int x = o.x + 11, y = o.y + 5;
+  s.Fill({x, y + 2, x + 10, y + 14}, Ink(flat, kCyan));
+  s.Rectangle({x, y + 2, x + 10, y + 14}, Ink(flat, kBlack));
+  s.Fill({x + 3, y - 1, x + 7, y + 2}, Ink(flat, kShadow));
+  s.Line({x + 7, y}, {x + 10, y}, Ink(flat, kBlack));
+  for (const int dot : {4, 8, 11}) s.SetPixel({x + 3 + dot % 5, y + dot}, Ink(flat, kDarkBlue));
+}
+
+// A specimen block on a stub.
+void SpecimenStubGlyph(Surface& s, Point o, std::optional<Colour> flat) {
+  const int x = o.x + 8, y = o.y + 5;
+  s.Fill({x, y, x + 16, y + 6}, Ink(flat, kYellow));
+  s.Rectangle({x, y, x + 16, y + 6}, Ink(flat, kBlack));
+  s.Fill({x + 6, y + 6, x + 10, y + 11}, Ink(flat, kShadow));
+  s.Line({x + 2, y + 11}, {x + 14, y + 11}, Ink(flat, kBlack));
+}
+
+// A beam from an aperture through gas dots into a specimen.
+void VaporGlyph(Surface& s, Point o, std::optional<Colour> flat) {
+  const int x = o.x + 16, y = o.y + 2;
+  s.Line({x - 9, y + 1}, {x - 2, y + 1}, Ink(flat, kBlack));
+  s.Line({x + 2, y + 1}, {x + 9, y + 1}, Ink(flat, kBlack));
+  s.Line({x, y}, {x, y + 11}, Ink(flat, kRed));
+  s.Line({x, y + 6}, {x + 4, y + 11}, Ink(flat, kDarkRed));
+  for (const Point dot : {Point{x - 5, y + 5}, Point{x + 5, y + 4}, Point{x - 3, y + 9}, Point{x + 7, y + 8}})
+    s.SetPixel(dot, Ink(flat, kDarkBlue));
+  s.Fill({x - 10, y + 11, x + 11, y + 15}, Ink(flat, kShadow));
+}
+
 // The filler: a sunken white field that the hint is written into.
 Surface Filler(State state) {
   Surface s(1280, 20);
@@ -271,6 +326,94 @@ Surface DepthStartupPicture() {
   return s;
 }
 
+// FOILMC's start-up picture: a foil under the beam, the trajectories
+// spreading through it and a few coming back.
+Surface FoilStartupPicture() {
+  Surface s(253, 221, kWhite);
+  s.Rectangle({0, 0, 253, 221}, kDarkBlue);
+  s.Rectangle({2, 2, 251, 219}, kDarkBlue);
+  const auto title = platform::Font::Create("DejaVu Sans", 20);
+  const auto small = platform::Font::Create("DejaVu Sans", 12);
+  const platform::Font& title_font = title ? *title : platform::Font::Default();
+  const platform::Font& text_font = small ? *small : platform::Font::Default();
+  const auto centred = [&](int y, std::string_view text, Colour colour, const platform::Font& font) {
+    const int w = platform::TextExtent(text, font).width;
+    s.TextOut({(253 - w) / 2, y}, text, colour, kWhite, font);
+  };
+  centred(10, "FOILMC", kDarkBlue, title_font);
+  centred(38, "Single Scattering", kBlack, text_font);
+  centred(54, "Monte Carlo Simulation", kBlack, text_font);
+
+  const int left = 20, right = 233, top = 110, bottom = 150;
+  s.Fill({left, top, right, bottom}, kCyan);
+  s.Line({left, top}, {right, top}, kBlack);
+  s.Line({left, bottom}, {right, bottom}, kBlack);
+  const Point entry{126, top};
+  s.Line({126, 84}, entry, kRed);
+  Walk walk;
+  for (int electron = 0; electron < 16; ++electron) {
+    double x = entry.x, y = entry.y, angle = 1.5708;
+    for (int step = 0; step < 20; ++step) {
+      angle += (walk.Next() - 0.5) * 1.0;
+      const double nx = x + 6 * std::cos(angle), ny = y + 6 * std::sin(angle);
+      const Colour colour = step < 6 ? kRed : step < 12 ? kDarkRed : kBlack;
+      s.Line({static_cast<int>(x), static_cast<int>(y)}, {static_cast<int>(nx), static_cast<int>(ny)}, colour);
+      x = nx;
+      y = ny;
+      if (y < top - 20 || y > 200 || x < left || x > right - 1) break;
+    }
+  }
+  s.TextOut({left + 4, 206}, "  Thick(A)=500", kBlack, kWhite, text_font);
+  s.TextOut({130, 206}, "Broadening = 118 A", kDarkBlue, kWhite, text_font);
+  return s;
+}
+
+// VAPORMC's: the gas column under the final aperture, the beam spreading
+// through the gas into the specimen.
+Surface VaporStartupPicture() {
+  constexpr int kWidth = 272, kHeight = 213;
+  Surface s(kWidth, kHeight, kWhite);
+  s.Rectangle({0, 0, kWidth, kHeight}, kDarkBlue);
+  s.Rectangle({2, 2, kWidth - 2, kHeight - 2}, kDarkBlue);
+  const auto title = platform::Font::Create("DejaVu Sans", 20);
+  const auto small = platform::Font::Create("DejaVu Sans", 12);
+  const platform::Font& title_font = title ? *title : platform::Font::Default();
+  const platform::Font& text_font = small ? *small : platform::Font::Default();
+  const auto centred = [&](int y, std::string_view text, Colour colour, const platform::Font& font) {
+    const int w = platform::TextExtent(text, font).width;
+    s.TextOut({(kWidth - w) / 2, y}, text, colour, kWhite, font);
+  };
+  centred(10, "VAPORMC", kDarkBlue, title_font);
+  centred(38, "Halvane SEM Monte Carlo Simulation", kBlack, text_font);
+
+  const int axis = kWidth / 2, aperture_row = 70, surface_row = 170;
+  s.Fill({axis - 40, aperture_row - 3, axis - 4, aperture_row}, kShadow);
+  s.Fill({axis + 4, aperture_row - 3, axis + 40, aperture_row}, kShadow);
+  s.Fill({20, surface_row, kWidth - 20, kHeight - 8}, kFace);
+  s.Line({20, surface_row}, {kWidth - 20, surface_row}, kBlack);
+  Walk walk;
+  for (int dot = 0; dot < 60; ++dot) {
+    const int x = 24 + static_cast<int>(walk.Next() * (kWidth - 48));
+    const int y = aperture_row + 4 + static_cast<int>(walk.Next() * (surface_row - aperture_row - 8));
+    s.SetPixel({x, y}, kCyan);
+  }
+  // Most primaries cross unscattered; a few are deflected by the gas.
+  s.Line({axis, aperture_row - 14}, {axis, surface_row}, kRed);
+  for (int electron = 0; electron < 9; ++electron) {
+    double x = axis, y = aperture_row + 10 + 8 * electron, angle = 1.5708;
+    for (int step = 0; step < 12 && y < surface_row; ++step) {
+      angle += (walk.Next() - 0.5) * 0.9;
+      const double nx = x + 9 * std::cos(angle), ny = std::min<double>(y + 9 * std::sin(angle), surface_row);
+      s.Line({static_cast<int>(x), static_cast<int>(y)}, {static_cast<int>(nx), static_cast<int>(ny)},
+             step < 4 ? kRed : kDarkRed);
+      x = nx;
+      y = ny;
+    }
+  }
+  s.TextOut({24, surface_row + 12}, "Gas path to the specimen", kBlack, kFace, text_font);
+  return s;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -283,7 +426,9 @@ int main(int argc, char** argv) {
   const std::filesystem::path root = argv[1];
   std::filesystem::create_directories(root / "common");
   std::filesystem::create_directories(root / "layermc");
+  std::filesystem::create_directories(root / "vapormc");
   std::filesystem::create_directories(root / "depthmc");
+  std::filesystem::create_directories(root / "foilmc");
 
   struct ButtonFamily {
     std::filesystem::path folder;
@@ -297,9 +442,14 @@ int main(int argc, char** argv) {
       {"common", "Print", 32, PrinterGlyph},
       {"common", "Copy", 32, CopyGlyph},
       {"layermc", "Icon", 32, LayerGlyph},
+      {"vapormc", "Gas", 32, GasGlyph},
+      {"vapormc", "Specimen", 32, SpecimenStubGlyph},
+      {"vapormc", "Icon", 32, VaporGlyph},
       {"depthmc", "Specimen", 32, SpecimenGlyph},
       {"depthmc", "PRZ", 32, PhiRhoZGlyph},
       {"depthmc", "Fchi", 32, FChiGlyph},
+      {"foilmc", "Icon", 32, FoilGlyph},
+      {"foilmc", "Data", 32, LibraryGlyph},
   };
   const std::pair<State, const char*> states[] = {{State::kUp, "Up"}, {State::kDown, "Dn"}, {State::kInactive, "In"}};
   bool ok = true;
@@ -313,7 +463,9 @@ int main(int argc, char** argv) {
     ok &= Write(root / "common" / (std::string("Space") + suffix + ".bmp"), Filler(state));
   }
   ok &= Write(root / "layermc" / "IBMP_1.bmp", StartupPicture());
+  ok &= Write(root / "vapormc" / "IBMP_1.bmp", VaporStartupPicture());
   ok &= Write(root / "depthmc" / "IBMP_1.bmp", DepthStartupPicture());
+  ok &= Write(root / "foilmc" / "IBMP_1.bmp", FoilStartupPicture());
   for (const tools::ProgramIcon& icon : tools::ProgramIcons()) {
     std::filesystem::create_directories(root / icon.folder);
     ok &= Write(root / icon.folder / "ICON_1.bmp", icon.picture);

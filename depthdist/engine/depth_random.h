@@ -2,11 +2,22 @@
 // cursor, refilled at its end from the next 16-bit seed (65535 wraps to 0).
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "physics/random_table.h"
 
 namespace depthmc {
+
+// What a step takes of an entry's uniform u, computed once for every entry
+// value: the term 1 / sqrt(u) - 1 of the deflection, and the cosine and sine
+// of the azimuth 6.2831853 u.
+struct DepthEntryFunctions {
+  double deflection;
+  double cos_phi, sin_phi;
+};
+
+const std::array<DepthEntryFunctions, mcphysics::RandomTable::kValues>& AllDepthEntryFunctions();
 
 class DepthRandom {
  public:
@@ -16,6 +27,8 @@ class DepthRandom {
 
   // The entry under the cursor as a uniform in (0, 1); the cursor stays.
   double Draw() const { return mcphysics::RandomTable::Uniform(table_.Entry(cursor_)); }
+  // The functions of that uniform.
+  const DepthEntryFunctions& Functions() const { return functions_[table_.Entry(cursor_)]; }
 
   void Advance() {
     if (++cursor_ == mcphysics::RandomTable::kEntries) {
@@ -30,6 +43,7 @@ class DepthRandom {
  private:
   mcphysics::RandomTable table_;
   int cursor_ = 0;
+  const DepthEntryFunctions* functions_ = AllDepthEntryFunctions().data();
 };
 
 }  // namespace depthmc

@@ -41,11 +41,19 @@ void PrepareDepthRun(DepthRun& run, const DepthRunInput& input, const LineRecord
     line.done = 0;
     line.stored = {};
   }
+  run.edge = 0;
   run.bins = {};
   run.photon_norm = 0;
+  run.weights = {};
   run.backscattered = 0;
   run.done = 0;
   run.planned_sum = 0;
+}
+
+void StartLine(DepthRun& run, double ec) {
+  run.edge = ec;
+  run.photon_norm = PhotonNorm(run.constants.e0, ec);
+  for (int i = 0; i < kSteps; ++i) run.weights[i] = run.energies[i] > ec ? IonisationWeight(run.energies[i], ec) : 0;
 }
 
 }  // namespace depthmc

@@ -2,6 +2,7 @@
 // tallies) and the preparation that starts every run.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "depthdist/engine/depth_model.h"
@@ -51,8 +52,12 @@ struct DepthRun {
   DepthGeometry geometry;
   LineRecords lines{};
   DepthRandom random;
-  DepthBins bins{};          // the line being run
-  double photon_norm = 0;    // of the line being run
+  // The line being run: its edge (keV), its distribution, the scale of its
+  // photon-dot test and the ionisation weight of each step above the edge.
+  double edge = 0;
+  DepthBins bins{};
+  double photon_norm = 0;
+  std::array<double, kSteps> weights{};
   // Counts of the whole run: at most 13000 trajectories (N = 1000, three lines).
   std::int32_t backscattered = 0;
   std::int32_t done = 0;
@@ -64,5 +69,9 @@ struct DepthRun {
 // from `seed` with its cursor at 0, and zero tallies.
 void PrepareDepthRun(DepthRun& run, const DepthRunInput& input, const LineRecords& lines, std::uint16_t seed,
                      int width, int height);
+
+// Starts the trajectories of a line with edge ec (keV): its photon-dot
+// scale and the ionisation weights of the steps above the edge.
+void StartLine(DepthRun& run, double ec);
 
 }  // namespace depthmc

@@ -65,10 +65,10 @@ DepthRunStatus RunDepthSimulation(const DepthRunInput& input, const xraydata::Ed
     line.planned = PlannedCount(which, input.n);
     run.planned_sum += line.planned;
     observer.LineStart(which, line.planned);
-    run.photon_norm = PhotonNorm(input.e0, line.ec);
+    StartLine(run, line.ec);
     while (line.done < line.planned) {
       stop = observer.PollEscape();
-      RunDepthTrajectory(run, which, line.ec, observer);
+      RunDepthTrajectory(run, which, observer);
       ++line.done;
       ++run.done;
       observer.TrajectoryDone(run.done, run.planned_sum);

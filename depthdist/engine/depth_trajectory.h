@@ -19,14 +19,14 @@ concept PhotonSink = requires(S sink, XrayLine line, double y, double z) {
 
 enum class TrajectoryEnd { kInside, kBackscattered };
 
-// Runs one trajectory for `line` (whose edge is ec), adding its weights to
+// Runs one trajectory for `line`, started by StartLine, adding its weights to
 // run.bins and counting a backscatter in run.backscattered.
 //
 // Each step draws R1 (deflection), R2 (azimuth) and R3 (photon test), moving
 // the cursor after R1, after R2 and, when the step ends inside, after R3: the
 // R3 of a step leaving the surface is the next trajectory's R1.
 template <PhotonSink Sink>
-TrajectoryEnd RunDepthTrajectory(DepthRun& run, XrayLine line, double ec, Sink& sink) {
+TrajectoryEnd RunDepthTrajectory(DepthRun& run, XrayLine line, Sink& sink) {
   const DepthConstants& c = run.constants;
   const double s = c.step_um;
   DepthRandom& random = run.random;
@@ -34,19 +34,19 @@ TrajectoryEnd RunDepthTrajectory(DepthRun& run, XrayLine line, double ec, Sink& 
   double y = 0, z = 0;
   for (int i = 0; i < kSteps; ++i) {
     const double e = run.energies[i];
-    const double t = c.a * (1 / std::sqrt(random.Draw()) - 1) * c.e0 / e;
+    const double t = c.a * random.Functions().deflection * c.e0 / e;
     const mcphysics::ScatteringAngle angle{(1 - t * t) / (1 + t * t), 2 * t / (1 + t * t)};
     random.Advance();
-    const double phi = mcphysics::Azimuth(random.Draw());
+    const DepthEntryFunctions& azimuth = random.Functions();
     if (dir.cx == 0) dir.cx = 0.0001;
-    const mcphysics::Direction turned = mcphysics::TurnDirection(dir, angle, phi);
+    const mcphysics::Direction turned = mcphysics::TurnDirection(dir, angle, azimuth.cos_phi, azimuth.sin_phi);
     const double y_end = y + s * turned.cy;
     const double z_end = z + s * turned.cz;
     random.Advance();
     const double r3 = random.Draw();
 
-    if (e > ec) {
-      const double q = IonisationWeight(e, ec);
+    if (e > run.edge) {
+      const double q = run.weights[i];
       if (q * run.photon_norm * 0.5 >= r3) sink.PhotonDot(line, (y + y_end) / 2, (z + z_end) / 2);
       // The step leaving the surface counts with a random fraction of its length.
       const double weight = z_end > 0 ? q * s : q * s * r3;

@@ -204,9 +204,9 @@ TEST(DepthSimulation, ATrajectoryLeavingOnItsFirstStepWeighsItsStepByR3) {
   for (std::uint16_t seed = 1; seed < 200 && !found; ++seed) {
     DepthRun run;
     PrepareDepthRun(run, input, lines, seed, 640, 480);
-    run.photon_norm = PhotonNorm(input.e0, ec);
+    StartLine(run, ec);
     DotCounter sink;
-    RunDepthTrajectory(run, XrayLine::kK, ec, sink);
+    RunDepthTrajectory(run, XrayLine::kK, sink);
     if (run.random.Cursor() != 2) continue;  // left on a later step, or stayed inside
     found = true;
     mcphysics::Lcg generator(seed);

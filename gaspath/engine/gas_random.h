@@ -9,15 +9,29 @@
 namespace vapormc {
 
 // First flight in the specimen or of a BSE in the gas: advance first_cursor
-// (1000 wraps to 0 without a refill), then read it.
-double AdvanceThenReadFirstFlight(mcphysics::RandomTable& table);
+// (1000 wraps to 0 without a refill), then read it; gives ln of the uniform.
+inline double AdvanceThenReadFirstFlightLog(mcphysics::RandomTable& table) {
+  if (++table.first_cursor >= mcphysics::RandomTable::kEntries) table.first_cursor = 0;
+  return table.LogUniform(table.Entry(table.first_cursor));
+}
 
 // A collision triple: collision_cursor above 999 wraps to 0 without a
 // refill; the entry seeds three draws; the cursor advances without a refill.
-mcphysics::UniformTriple GasCollisionTriple(mcphysics::RandomTable& table);
+inline mcphysics::CollisionTriple GasCollisionTriple(mcphysics::RandomTable& table) {
+  if (table.collision_cursor >= mcphysics::RandomTable::kEntries) table.collision_cursor = 0;
+  const mcphysics::CollisionTriple triple = table.CollisionFromEntry(table.Entry(table.collision_cursor++));
+  if (table.collision_cursor < mcphysics::RandomTable::kEntries)
+    mcphysics::PrefetchFunctionsOf(table.Entry(table.collision_cursor));
+  return triple;
+}
 
 // After a step that ends inside the gas column or the specimen: a
 // collision_cursor above 999 refills the table and goes back to 0.
-void RefillAfterStep(mcphysics::RandomTable& table);
+inline void RefillAfterStep(mcphysics::RandomTable& table) {
+  if (table.collision_cursor >= mcphysics::RandomTable::kEntries) {
+    table.Refill();
+    table.collision_cursor = 0;
+  }
+}
 
 }  // namespace vapormc

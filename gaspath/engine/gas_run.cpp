@@ -12,6 +12,7 @@ void PrepareGasRun(GasRun& run, GasParameterStore& params, const GasRunMemory& m
   const double l_a = memory.same_scale ? memory.previous_l_a : params.gas.l * 1e7;
   run.constants = ComputeGasRunConstants(params, l_a);
   run.geometry = ComputeGasPlotGeometry(width, height, l_a);
+  run.specimen_powers.Reset(run.constants.specimen.beta);
   run.random.Init(seed);
   run.random.collision_cursor = 1;
   run.tally = {};

@@ -10,6 +10,7 @@
 #include "gaspath/engine/gas_parameter_store.h"
 #include "gaspath/engine/gas_physics.h"
 #include "gaspath/engine/gas_plot_geometry.h"
+#include "physics/entry_powers.h"
 #include "physics/random_table.h"
 #include "simcore/bse_tally.h"
 #include "simcore/run_memory.h"
@@ -61,6 +62,7 @@ struct GasRun {
   GasRunConstants constants;
   GasPlotGeometry geometry;
   mcphysics::RandomTable random;
+  mcphysics::EntryPowers specimen_powers;  // r2^beta of the specimen, by collision entry
   GasTally tally;
   GasHandover handover;
   std::optional<double> fixed_bulk_depth;  // the previous run's depth, on the same scale

@@ -33,7 +33,7 @@ concept GasSink = requires(S sink, const Segment& segment, double scale_b) {
 namespace detail {
 
 // A pixel row or column moved by an offset in pixels, floored or truncated.
-inline int PixelPlusFloor(int x0, double offset) { return SaturatedInt(x0 + std::floor(offset)); }
+inline int PixelPlusFloor(int x0, double offset) { return SaturatedInt(x0 + simcore::FloorOf(offset)); }
 inline int PixelPlusTrunc(int x0, double offset) { return SaturatedInt(x0 + std::trunc(offset)); }
 
 inline int Pen(double e, double e0, double emin) { return static_cast<int>(mcphysics::PenRed(e, e0, emin)); }
@@ -70,7 +70,7 @@ void TraceBseInGas(GasRun& run, Sink& sink, double e) {
   int x0 = run.handover.x_entry;
 
   const double f1 =
-      -GasMeanFreePath(e, kb, c) * std::log(AdvanceThenReadFirstFlight(run.random)) * start.direction.cz;
+      -GasMeanFreePath(e, kb, c) * AdvanceThenReadFirstFlightLog(run.random) * start.direction.cz;
   if (f1 > c.l_a) {
     const int x_a = detail::PixelPlusTrunc(x0, (g.y_specimen - g.y_aperture) * start.slope);
     sink.DrawSegment({x0, g.y_specimen, x_a, g.y_aperture, pen});
@@ -85,11 +85,11 @@ void TraceBseInGas(GasRun& run, Sink& sink, double e) {
   double x = 0, y = 0, z = f1;
   for (;;) {
     const int red = detail::Pen(e, c.e0, c.emin_b);
-    const mcphysics::UniformTriple r = GasCollisionTriple(run.random);
+    const mcphysics::CollisionTriple r = GasCollisionTriple(run.random);
     const GasFreePaths paths = FreePathsInGas(e, kb, c);
-    const double s = -paths.Total() * std::log(r.r1);
+    const double s = -paths.Total() * r.ln_r1;
     const GasCollision collision = CollideInGas(e, s, r, paths.ElasticShare(), c);
-    const mcphysics::Direction turned = mcphysics::TurnDirection(dir, collision.angle, mcphysics::Azimuth(r.r3));
+    const mcphysics::Direction turned = mcphysics::TurnDirection(dir, collision.angle, r.cos_phi, r.sin_phi);
     e = collision.e_after;
     const double xn = x + s * turned.cx, yn = y + s * turned.cy, zn = z + s * turned.cz;
     const int x1 = PixelPlusFloor(x0, y * lateral);
@@ -140,7 +140,7 @@ bool TraceSpecimen(GasRun& run, Sink& sink, double e) {
   int x0 = run.handover.x_entry;
 
   const double z1 =
-      -mcphysics::MeanFreePath(e, m) * std::log(AdvanceThenReadFirstFlight(run.random)) * start.direction.cz;
+      -mcphysics::MeanFreePath(e, m) * AdvanceThenReadFirstFlightLog(run.random) * start.direction.cz;
   if (z1 > depth) {
     sink.DrawSegment({x0, g.y_bulk_top,
                       detail::PixelPlusTrunc(x0, (g.y_bulk_bottom + 2 - g.y_bulk_top) * start.slope),
@@ -155,10 +155,11 @@ bool TraceSpecimen(GasRun& run, Sink& sink, double e) {
   double x = 0, y = 0, z = z1;
   for (;;) {
     const int red = detail::Pen(e, c.e0, c.emin_b);
-    const mcphysics::UniformTriple r = GasCollisionTriple(run.random);
-    const double s = -mcphysics::MeanFreePath(e, m) * std::log(r.r1);
-    const mcphysics::ScatteringAngle angle = mcphysics::ScreenedScatteringAngle(m.alpha0, e, m.beta, r.r2);
-    const mcphysics::Direction turned = mcphysics::TurnDirection(dir, angle, mcphysics::Azimuth(r.r3));
+    const mcphysics::CollisionTriple r = GasCollisionTriple(run.random);
+    const double s = -mcphysics::MeanFreePath(e, m) * r.ln_r1;
+    const mcphysics::ScatteringAngle angle =
+        mcphysics::ScreenedScatteringAngleOfPower(m.alpha0, e, run.specimen_powers.Of(r), r.r2);
+    const mcphysics::Direction turned = mcphysics::TurnDirection(dir, angle, r.cos_phi, r.sin_phi);
     const double xn = x + s * turned.cx, yn = y + s * turned.cy, zn = z + s * turned.cz;
     const int x1 = PixelPlusFloor(x0, y * scale_b);
     const int y1 = PixelPlusFloor(g.y_bulk_top, z * scale_b);
@@ -198,7 +199,7 @@ bool TracePrimaryInGas(GasRun& run, Sink& sink) {
   GasTally& tally = run.tally;
   const int x_beam = g.x_beam;
 
-  const double z1 = -GasMeanFreePath(c.e0, c.kel, c) * std::log(run.random.NextFirstFlightUniform());
+  const double z1 = -GasMeanFreePath(c.e0, c.kel, c) * run.random.NextFirstFlightLogUniform();
   if (z1 > c.l_a) {
     ++tally.done;
     sink.DrawSegment({x_beam, g.y_aperture, x_beam, g.y_specimen + 2, 255});
@@ -216,11 +217,11 @@ bool TracePrimaryInGas(GasRun& run, Sink& sink) {
   for (;;) {
     run.escape_pressed = sink.PollEscape();
     const int red = detail::Pen(e, c.e0, c.emin_g);
-    const mcphysics::UniformTriple r = GasCollisionTriple(run.random);
+    const mcphysics::CollisionTriple r = GasCollisionTriple(run.random);
     const GasFreePaths paths = FreePathsInGas(e, c.kel, c);
-    const double s = -paths.Total() * std::log(r.r1);
+    const double s = -paths.Total() * r.ln_r1;
     const GasCollision collision = CollideInGas(e, s, r, paths.ElasticShare(), c);
-    const mcphysics::Direction turned = mcphysics::TurnDirection(dir, collision.angle, mcphysics::Azimuth(r.r3));
+    const mcphysics::Direction turned = mcphysics::TurnDirection(dir, collision.angle, r.cos_phi, r.sin_phi);
     e = collision.e_after;
     const double xn = x + s * turned.cx, yn = y + s * turned.cy, zn = z + s * turned.cz;
     const int x1 = PixelPlusFloor(x_beam, y * g.scale_gas);

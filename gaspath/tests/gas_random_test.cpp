@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace vapormc {
 namespace {
 
@@ -25,7 +27,7 @@ TEST(GasRandom, SpecimenAndBseFirstFlightsAdvanceBeforeReading) {
   for (const Case& c : kCases) {
     RandomTable table = TableWithCursors(c.cursor, 7);
     const RandomTable before = table;
-    EXPECT_EQ(AdvanceThenReadFirstFlight(table), RandomTable::Uniform(before.Entry(c.read))) << "cursor " << c.cursor;
+    EXPECT_EQ(AdvanceThenReadFirstFlightLog(table), std::log(RandomTable::Uniform(before.Entry(c.read)))) << "cursor " << c.cursor;
     EXPECT_EQ(table.first_cursor, c.read) << "cursor " << c.cursor;
     // The wrap does not refill.
     EXPECT_EQ(table.Seed(), kSeed) << "cursor " << c.cursor;

@@ -5,11 +5,10 @@
 #include "multilayer/app/layermc_description.h"
 #include "multilayer/engine/result_lines.h"
 #include "physics/round_half_up.h"
-#include "physics/run_seed.h"
 #include "shell/annotations/micron_marker.h"
+#include "shell/frame/plot_run_observer.h"
 #include "shell/frame/run_status.h"
 #include "shell/frame/scale_dialog.h"
-#include "shell/platform/key_poll.h"
 #include "shell/platform/surface.h"
 
 namespace layermc {
@@ -23,24 +22,22 @@ constexpr platform::Colour kBeamRed = platform::Rgb(255, 0, 0);
 constexpr shell::RunStatusLayout kStatusLayout{.escape = {300, 25}, .progress = {150, 25}};
 
 // Draws each attempt of the run in the window as the engine reports it.
-class PlotObserver {
+class PlotObserver : public shell::PlotRunObserver {
  public:
   PlotObserver(shell::SimulatorFrame& frame, LayerMcState& state)
-      : frame_(frame), state_(state), status_(frame, kStatusLayout) {}
-
-  std::uint16_t AttemptSeed() { return state_.fixed_seed ? *state_.fixed_seed : mcphysics::ClockSeed(); }
+      : PlotRunObserver(frame, kStatusLayout, state.fixed_seed, state.params.run.tn), state_(state) {}
 
   void AttemptStarted(const LayerRun& run) {
-    platform::Window& window = frame_.window();
-    frame_.BeginPlot();
+    platform::Window& window = frame().window();
+    frame().BeginPlot();
     for (const int id : {kParameterTableCommand, kSpatialDistributionCommand, kEnergyDistributionCommand})
       window.EnableMenuItem(id, true);
     window.DrawMenuBar();
     const PlotGeometry& g = run.geometry;
     auto dc = window.GetDC();
     dc->TextOut(kHeaderAt, HeaderLine(state_.params.run), kBlack);
-    status_.wait_cursor.Show();
-    status_.DrawEscapeText(dc.surface(), shell::kStatusBlue);
+    status().wait_cursor.Show();
+    status().DrawEscapeText(dc.surface(), shell::kStatusBlue);
     dc->Line({20, g.y_surface}, {g.width - 20, g.y_surface}, kBlack);
     int listed_below = 0;
     for (int i = 0; i < run.ln; ++i) {
@@ -55,29 +52,11 @@ class PlotObserver {
     const int beam_offset = static_cast<int>(run.sin_t / run.cos_t * 10);
     dc->Line({g.x_beam - beam_offset, g.y_surface - 10}, {g.x_beam, g.y_surface}, kBeamRed);
     shell::DrawMicronMarker(dc.surface(), shell::MarkerMode::kTrajectoryPlot, g.scale_x, g.scale_y, g.bottom_y[run.ln]);
-    status_.DrawProgress(dc.surface(), run.tally.done, state_.params.run.tn, kBlack);
+    status().DrawProgress(dc.surface(), run.tally.done, trajectories(), kBlack);
   }
-
-  void DrawSegment(const Segment& segment) {
-    auto dc = frame_.window().GetDC();
-    dc->Line({segment.x1, segment.y1}, {segment.x2, segment.y2}, platform::Rgb(segment.red, 0, 0));
-  }
-
-  bool PollEscape() { return platform::PollEscape() != 0; }
-
-  void TrajectoryFinished(const LayerRun& run) {
-    auto dc = frame_.window().GetDC();
-    status_.UpdateProgress(dc.surface(), run.tally.done, state_.params.run.tn, run.escape_pressed);
-  }
-
-  bool AskRestart() { return status_.AskRestart(); }
-
-  shell::RunStatus& status() { return status_; }
 
  private:
-  shell::SimulatorFrame& frame_;
   LayerMcState& state_;
-  shell::RunStatus status_;
 };
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "multilayer/engine/layer_run.h"
 
-
 namespace layermc {
 
 void ResetRun(LayerRun& run, const ParameterStore& params, const PlotGeometry& geometry,
@@ -9,9 +8,12 @@ void ResetRun(LayerRun& run, const ParameterStore& params, const PlotGeometry& g
   run.ln = params.run.ln;
   run.layers = {};
   run.thick = {};
+  run.first_flight_path = {};
   for (int i = 0; i <= run.ln; ++i) {
     run.layers[i] = mcphysics::ConstantsOf(MaterialOf(params.layers[i]));
     run.thick[i] = params.layers[i].thickness;
+    run.first_flight_path[i] = mcphysics::MeanFreePath(run.e0, run.layers[i]);
+    run.powers[i].Reset(run.layers[i].beta);
   }
   run.geometry = geometry;
   run.tally = {};

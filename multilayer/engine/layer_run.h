@@ -8,6 +8,7 @@
 
 #include "multilayer/engine/parameter_store.h"
 #include "multilayer/engine/plot_geometry.h"
+#include "physics/entry_powers.h"
 #include "physics/material.h"
 #include "simcore/beam_run.h"
 #include "simcore/bse_tally.h"
@@ -23,6 +24,11 @@ struct LayerRun : simcore::BeamRun {
   // Constants of layers 0 to ln; the slots below the substrate stay zero.
   std::array<mcphysics::MaterialConstants, kLayerSlots> layers{};
   std::array<double, kLayerSlots> thick{};  // working thicknesses, angstrom
+  // Mean free path of layers 0 to ln at the primary energy, where every
+  // first flight flies, angstrom.
+  std::array<double, kLayerSlots> first_flight_path{};
+  // r2^beta of layers 0 to ln, by collision entry.
+  std::array<mcphysics::EntryPowers, kLayerSlots> powers;
   PlotGeometry geometry;
   BseTally tally;
 };

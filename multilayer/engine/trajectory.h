@@ -13,6 +13,7 @@
 #include "physics/material.h"
 #include "physics/scattering.h"
 #include "simcore/bse_tally.h"
+#include "simcore/saturated_int.h"
 #include "simcore/trajectory_sink.h"
 
 namespace layermc {
@@ -37,7 +38,7 @@ template <simcore::TrajectorySink Sink>
 TrajectoryOutcome RunTrajectory(LayerRun& run, Sink& sink) {
   using mcphysics::Direction;
   const PlotGeometry& g = run.geometry;
-  auto floor_px = [](double v) { return static_cast<int>(std::floor(v)); };
+  auto floor_px = [](double v) { return simcore::FloorToInt(v); };
 
   int layer = 0;
   double e = run.e0;
@@ -49,8 +50,7 @@ TrajectoryOutcome RunTrajectory(LayerRun& run, Sink& sink) {
 
   // First flight: no scattering and no energy loss until the first collision.
   for (;;) {
-    const double u = run.random.NextFirstFlightUniform();
-    const double s = -mcphysics::MeanFreePath(e, run.layers[layer]) * std::log(u);
+    const double s = -run.first_flight_path[layer] * run.random.NextFirstFlightLogUniform();
     const double zs = s * dir.cz;
     if (run.thick[layer] <= zs) {
       const int dx = static_cast<int>(std::trunc((g.bottom_y[layer] - g.top_y[layer]) * dir.cy / dir.cz));
@@ -75,10 +75,11 @@ TrajectoryOutcome RunTrajectory(LayerRun& run, Sink& sink) {
   for (;;) {
     const mcphysics::MaterialConstants& m = run.layers[layer];
     red = mcphysics::PenRed(e, run.e0, run.emin);
-    const mcphysics::UniformTriple r = run.random.NextCollisionTriple();
-    const double s = -mcphysics::MeanFreePath(e, m) * std::log(r.r1);
-    const mcphysics::ScatteringAngle angle = mcphysics::ScreenedScatteringAngle(m.alpha0, e, m.beta, r.r2);
-    const Direction turned = mcphysics::TurnDirection(dir, angle, mcphysics::Azimuth(r.r3));
+    const mcphysics::CollisionTriple r = run.random.NextCollisionTriple();
+    const double s = -mcphysics::MeanFreePath(e, m) * r.ln_r1;
+    const mcphysics::ScatteringAngle angle =
+        mcphysics::ScreenedScatteringAngleOfPower(m.alpha0, e, run.powers[layer].Of(r), r.r2);
+    const Direction turned = mcphysics::TurnDirection(dir, angle, r.cos_phi, r.sin_phi);
     const double xn = x + s * turned.cx;
     const double yn = y + s * turned.cy;
     const double zn = z + s * turned.cz;

@@ -31,5 +31,13 @@ TEST(NumberText, GcvtShortestForm) {
   EXPECT_EQ(GcvtText(1.0 / 3, 8), "0.33333333");
 }
 
+// A 10-byte field holds 9 characters: the digits give way, never the value.
+TEST(NumberText, GcvtWithinACapacity) {
+  EXPECT_EQ(GcvtTextWithin(238.0289, 8, 9), "238.0289");
+  EXPECT_EQ(GcvtTextWithin(1.0 / 3, 8, 9), "0.3333333");
+  EXPECT_EQ(GcvtTextWithin(0.0000899, 8, 9), "8.99e-05");
+  EXPECT_EQ(GcvtTextWithin(1.0 / 3e5, 8, 9), "3.333e-06");
+}
+
 }  // namespace
 }  // namespace mcphysics

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "physics/number_text.h"
+#include "physics/text_number.h"
 
 namespace platform {
 class Window;
@@ -33,20 +34,21 @@ struct ElementFiles {
 };
 
 // The atomic weight and then the density of element `z` from `files`, each
-// written into its text with 8 significant digits and into its number. A
-// missing file stops the lookup there (what is not yet looked up stays as it
-// was) and gives false.
+// written into its text with 8 significant digits, fewer when the text holds
+// fewer characters, and into its number converted from that text, so that
+// the number is the one the text shows. A missing file stops the lookup
+// there (what is not yet looked up stays as it was) and gives false.
 template <class Text>
 bool LookUpWeightAndDensity(const platform::Window* owner, const ElementFiles& files, int z, Text& w_text, double& w,
                             Text& rho_text, double& rho, bool& file_missing) {
   const double weight = LookupElementValue(owner, files.weight, z, w_text.View(), file_missing);
   if (file_missing) return false;
-  w = weight;
-  w_text.Set(mcphysics::GcvtText(weight, 8));
+  w_text.Set(mcphysics::GcvtTextWithin(weight, 8, Text::kCapacity));
+  w = mcphysics::Atof(w_text.View());
   const double density = LookupElementValue(owner, files.density, z, rho_text.View(), file_missing);
   if (file_missing) return false;
-  rho = density;
-  rho_text.Set(mcphysics::GcvtText(density, 8));
+  rho_text.Set(mcphysics::GcvtTextWithin(density, 8, Text::kCapacity));
+  rho = mcphysics::Atof(rho_text.View());
   return true;
 }
 

@@ -40,22 +40,24 @@ platform::DialogTemplate SelectionTemplate(const LibraryDialogSpec& spec) {
 // One row of 16 units per value field, then the change choice below them.
 platform::DialogTemplate EditTemplate(const LibraryDialogSpec& spec) {
   const int group = 40 + 16 * static_cast<int>(spec.values.size());
-  platform::DialogTemplate t{spec.edit_template, spec.edit_caption, 30, 30, 236, group + 62, {}};
+  // Longer labels widen the dialog and move the value fields and buttons right.
+  const int wider = spec.label_width - 150;
+  platform::DialogTemplate t{spec.edit_template, spec.edit_caption, 30, 30, 236 + wider, group + 62, {}};
   t.controls.push_back({ControlKind::kStatic, -1, spec.name_label, 10, 8, 120, 10});
   t.controls.push_back({ControlKind::kEdit, spec.name_edit, "", 10, 20, 110, 12});
   int y = 40;
   for (const LibraryValueField& field : spec.values) {
-    t.controls.push_back({ControlKind::kStatic, -1, field.label, 10, y, 150, 10});
-    t.controls.push_back({ControlKind::kEdit, field.edit, "", 168, y - 2, 56, 12});
+    t.controls.push_back({ControlKind::kStatic, -1, field.label, 10, y, spec.label_width, 10});
+    t.controls.push_back({ControlKind::kEdit, field.edit, "", 168 + wider, y - 2, 56, 12});
     y += 16;
   }
   t.controls.push_back({ControlKind::kGroupBox, -1, "Change?", 10, group, 110, 40});
   t.controls.push_back(
       {ControlKind::kRadio, spec.modify_radio, "Modify/Add", 18, group + 12, 96, 10, platform::kGroup});
   t.controls.push_back({ControlKind::kRadio, spec.delete_radio, "Delete", 18, group + 26, 96, 10});
-  t.controls.push_back({ControlKind::kDefaultButton, platform::kIdOk, "Change", 168, group + 8, 56, 14});
-  t.controls.push_back({ControlKind::kButton, platform::kIdCancel, "NO Change", 168, group + 26, 56, 14});
-  t.controls.push_back({ControlKind::kIcon, -1, "", 196, 10, 20, 20});
+  t.controls.push_back({ControlKind::kDefaultButton, platform::kIdOk, "Change", 168 + wider, group + 8, 56, 14});
+  t.controls.push_back({ControlKind::kButton, platform::kIdCancel, "NO Change", 168 + wider, group + 26, 56, 14});
+  t.controls.push_back({ControlKind::kIcon, -1, "", 196 + wider, 10, 20, 20});
   return t;
 }
 
@@ -72,6 +74,15 @@ std::string Cut(std::string text, std::size_t capacity) {
 void ReadValues(const mcshell::MaterialRecord& record, LibrarySlot& slot) {
   for (std::size_t i = 0; i < record.values.size() && i < slot.values.size(); ++i)
     slot.values[i] = Cut(record.values[i], mcshell::kLibraryValueCapacity);
+}
+
+// The first of `values` outside its field's range, so that a hand-edited
+// record is never applied with a value its edit dialog would refuse (the
+// edit dialog itself refuses such a value as it is shown).
+std::optional<std::size_t> OutOfRange(const LibraryDialogSpec& spec, const std::vector<std::string>& values) {
+  for (std::size_t i = 0; i < spec.values.size() && i < values.size(); ++i)
+    if (!spec.values[i].range.Accepts(mcphysics::Atof(values[i]))) return i;
+  return std::nullopt;
 }
 
 void ShowNoMatch(const platform::Window* owner, const LibraryDialogSpec& spec, const std::string& name) {
@@ -172,8 +183,10 @@ void EditMaterial(const platform::Window* owner, const LibraryDialogSpec& spec, 
   std::string selected_name = combo_text;
   const mcshell::MaterialRecord* edited = mcshell::FindMaterial(*library, selected_name);
   if (edited != nullptr) ReadValues(*edited, slot);
-  // A rejected value returns to what the record being edited holds.
-  slot.backups = slot.values;
+  // A rejected value returns to what the record being edited holds, where
+  // that is in range; otherwise to the slot's own.
+  for (std::size_t i = 0; i < spec.values.size(); ++i)
+    if (spec.values[i].range.Accepts(mcphysics::Atof(slot.values[i]))) slot.backups[i] = slot.values[i];
   bool delete_chosen = false;
   int result = 0;
   const platform::DialogTemplate edit_template = EditTemplate(spec);
@@ -252,7 +265,16 @@ class SelectionHandler : public platform::DialogHandler {
       ShowNoMatch(&owner_, spec_, text);
       return false;
     }
-    ReadValues(*record, slot_);
+    LibrarySlot chosen = slot_;
+    ReadValues(*record, chosen);
+    if (const std::optional<std::size_t> index = OutOfRange(spec_, chosen.values)) {
+      platform::MessageBox(&owner_,
+                           "\"" + record->name + "\" in " + spec_.file_title + " is not applied:\n" +
+                               spec_.values[*index].warning,
+                           "WARNING", kWarningBox);
+      return false;
+    }
+    slot_.values = chosen.values;
     slot_.backups = slot_.values;
     slot_.name = text;
     slot_.from_library = true;

@@ -45,6 +45,7 @@ struct LibraryDialogSpec {
   int modify_radio = 0;
   int delete_radio = 0;
   std::vector<LibraryValueField> values;  // in record order
+  int label_width = 150;                   // of the value fields' labels, dialog units
 };
 
 // The slot a record is chosen for, as texts: the name, then one value per

@@ -67,6 +67,7 @@ void Reset() {
   c.dialogs.clear();
   c.box_photograph_path.clear();
   c.escape_at_next_box = false;
+  internal::SettleQuickPolls(c);
   c.escape_at_poll.clear();
   c.poll_actions.clear();
   c.escape_pressed = false;
@@ -105,9 +106,13 @@ std::optional<std::uint32_t> WindowIconPixel(const Window& window, Point at) {
   return static_cast<std::uint32_t>(image.pixel(at.x, at.y)) & 0xFFFFFFu;
 }
 
-void PressEscapeAtPoll(int n) { State().escape_at_poll.insert(State().polls + n); }
+void PressEscapeAtPoll(int n) {
+  internal::SettleQuickPolls(State());
+  State().escape_at_poll.insert(State().polls + n);
+}
 
 void CloseAtPoll(Window& window, int n) {
+  internal::SettleQuickPolls(State());
   Window* w = &window;
   State().poll_actions[State().polls + n] = [w] { w->impl().outer->close(); };
 }

@@ -55,6 +55,7 @@ class KeyboardWatch : public QObject {
     if (type == QEvent::KeyPress || type == QEvent::KeyRelease) {
       const auto* key = static_cast<QKeyEvent*>(event);
       if (key->key() == Qt::Key_Escape && !key->isAutoRepeat()) {
+        SettleQuickPolls(context_);
         context_.escape_down = type == QEvent::KeyPress;
         if (type == QEvent::KeyPress) context_.escape_pressed = true;
       }

@@ -76,6 +76,26 @@ Surface::Surface(const ImageView& image) : Surface(image.width, image.height) {
                  [](std::uint32_t pixel) { return pixel & kRgbMask; });
 }
 
+Rect Surface::TakeDamage() {
+  const Rect damage = damage_;
+  damage_ = {};
+  return damage;
+}
+
+void Surface::Damage(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom) {
+  left = std::max<std::int64_t>(left, 0);
+  top = std::max<std::int64_t>(top, 0);
+  right = std::min<std::int64_t>(right, width_);
+  bottom = std::min<std::int64_t>(bottom, height_);
+  if (left >= right || top >= bottom) return;
+  if (damage_.left >= damage_.right || damage_.top >= damage_.bottom) {
+    damage_ = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom)};
+    return;
+  }
+  damage_ = {std::min(damage_.left, static_cast<int>(left)), std::min(damage_.top, static_cast<int>(top)),
+             std::max(damage_.right, static_cast<int>(right)), std::max(damage_.bottom, static_cast<int>(bottom))};
+}
+
 void Surface::Resize(int width, int height) {
   Surface resized(width, height);
   resized.CopyFrom(*this, {0, 0, width_, height_}, {0, 0});
@@ -85,7 +105,9 @@ void Surface::Resize(int width, int height) {
 Colour Surface::GetPixel(Point p) const { return Contains(p) ? At(p.x, p.y) : kInvalidColour; }
 
 void Surface::SetPixel(Point p, Colour colour) {
-  if (Contains(p)) At(p.x, p.y) = colour;
+  if (!Contains(p)) return;
+  At(p.x, p.y) = colour;
+  Damage(p.x, p.y, p.x + 1, p.y + 1);
 }
 
 void Surface::Line(Point from, Point to, Colour colour) {
@@ -94,6 +116,8 @@ void Surface::Line(Point from, Point to, Colour colour) {
   const bool x_major = std::abs(dx) >= std::abs(dy);
   const std::int64_t steps = std::max(std::abs(dx), std::abs(dy));
   if (steps == 0) return;
+  Damage(std::min<std::int64_t>(from.x, to.x), std::min<std::int64_t>(from.y, to.y),
+         std::max<std::int64_t>(from.x, to.x) + 1, std::max<std::int64_t>(from.y, to.y) + 1);
 
   const std::int64_t major_start = x_major ? from.x : from.y;
   const int major_step = (x_major ? dx : dy) > 0 ? 1 : -1;
@@ -104,12 +128,34 @@ void Surface::Line(Point from, Point to, Colour colour) {
   const std::int64_t minor_size = x_major ? height_ : width_;
 
   // Only the steps whose major coordinate lies on the surface are walked.
+  // The minor offset of step i is round(i * |minor_delta| / steps), halves
+  // up: (2 i |minor_delta| + steps) / (2 steps), divided once for the first
+  // step (in 128 bits: both factors may span the whole int range) and then
+  // carried on by its remainder.
   const Span on_surface = IndicesOnAxis(major_start, major_step, major_size, steps);
+  if (on_surface.first >= on_surface.last) return;
+  const std::int64_t two_steps = 2 * steps;
+  const std::int64_t two_minor = 2 * std::abs(minor_delta);
+  std::int64_t offset = 0, remainder = steps;  // at step 0
+  if (on_surface.first > 0 && on_surface.first < (std::int64_t{1} << 30) &&
+      std::abs(minor_delta) < (std::int64_t{1} << 31)) {
+    const std::int64_t first = 2 * on_surface.first * std::abs(minor_delta) + steps;
+    offset = first / two_steps;
+    remainder = first % two_steps;
+  } else if (on_surface.first > 0) {
+    const __int128 first = static_cast<__int128>(2 * on_surface.first) * std::abs(minor_delta) + steps;
+    offset = static_cast<std::int64_t>(first / two_steps);
+    remainder = static_cast<std::int64_t>(first % two_steps);
+  }
   for (std::int64_t i = on_surface.first; i < on_surface.last; ++i) {
-    // round(i * |minor_delta| / steps), halves up; 128 bits because both
-    // factors may span the whole int range.
-    const auto offset = static_cast<std::int64_t>(
-        (static_cast<__int128>(2 * i) * std::abs(minor_delta) + steps) / (2 * steps));
+    if (i > on_surface.first) {
+      // |minor_delta| <= steps, so the offset grows by at most one a step.
+      remainder += two_minor;
+      if (remainder >= two_steps) {
+        remainder -= two_steps;
+        ++offset;
+      }
+    }
     const std::int64_t minor = minor_start + minor_step * offset;
     if (minor < 0 || minor >= minor_size) continue;
     const auto major = static_cast<int>(major_start + major_step * i);
@@ -138,6 +184,7 @@ void Surface::Fill(const Rect& rect, Colour colour) {
   const int right = std::min(rect.right, width_);
   const int top = std::max(rect.top, 0);
   const int bottom = std::min(rect.bottom, height_);
+  Damage(left, top, right, bottom);
   for (int y = top; y < bottom; ++y) {
     for (int x = left; x < right; ++x) At(x, y) = colour;
   }
@@ -145,6 +192,7 @@ void Surface::Fill(const Rect& rect, Colour colour) {
 
 bool Surface::FloodFill(Point seed, Colour boundary, Colour brush) {
   if (!Contains(seed) || At(seed.x, seed.y) == boundary) return false;
+  Damage(0, 0, width_, height_);
   // Filled pixels are marked rather than recognised by colour, so a brush
   // that matches pixels of the region does not stop the fill.
   std::vector<bool> filled(pixels_.size(), false);
@@ -186,6 +234,8 @@ void Surface::CopyFrom(const Surface& source, const Rect& source_rect, Point des
   const Span rows =
       ClipRun(source_rect.top, source.height_, destination.y, height_, source_rect.Height());
   if (columns.first >= columns.last) return;
+  Damage(destination.x + columns.first, destination.y + rows.first, destination.x + columns.last,
+         destination.y + rows.last);
   for (std::int64_t row = rows.first; row < rows.last; ++row) {
     const auto* from = &source.At(static_cast<int>(source_rect.left + columns.first),
                                   static_cast<int>(source_rect.top + row));
@@ -206,6 +256,8 @@ void Surface::StretchFrom(const Surface& source, const Rect& source_rect,
                                    destination_rect.left, destination_rect.right, width_);
   const auto rows = StretchAxis(source_rect.top, source_rect.bottom, source.height_,
                                 destination_rect.top, destination_rect.bottom, height_);
+  Damage(std::min(destination_rect.left, destination_rect.right), std::min(destination_rect.top, destination_rect.bottom),
+         std::max(destination_rect.left, destination_rect.right), std::max(destination_rect.top, destination_rect.bottom));
   for (const auto& [destination_y, source_y] : rows) {
     for (const auto& [destination_x, source_x] : columns) {
       At(destination_x, destination_y) = source.At(source_x, source_y);
@@ -213,10 +265,11 @@ void Surface::StretchFrom(const Surface& source, const Rect& source_rect,
   }
 }
 
-void Surface::TextOut(Point top_left, std::string_view text, Colour text_colour, Colour background,
-                      const Font& font) {
+Surface::TextInk& Surface::InkOf(std::string_view text, const Font& font) {
+  for (TextInk& ink : text_inks_)
+    if (ink.text == text && ink.font == font) return ink;
+
   const QString qt_text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-  if (qt_text.isEmpty()) return;
   const QFont qt_font = internal::ToQFont(font);
   const QFontMetrics metrics(qt_font);
   const int cell_width = metrics.horizontalAdvance(qt_text);
@@ -228,16 +281,16 @@ void Surface::TextOut(Point top_left, std::string_view text, Colour text_colour,
   const int margin = cell_height;
   const int ink_width = cell_width + 2 * margin;
   const int ink_height = cell_height + 2 * margin;
-  QImage ink(ink_width, ink_height, QImage::Format_RGB32);
-  ink.fill(Qt::white);
+  QImage image(ink_width, ink_height, QImage::Format_RGB32);
+  image.fill(Qt::white);
   {
-    QPainter painter(&ink);
+    QPainter painter(&image);
     painter.setFont(qt_font);
     painter.setPen(Qt::black);
     painter.drawText(margin, margin + metrics.ascent(), qt_text);
   }
-  const auto* ink_pixels = reinterpret_cast<const QRgb*>(ink.constBits());
-  const int ink_stride = static_cast<int>(ink.bytesPerLine() / sizeof(QRgb));
+  const auto* ink_pixels = reinterpret_cast<const QRgb*>(image.constBits());
+  const int ink_stride = static_cast<int>(image.bytesPerLine() / sizeof(QRgb));
   auto inked = [&](int x, int y) { return (ink_pixels[y * ink_stride + x] & kRgbMask) != kWhite; };
   Rect box{margin, margin, margin + cell_width, margin + cell_height};
   for (int y = 0; y < ink_height; ++y) {
@@ -248,17 +301,37 @@ void Surface::TextOut(Point top_left, std::string_view text, Colour text_colour,
     }
   }
 
-  const std::int64_t origin_x = std::int64_t{top_left.x} - margin;
-  const std::int64_t origin_y = std::int64_t{top_left.y} - margin;
-  const Span columns = ClipRun(box.left, ink_width, origin_x + box.left, width_, box.Width());
-  const Span rows = ClipRun(box.top, ink_height, origin_y + box.top, height_, box.Height());
+  TextInk ink{std::string(text), font, {box.left - margin, box.top - margin}, box.Width(), box.Height(), {}, {}, {}, {}};
+  ink.inked.resize(static_cast<std::size_t>(ink.width) * ink.height);
+  for (int y = 0; y < ink.height; ++y)
+    for (int x = 0; x < ink.width; ++x)
+      ink.inked[static_cast<std::size_t>(y) * ink.width + x] = inked(box.left + x, box.top + y);
+  constexpr std::size_t kKeptInks = 8;
+  if (text_inks_.size() == kKeptInks) text_inks_.erase(text_inks_.begin());
+  text_inks_.push_back(std::move(ink));
+  return text_inks_.back();
+}
+
+void Surface::TextOut(Point top_left, std::string_view text, Colour text_colour, Colour background,
+                      const Font& font) {
+  if (text.empty()) return;
+  TextInk& ink = InkOf(text, font);
+  if (ink.text_colour != text_colour || ink.background != background || ink.pixels.empty()) {
+    ink.pixels.resize(ink.inked.size());
+    for (std::size_t i = 0; i < ink.inked.size(); ++i) ink.pixels[i] = ink.inked[i] ? text_colour : background;
+    ink.text_colour = text_colour;
+    ink.background = background;
+  }
+  const std::int64_t origin_x = std::int64_t{top_left.x} + ink.offset.x;
+  const std::int64_t origin_y = std::int64_t{top_left.y} + ink.offset.y;
+  const Span columns = ClipRun(0, ink.width, origin_x, width_, ink.width);
+  const Span rows = ClipRun(0, ink.height, origin_y, height_, ink.height);
+  if (columns.first >= columns.last) return;
+  Damage(origin_x + columns.first, origin_y + rows.first, origin_x + columns.last, origin_y + rows.last);
   for (std::int64_t row = rows.first; row < rows.last; ++row) {
-    for (std::int64_t column = columns.first; column < columns.last; ++column) {
-      const auto x = static_cast<int>(box.left + column);
-      const auto y = static_cast<int>(box.top + row);
-      At(static_cast<int>(origin_x + x), static_cast<int>(origin_y + y)) =
-          inked(x, y) ? text_colour : background;
-    }
+    const std::uint32_t* from = &ink.pixels[static_cast<std::size_t>(row) * ink.width + columns.first];
+    std::copy(from, from + (columns.last - columns.first),
+              &At(static_cast<int>(origin_x + columns.first), static_cast<int>(origin_y + row)));
   }
 }
 

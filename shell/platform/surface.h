@@ -24,8 +24,15 @@ class Surface {
   // Keeps the pixels both sizes share; new ones are white.
   void Resize(int width, int height);
   ImageView View() const { return {width_, height_, pixels_.data()}; }
-  // Row-major 0x00RRGGBB pixels, Width() per row.
-  std::uint32_t* Bits() { return pixels_.data(); }
+  // Row-major 0x00RRGGBB pixels, Width() per row; counts as changing all of them.
+  std::uint32_t* Bits() {
+    damage_ = {0, 0, width_, height_};
+    return pixels_.data();
+  }
+  // The smallest rectangle around every pixel drawn since the last call (the
+  // whole surface for a new or resized one); empty when nothing was drawn.
+  // A window repaints only this much.
+  Rect TakeDamage();
 
   // kInvalidColour outside the surface.
   Colour GetPixel(Point p) const;
@@ -62,6 +69,22 @@ class Surface {
   bool SavePng(const std::string& path) const;
 
  private:
+  // Which pixels of the box around a text and its cell the glyphs cover. The
+  // last few are kept: a run redraws its progress text after every trajectory.
+  struct TextInk {
+    std::string text;
+    Font font;
+    Point offset;  // of the box from the text's top-left corner
+    int width = 0, height = 0;
+    std::vector<std::uint8_t> inked;  // 1 where inked; row-major, width per row
+    // The box in the colours it was last drawn in.
+    Colour text_colour = kInvalidColour, background = kInvalidColour;
+    std::vector<std::uint32_t> pixels;
+  };
+  TextInk& InkOf(std::string_view text, const Font& font);
+  // Adds [left, right) x [top, bottom), clipped to the surface, to the damage.
+  void Damage(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
+
   bool Contains(Point p) const { return p.x >= 0 && p.y >= 0 && p.x < width_ && p.y < height_; }
   std::uint32_t& At(int x, int y) { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
   const std::uint32_t& At(int x, int y) const {
@@ -71,6 +94,8 @@ class Surface {
   int width_ = 0;
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;
+  Rect damage_{0, 0, width_, height_};
+  std::vector<TextInk> text_inks_;
 };
 
 }  // namespace platform

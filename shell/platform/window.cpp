@@ -67,10 +67,11 @@ ClientWidget::ClientWidget(Window::Impl& impl, QWidget* parent) : QWidget(parent
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void ClientWidget::paintEvent(QPaintEvent*) {
+void ClientWidget::paintEvent(QPaintEvent* event) {
   impl_.PaintIfInvalid();
   QPainter painter(this);
-  painter.drawImage(0, 0, internal::QtImageOf(impl_.surface.View()));
+  const QRect changed = event->rect();
+  painter.drawImage(changed.topLeft(), internal::QtImageOf(impl_.surface.View()), changed);
 }
 
 void ClientWidget::resizeEvent(QResizeEvent*) {
@@ -216,8 +217,26 @@ Window::~Window() {
 
 Window::DrawingContext::DrawingContext(Window& window) : window_(window), surface_(window.impl().surface) {}
 
-Window::DrawingContext::~DrawingContext() {
-  if (window_.impl().client) window_.impl().client->update();
+Window::DrawingContext::~DrawingContext() { window_.impl().RepaintLater(surface_.TakeDamage()); }
+
+void Window::Impl::RepaintLater(const Rect& changed) {
+  if (changed.left >= changed.right || changed.top >= changed.bottom || !client) return;
+  damage = damage.left < damage.right ? Rect{std::min(damage.left, changed.left), std::min(damage.top, changed.top),
+                                             std::max(damage.right, changed.right),
+                                             std::max(damage.bottom, changed.bottom)}
+                                      : changed;
+  if (repaint_requested) return;
+  repaint_requested = true;
+  // A request per segment would cost a run more than its physics: one
+  // queued call hands Qt the whole damage when the event loop next runs.
+  QMetaObject::invokeMethod(
+      client.data(),
+      [this] {
+        repaint_requested = false;
+        client->update(damage.left, damage.top, damage.right - damage.left, damage.bottom - damage.top);
+        damage = {};
+      },
+      Qt::QueuedConnection);
 }
 
 const Surface& Window::ClientSurface() const { return impl_->surface; }

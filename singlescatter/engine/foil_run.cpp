@@ -18,6 +18,8 @@ void ResetFoilRun(FoilRun& run, const FoilParameterStore& params, double region_
   run.thickness = params.thickness;
   run.region_depth = region_depth;
   run.material = mcphysics::ConstantsOf(MaterialOf(params));
+  run.first_flight_path = mcphysics::MeanFreePath(run.e0, run.material);
+  run.powers.Reset(run.material.beta);
   run.broadening_estimate = run.bulk_mode ? 0 : BroadeningEstimate(run.e0, run.material.material, run.thickness);
   run.bin_t = run.broadening_estimate / 50;
   run.geometry = geometry;

@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 
+#include "physics/entry_powers.h"
 #include "physics/material.h"
 #include "simcore/beam_run.h"
 #include "simcore/bse_tally.h"
@@ -33,6 +34,8 @@ struct FoilRun : simcore::BeamRun {
   double broadening_estimate = 0;  // b, angstrom (foil only)
   double bin_t = 0;                // width of a transmission bin, b / 50 (foil only)
   mcphysics::MaterialConstants material;
+  double first_flight_path = 0;   // mean free path at the primary energy, angstrom
+  mcphysics::EntryPowers powers;  // r2^beta of the material, by collision entry
   FoilPlotGeometry geometry;
   // The spatial bins of backscattered electrons are LAYERMC's, counted from
   // the beam column of this frame (see TallyFoilBackscatter).

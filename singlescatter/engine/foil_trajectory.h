@@ -12,6 +12,7 @@
 
 #include "physics/material.h"
 #include "physics/scattering.h"
+#include "simcore/saturated_int.h"
 #include "simcore/trajectory_sink.h"
 #include "singlescatter/engine/foil_run.h"
 
@@ -34,15 +35,14 @@ TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Sink& sink) {
   using mcphysics::Direction;
   const FoilPlotGeometry& g = run.geometry;
   const mcphysics::MaterialConstants& m = run.material;
-  auto floor_px = [](double v) { return static_cast<int>(std::floor(v)); };
+  auto floor_px = [](double v) { return simcore::FloorToInt(v); };
   auto trunc_px = [](double v) { return static_cast<int>(std::trunc(v)); };
 
   double e = run.e0;
   Direction dir{0, run.sin_t, run.cos_t};
 
   // First flight: no scattering and no energy loss until the first collision.
-  const double u = run.random.NextFirstFlightUniform();
-  const double zs = -mcphysics::MeanFreePath(e, m) * std::log(u) * dir.cz;
+  const double zs = -run.first_flight_path * run.random.NextFirstFlightLogUniform() * dir.cz;
   if (zs > run.region_depth) {
     ++run.tally.done;
     ++run.tally.transmitted_bins[0];
@@ -58,10 +58,11 @@ TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Sink& sink) {
   for (;;) {
     run.escape_pressed = sink.PollEscape();
     const int pen = static_cast<int>(mcphysics::PenRed(e, run.e0, run.emin));
-    const mcphysics::UniformTriple r = run.random.NextCollisionTriple();
-    const double s = -mcphysics::MeanFreePath(e, m) * std::log(r.r1);
-    const mcphysics::ScatteringAngle angle = mcphysics::ScreenedScatteringAngle(m.alpha0, e, m.beta, r.r2);
-    const Direction turned = mcphysics::TurnDirection(dir, angle, mcphysics::Azimuth(r.r3));
+    const mcphysics::CollisionTriple r = run.random.NextCollisionTriple();
+    const double s = -mcphysics::MeanFreePath(e, m) * r.ln_r1;
+    const mcphysics::ScatteringAngle angle =
+        mcphysics::ScreenedScatteringAngleOfPower(m.alpha0, e, run.powers.Of(r), r.r2);
+    const Direction turned = mcphysics::TurnDirection(dir, angle, r.cos_phi, r.sin_phi);
     const double zn = z + s * turned.cz;
     const int x1 = x_origin + floor_px(y * g.scale_x);
     const int y1 = g.y_surface + floor_px(z * g.scale_y);

@@ -73,10 +73,10 @@ void FrameTest::DrawStripes(int stripe) {
   frame_->window().Update();
 }
 
-bool FrameTest::ShowsText(platform::Point at, std::string_view text) const {
+bool FrameTest::ShowsText(platform::Point at, std::string_view text, platform::Colour colour) const {
   const platform::Surface& client = frame_->window().ClientSurface();
   platform::Surface expected(client.Width(), client.Height());
-  expected.TextOut(at, text, platform::kBlack);
+  expected.TextOut(at, text, colour);
   const platform::Size extent = platform::TextExtent(text);
   for (int y = at.y; y < at.y + extent.height; ++y)
     for (int x = at.x; x < at.x + extent.width; ++x)

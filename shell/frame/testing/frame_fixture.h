@@ -32,8 +32,8 @@ class FrameTest : public ::testing::Test {
   // A plot of the 16 standard colours in vertical stripes of `stripe`
   // pixels, with a black top row, finished as a run finishes it.
   void DrawStripes(int stripe);
-  // Whether `text` is drawn in black on white with its top-left corner at `at`.
-  bool ShowsText(platform::Point at, std::string_view text) const;
+  // Whether `text` is drawn in `colour` on white with its top-left corner at `at`.
+  bool ShowsText(platform::Point at, std::string_view text, platform::Colour colour = platform::kBlack) const;
   // Copies the named files of the delivered data/ into a scratch folder and
   // makes it the current directory until the test ends, as a program runs
   // in its installation directory. Returns the folder.

@@ -2,7 +2,7 @@
 // keyboard state seen by the key poll, the cursor, the automation queues).
 #pragma once
 
-#include <QElapsedTimer>
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <map>
@@ -25,7 +25,9 @@ struct Context {
   long polls = 0;
   std::set<long> escape_at_poll;
   std::map<long, std::function<void()>> poll_actions;  // by the poll that runs them
-  QElapsedTimer last_pump;
+  std::int64_t last_pump_ms = -1;  // coarse monotonic clock; -1 before the first pump
+  std::int64_t last_full_poll_ms = -1;
+  int quick_poll_budget = 0;  // quick polls after the next full one that finds nothing
 
   Cursor cursor = Cursor::kArrow;
   bool in_message_loop = false;
@@ -51,5 +53,8 @@ struct Context {
 
 // The layer's state; installs the keyboard watch on first use.
 Context& GetContext();
+
+// Counts the quick polls taken and ends them: the next poll is a full one.
+void SettleQuickPolls(Context& context);
 
 }  // namespace platform::internal

@@ -81,11 +81,17 @@ struct Window::Impl {
   // once the outermost command returns.
   bool close_pending = false;
   int commands_running = 0;
+  // What drawing contexts changed since the client was last asked to repaint
+  // it; the request is made once, from the event loop, for all of it.
+  Rect damage;
+  bool repaint_requested = false;
 
   Impl(WindowHandler& h, Window* p, const WindowDescription& d)
       : handler(h), parent(p), class_name(d.class_name), background(d.background), surface(1, 1, d.background) {}
   // Runs the window procedure's paint when the client area is invalid.
   void PaintIfInvalid();
+  // Schedules the repaint of what a drawing context changed.
+  void RepaintLater(const Rect& changed);
   // The top-level window this one belongs to.
   Window& TopLevel();
 
