@@ -4,7 +4,9 @@ BUILD_DIR ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DMC_WERROR=ON
 
-.PHONY: run test sanitize-test bench disks package build bootstrap configure clean
+FUZZ_DIR ?= build-fuzz
+
+.PHONY: run test sanitize-test fuzz fuzz-long fuzz-build bench disks package build bootstrap configure clean
 
 run: build
 	$(BUILD_DIR)/bin/layermc
@@ -17,6 +19,21 @@ sanitize-test: bootstrap
 	@test -f build-asan/CMakeCache.txt || cmake -S . -B build-asan -G Ninja -DMC_SANITIZE=ON -DMC_WERROR=ON -DCMAKE_BUILD_TYPE=Debug
 	cmake --build build-asan -j $(JOBS)
 	cd build-asan && ctest --output-on-failure -j $(JOBS) -L unit
+
+# The fuzz targets, built by clang with the sanitizers in their own directory:
+# every checked-in seed and crash input once, then each target for 20 s.
+fuzz: fuzz-build
+	fuzz/run $(FUZZ_DIR) short
+
+# Each target for 10^7 executions, and the library kill test with 300 kills
+# per case.
+fuzz-long: fuzz-build build
+	MC_KILL_ROUNDS=300 $(BUILD_DIR)/shell/material_library/material_library_tests --gtest_filter='MaterialLibraryKill.*'
+	fuzz/run $(FUZZ_DIR) long
+
+fuzz-build: bootstrap
+	@test -f $(FUZZ_DIR)/CMakeCache.txt || CXX=clang++-14 cmake -S . -B $(FUZZ_DIR) -G Ninja -DMC_FUZZ=ON -DMC_WERROR=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS) --target fuzzers
 
 # The suite's distribution disks in $(BUILD_DIR)/disks/disk1, disk2, ...
 disks: build
@@ -42,4 +59,4 @@ bootstrap:
 	@scripts/bootstrap
 
 clean:
-	rm -rf $(BUILD_DIR) build-asan
+	rm -rf $(BUILD_DIR) build-asan $(FUZZ_DIR)

@@ -62,7 +62,11 @@ double PhotonNorm(double e0, double ec) {
 }
 
 int DepthBin(double z, double s) {
-  return static_cast<int>(std::clamp(mcphysics::RoundHalfUp(z / s), 0.0, static_cast<double>(kSteps)));
+  const double bin = mcphysics::RoundHalfUp(z / s);
+  // A depth that is no number (a step of length 0 or infinity) must not
+  // become an index: converting NaN to int is undefined.
+  if (!(bin > 0)) return 0;
+  return static_cast<int>(std::min(bin, static_cast<double>(kSteps)));
 }
 
 void SmoothDepthBins(DepthBins& b) {

@@ -50,7 +50,8 @@ double IonisationWeight(double e, double ec);
 double PhotonNorm(double e0, double ec);
 
 // The bin of a step that starts at depth z (step length s): RoundHalfUp(z/s)
-// held to 0..50, so a start at exactly half a step goes to bin 1.
+// held to 0..50, so a start at exactly half a step goes to bin 1; 0 when
+// z/s is not a number.
 int DepthBin(double z, double s);
 
 // The run's smoothing: b[i] = (b[i-1] + 2 b[i] + b[i+1]) / 4 for i = 2..48 in

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace depthmc {
 namespace {
@@ -82,6 +83,8 @@ TEST(DepthModel, DepthBinRoundsHalfStepsUpAndStaysInside) {
   constexpr Case kCases[] = {{0, 0}, {0.49, 0}, {0.5, 1}, {1.5, 2}, {49.5, 50}, {50, 50}, {57, 50}};
   constexpr double kStep = 0.25;  // exact in binary, so z/s is the tabled value
   for (const Case& c : kCases) EXPECT_EQ(DepthBin(c.z_over_s * kStep, kStep), c.bin) << "z/s " << c.z_over_s;
+  EXPECT_EQ(DepthBin(0, 0), 0) << "a step of length 0";
+  EXPECT_EQ(DepthBin(std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()), 0);
 }
 
 TEST(DepthModel, SmoothingRunsAscendingOverBins2To48) {

@@ -3,6 +3,9 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+#include <istream>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,6 +27,19 @@ struct FileFailure {
   mcshell::LookupStatus status;
 };
 
+// The values a numeric file's records may hold: atomic weights and densities
+// as the dialogs accept them, energies finite and not negative. Any other
+// value is unusable, like a damaged record.
+const mcshell::ValueRange& ValueRangeOf(XrayFile file);
+
+// Opens a data file for reading from the start; nullptr when it cannot be
+// opened. The lookups read through one, so that they also run on files held
+// in memory.
+using XrayFileOpener = std::function<std::unique_ptr<std::istream>(XrayFile)>;
+
+// The data files of `directory`, by their names.
+XrayFileOpener FilesIn(const std::filesystem::path& directory);
+
 struct Specimen {
   std::string name;
   double z = 0;
@@ -38,10 +54,11 @@ struct SpecimenLookup {
 };
 
 // The specimen for atomic number z (n = trunc(z)) from AN_DATA, AW_DATA and
-// ARO_DATA in `directory`, in this order. If any of them cannot be opened or
-// holds no usable record n, the specimen is silicon (name "Si (Silicon)",
+// ARO_DATA, in this order. If any of them cannot be opened or holds no
+// usable record n, the specimen is silicon (name "Si (Silicon)",
 // Z = 14, A = 28.0855, rho = 2.34, density text "2.34"), whatever was read
 // before, and the failure names the first such file.
+SpecimenLookup LookupSpecimenName(const XrayFileOpener& open, double z);
 SpecimenLookup LookupSpecimenName(const std::filesystem::path& directory, double z);
 
 // Energies in keV of element n.
@@ -71,6 +88,7 @@ std::optional<FileFailure> ReadLineData(const std::filesystem::path& directory, 
 // Reads KAB_DATA, LAB_DATA, MAB_DATA, KA_DATA, LA_DATA and MA_DATA in this
 // order; the first file that cannot be opened or holds no usable record n
 // stops the lookup, and what was read before is discarded.
+EdgeAndLineLookup ReadEdgeAndLineData(const XrayFileOpener& open, int n);
 EdgeAndLineLookup ReadEdgeAndLineData(const std::filesystem::path& directory, int n);
 
 }  // namespace xraydata

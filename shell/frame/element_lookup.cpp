@@ -8,9 +8,9 @@
 namespace shell {
 
 double LookupElementValue(const platform::Window* owner, const ElementFile& file, int n,
-                          std::string_view fallback, bool& file_missing) {
+                          const mcshell::ValueRange& range, std::string_view fallback, bool& file_missing) {
   file_missing = false;
-  const mcshell::ElementValue read = mcshell::ReadElementValue(mcshell::DataFilePath(file.name), n);
+  const mcshell::ElementValue read = mcshell::ReadElementValue(mcshell::DataFilePath(file.name), n, range);
   switch (read.status) {
     case mcshell::LookupStatus::kFound: return read.value;
     case mcshell::LookupStatus::kFileMissing:
@@ -19,7 +19,8 @@ double LookupElementValue(const platform::Window* owner, const ElementFile& file
       file_missing = true;
       break;
     case mcshell::LookupStatus::kNoRecord:
-    case mcshell::LookupStatus::kValueTooLong: break;
+    case mcshell::LookupStatus::kValueTooLong:
+    case mcshell::LookupStatus::kValueUnusable: break;
   }
   return mcphysics::Atof(fallback);
 }

@@ -7,6 +7,7 @@
 
 #include "physics/number_text.h"
 #include "physics/text_number.h"
+#include "shell/records/element_record.h"
 
 namespace platform {
 class Window;
@@ -22,10 +23,11 @@ struct ElementFile {
 // Record n of `file` as a number. `file_missing` is cleared, and set when the
 // file cannot be opened: then the warning is shown over `owner` and the
 // fallback text's value is returned, so that the field keeps its value. A
-// file without a usable record n (none within the limits, or a value text
-// too long) also gives the fallback's value.
+// file without a usable record n (none within the limits, a value text too
+// long, or a value outside `range`, the values the field accepts) also gives
+// the fallback's value.
 double LookupElementValue(const platform::Window* owner, const ElementFile& file, int n,
-                          std::string_view fallback, bool& file_missing);
+                          const mcshell::ValueRange& range, std::string_view fallback, bool& file_missing);
 
 // The files a simulator looks an element's weight and density up in.
 struct ElementFiles {
@@ -41,11 +43,13 @@ struct ElementFiles {
 template <class Text>
 bool LookUpWeightAndDensity(const platform::Window* owner, const ElementFiles& files, int z, Text& w_text, double& w,
                             Text& rho_text, double& rho, bool& file_missing) {
-  const double weight = LookupElementValue(owner, files.weight, z, w_text.View(), file_missing);
+  const double weight =
+      LookupElementValue(owner, files.weight, z, mcshell::kAtomicWeightRange, w_text.View(), file_missing);
   if (file_missing) return false;
   w_text.Set(mcphysics::GcvtTextWithin(weight, 8, Text::kCapacity));
   w = mcphysics::Atof(w_text.View());
-  const double density = LookupElementValue(owner, files.density, z, rho_text.View(), file_missing);
+  const double density =
+      LookupElementValue(owner, files.density, z, mcshell::kDensityRange, rho_text.View(), file_missing);
   if (file_missing) return false;
   rho_text.Set(mcphysics::GcvtTextWithin(density, 8, Text::kCapacity));
   rho = mcphysics::Atof(rho_text.View());

@@ -147,28 +147,34 @@ class EditHandler : public platform::DialogHandler {
   bool delete_chosen_;
 };
 
-// Asks before writing; writes the edited record in place of `edited`, after
-// the last record when the edited name matches none, or deletes `edited`.
-void ChangeLibrary(const platform::Window* owner, const LibraryDialogSpec& spec,
-                   const mcshell::MaterialLibrary& library, const mcshell::MaterialRecord* edited, LibrarySlot& slot,
-                   const std::string& name, bool delete_chosen) {
+// Asks before writing; writes the edited record in place of the one
+// `edited_text` finds, after the last record when the edited name matches
+// none, or deletes that record. Both are looked up in the library as it is
+// when the rewrite holds its lock, since another program may have rewritten
+// it while the dialog was open.
+void ChangeLibrary(const platform::Window* owner, const LibraryDialogSpec& spec, const std::string& edited_text,
+                   LibrarySlot& slot, const std::string& name, bool delete_chosen) {
   const platform::MessageBoxStyle confirm{platform::MessageButtons::kOkCancel, platform::MessageIcon::kWarning};
   if (platform::MessageBox(owner, delete_chosen ? "Delete OK?" : "Modify/Add OK?", "Confirmation", confirm) !=
       platform::kIdOk)
     return;
   slot.backups = slot.values;
-  const bool replaces = edited != nullptr && mcshell::FindMaterial(library, name) != nullptr;
-  const std::size_t begin = replaces ? edited->begin : library.append_at;
-  const std::size_t end = replaces ? edited->end : library.append_at;
-  if (delete_chosen && begin == end) return;  // nothing to delete
-  std::optional<std::string> record;
-  if (!delete_chosen) {
-    std::vector<std::string_view> keys;
-    for (const LibraryValueField& field : spec.values) keys.push_back(field.key);
-    record = mcshell::LibraryRecordText(name, keys, slot.values);
-  }
-  if (!mcshell::ReplaceLibraryFile(mcshell::DataFilePath(spec.file),
-                                   mcshell::RewrittenLibraryBytes(library, begin, end, record))) {
+  const auto edit = [&](const mcshell::MaterialLibrary& library) -> std::optional<std::string> {
+    const mcshell::MaterialRecord* edited = mcshell::FindMaterial(library, edited_text);
+    const bool replaces = edited != nullptr && mcshell::FindMaterial(library, name) != nullptr;
+    const std::size_t begin = replaces ? edited->begin : library.append_at;
+    const std::size_t end = replaces ? edited->end : library.append_at;
+    if (delete_chosen && begin == end) return std::nullopt;  // nothing to delete
+    std::optional<std::string> record;
+    if (!delete_chosen) {
+      std::vector<std::string_view> keys;
+      for (const LibraryValueField& field : spec.values) keys.push_back(field.key);
+      record = mcshell::LibraryRecordText(name, keys, slot.values);
+    }
+    return mcshell::RewrittenLibraryBytes(library, begin, end, record);
+  };
+  if (mcshell::RewriteLibraryFile(mcshell::DataFilePath(spec.file), static_cast<int>(spec.values.size()), edit) ==
+      mcshell::RewriteResult::kFailed) {
     platform::MessageBox(owner, spec.file_title + " could not be rewritten.\nThe library is left as it was.",
                          "File Error", {platform::MessageButtons::kOk, platform::MessageIcon::kStop});
   }
@@ -211,7 +217,7 @@ void EditMaterial(const platform::Window* owner, const LibraryDialogSpec& spec, 
     break;
   }
   if (result == platform::kIdOk) {
-    ChangeLibrary(owner, spec, *library, edited, slot, selected_name, delete_chosen);
+    ChangeLibrary(owner, spec, combo_text, slot, selected_name, delete_chosen);
   } else if (result == platform::kIdCancel) {
     slot = before_editing;
     return;

@@ -52,14 +52,15 @@ std::size_t Dib::RowsOffset() const {
   return info.header_size + 4 * colours;
 }
 
-std::uint32_t DibStride(int width, int bit_count) {
-  return (static_cast<std::uint32_t>(std::max(width, 0)) * static_cast<std::uint32_t>(bit_count) + 31) / 32 * 4;
+std::uint64_t DibStride(std::int64_t width, int bit_count) {
+  if (width < 1) return 0;
+  return (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(bit_count) + 31) / 32 * 4;
 }
 
 Dib BuildDib(const platform::Surface& client, int first_row) {
   const int width = client.Width();
   const int height = std::max(client.Height() - first_row, 0);
-  const std::uint32_t stride = DibStride(width);
+  const std::uint64_t stride = DibStride(width);
   Dib dib;
   dib.block.assign(kDibRowsOffset + static_cast<std::size_t>(stride) * height, 0);
   std::vector<std::uint8_t>& b = dib.block;
@@ -68,7 +69,7 @@ Dib BuildDib(const platform::Surface& client, int first_row) {
   Put32(b, kHeight, static_cast<std::uint32_t>(height));
   Put16(b, kPlanes, 1);
   Put16(b, kBitCount, 4);
-  Put32(b, kImageSize, stride * static_cast<std::uint32_t>(height));
+  Put32(b, kImageSize, static_cast<std::uint32_t>(stride * static_cast<std::uint64_t>(height)));
   for (std::size_t i = 0; i < kStandardPalette.size(); ++i) {
     const platform::Colour c = kStandardPalette[i];
     const std::size_t at = kInfoHeaderSize + 4 * i;
@@ -92,7 +93,9 @@ bool CompleteDibHeader(Dib& dib) {
   if (info.header_size != kInfoHeaderSize) return false;
   if (info.colours_used == 0 && info.bit_count < 24) Put32(dib.block, kColoursUsed, 1u << info.bit_count);
   if (info.image_size == 0) {
-    Put32(dib.block, kImageSize, static_cast<std::uint32_t>(info.height) * DibStride(info.width, info.bit_count));
+    Put32(dib.block, kImageSize,
+          static_cast<std::uint32_t>(static_cast<std::uint64_t>(std::max(info.height, 0)) *
+                                     DibStride(info.width, info.bit_count)));
   }
   return true;
 }
@@ -107,10 +110,16 @@ bool CheckDibHeader(const platform::Window* owner, Dib& dib) {
 platform::Surface DibToSurface(const Dib& dib) {
   const DibInfo info = dib.Info();
   const bool eight_bit = info.bit_count == 8;
-  const std::uint32_t stride = DibStride(info.width, info.bit_count);
-  const std::size_t rows_offset = dib.RowsOffset();
   if ((info.bit_count != 4 && !eight_bit) || info.header_size != kInfoHeaderSize || info.width <= 0 ||
-      info.height <= 0 || dib.block.size() < rows_offset + static_cast<std::size_t>(stride) * info.height) {
+      info.height <= 0) {
+    return platform::Surface();
+  }
+  const std::uint64_t stride = DibStride(info.width, info.bit_count);
+  const std::size_t rows_offset = dib.RowsOffset();
+  // Width and height are below 2^31, so neither product wraps.
+  const auto width = static_cast<std::uint64_t>(info.width);
+  const auto height = static_cast<std::uint64_t>(info.height);
+  if (width * height > kMaxDibPixels || dib.block.size() < rows_offset + stride * height) {
     return platform::Surface();
   }
   platform::Surface picture(info.width, info.height);

@@ -43,8 +43,13 @@ struct Dib {
 };
 
 // Bytes of one row of `width` pixels of `bit_count` bits, padded to a
-// multiple of 4.
-std::uint32_t DibStride(int width, int bit_count = 4);
+// multiple of 4. In 64 bits, so that no width read from a file wraps it; 0
+// for a width below 1.
+std::uint64_t DibStride(std::int64_t width, int bit_count = 4);
+
+// The most pixels a picture read back from a block may have (8192 x 8192):
+// more than any screen holds, and well inside what a surface can allocate.
+inline constexpr std::uint64_t kMaxDibPixels = std::uint64_t{1} << 26;
 
 // The rows from `first_row` down of `client` (a plot: those below the icon
 // bar), each pixel as the index of its nearest standard colour. Colours used
@@ -61,7 +66,9 @@ bool CompleteDibHeader(Dib& dib);
 bool CheckDibHeader(const platform::Window* owner, Dib& dib);
 
 // The picture a 4- or 8-bit image stands for, top row first; an empty one
-// for any other.
+// for any other, and for one with a width or height below 1, more than
+// kMaxDibPixels pixels, or fewer bytes than its rows need. Nothing is
+// allocated before these checks.
 platform::Surface DibToSurface(const Dib& dib);
 
 }  // namespace shell

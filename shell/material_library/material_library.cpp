@@ -1,7 +1,6 @@
 #include "shell/material_library/material_library.h"
 
 #include <fstream>
-#include <iterator>
 
 namespace mcshell {
 namespace {
@@ -55,7 +54,12 @@ MaterialLibrary ParseMaterialLibrary(std::string bytes, int value_count) {
 std::optional<MaterialLibrary> ReadMaterialLibrary(const std::filesystem::path& path, int value_count) {
   std::ifstream file(path, std::ios::binary);
   if (!file.is_open()) return std::nullopt;
-  std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  // read() turns a failing read (a directory of that name) into the bad
+  // state, where reading through the buffer would throw.
+  std::string bytes;
+  char buffer[4096];
+  while (file.read(buffer, sizeof buffer) || file.gcount() > 0) bytes.append(buffer, file.gcount());
+  if (file.bad()) return std::nullopt;
   return ParseMaterialLibrary(std::move(bytes), value_count);
 }
 

@@ -78,18 +78,31 @@ std::string CutToBuffer(std::string text, std::size_t buffer_size) {
   return text;
 }
 
-// The lines of the file without their line feeds; empty when it does not
-// exist, nothing when it exists but cannot be read.
-std::optional<std::vector<std::string>> ReadLines(const fs::path& path) {
+// The file's bytes; empty when it does not exist, nothing when it exists but
+// cannot be read.
+std::optional<std::string> ReadText(const fs::path& path) {
   std::ifstream stream(path, std::ios::binary);
   if (!stream) {
     std::error_code error;
     if (fs::exists(path, error) || error) return std::nullopt;
-    return std::vector<std::string>{};
+    return std::string();
   }
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(stream, line);) lines.push_back(std::move(line));
+  std::string text;
+  char buffer[4096];
+  while (stream.read(buffer, sizeof buffer) || stream.gcount() > 0) text.append(buffer, stream.gcount());
   if (stream.bad()) return std::nullopt;
+  return text;
+}
+
+// The lines of a text without their line feeds.
+std::vector<std::string> LinesOf(std::string_view text) {
+  std::vector<std::string> lines;
+  while (!text.empty()) {
+    const std::size_t end = text.find('\n');
+    lines.emplace_back(text.substr(0, end));
+    if (end == std::string_view::npos) break;
+    text.remove_prefix(end + 1);
+  }
   return lines;
 }
 
@@ -160,18 +173,23 @@ void SetValue(std::vector<std::string>& lines, std::string_view section, std::st
   lines.push_back(std::move(key_line));
 }
 
-bool IsSafeToWrite(std::string_view section, std::string_view key, std::string_view value) {
+// A name or value reads back as written only when the line it goes into
+// parses back into it: no line breaks or NUL, no "]" in a section name, no
+// "=" in a key, a key that does not look like a comment or a section, and a
+// value without the blanks around it that reading trims.
+bool ReadsBackAsWritten(std::string_view section, std::string_view key, std::string_view value) {
   auto has_any = [](std::string_view text, std::string_view characters) {
     return text.find_first_of(characters) != std::string_view::npos;
   };
-  return !Trim(section).empty() && !Trim(key).empty() && !has_any(section, "\r\n]") &&
-         !has_any(key, "\r\n=") && !has_any(value, "\r\n");
+  constexpr std::string_view kBreaks("\r\n\0", 3);
+  const std::string_view trimmed_key = Trim(key);
+  return !Trim(section).empty() && !trimmed_key.empty() && !has_any(section, kBreaks) && !has_any(section, "]") &&
+         !has_any(key, kBreaks) && !has_any(key, "=") && !trimmed_key.starts_with(';') &&
+         !trimmed_key.starts_with('[') && !has_any(value, kBreaks) && Trim(value) == value;
 }
 
 // Writes a temporary file beside the target and renames it over the target.
-bool ReplaceFile(const fs::path& path, const std::vector<std::string>& lines) {
-  std::string text;
-  for (const std::string& line : lines) text += line + "\n";
+bool ReplaceFile(const fs::path& path, const std::string& text) {
   QSaveFile file(QFile::decodeName(path.c_str()));
   if (!file.open(QIODevice::WriteOnly)) return false;
   if (file.write(text.data(), static_cast<qint64>(text.size())) !=
@@ -194,16 +212,29 @@ std::string GetWindowsDirectory() {
   return WithoutTrailingSlashes(HomeDirectory()) + "/.config/mcsuite";
 }
 
+std::optional<std::string> ProfileTextValue(std::string_view text, std::string_view section,
+                                            std::string_view key) {
+  return FindValue(LinesOf(text), Trim(section), Trim(key));
+}
+
+std::optional<std::string> ProfileTextWithValue(std::string_view text, std::string_view section,
+                                                std::string_view key, std::string_view value) {
+  if (!ReadsBackAsWritten(section, key, value)) return std::nullopt;
+  std::vector<std::string> lines = LinesOf(text);
+  SetValue(lines, Trim(section), Trim(key), value);
+  std::string result;
+  for (const std::string& line : lines) result += line + "\n";
+  return result;
+}
+
 std::string GetPrivateProfileString(std::string_view section, std::string_view key,
                                     std::string_view default_value, std::size_t buffer_size,
                                     std::string_view file) {
   const fs::path path = ResolveFile(file);
   std::optional<std::string> value;
-  if (const std::optional<std::vector<std::string>> lines = ReadLines(path)) {
-    value = FindValue(*lines, section, key);
-  }
-  if (!value && IsSystemConfiguration(path) && EqualIgnoringCase(section, "boot.description") &&
-      EqualIgnoringCase(key, "codepage")) {
+  if (const std::optional<std::string> text = ReadText(path)) value = ProfileTextValue(*text, section, key);
+  if (!value && IsSystemConfiguration(path) && EqualIgnoringCase(Trim(section), "boot.description") &&
+      EqualIgnoringCase(Trim(key), "codepage")) {
     value = LocaleCodePage();
   }
   return CutToBuffer(value ? std::move(*value) : std::string(default_value), buffer_size);
@@ -211,15 +242,15 @@ std::string GetPrivateProfileString(std::string_view section, std::string_view k
 
 bool WritePrivateProfileString(std::string_view section, std::string_view key,
                                std::string_view value, std::string_view file) {
-  if (!IsSafeToWrite(section, key, value)) return false;
+  if (!ReadsBackAsWritten(section, key, value)) return false;
   const fs::path path = ResolveFile(file);
   std::error_code error;
   if (path.has_parent_path()) fs::create_directories(path.parent_path(), error);
   if (error) return false;
-  std::optional<std::vector<std::string>> lines = ReadLines(path);
-  if (!lines) return false;
-  SetValue(*lines, Trim(section), Trim(key), value);
-  return ReplaceFile(path, *lines);
+  const std::optional<std::string> text = ReadText(path);
+  if (!text) return false;
+  const std::optional<std::string> written = ProfileTextWithValue(*text, section, key, value);
+  return written && ReplaceFile(path, *written);
 }
 
 std::string GetProfileString(std::string_view section, std::string_view key,

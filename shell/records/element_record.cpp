@@ -35,14 +35,20 @@ std::optional<std::string> ReadElementRecord(std::istream& file, int n, int sear
   return std::nullopt;
 }
 
-ElementValue ReadElementValue(const std::filesystem::path& path, int n, int search_window) {
-  std::ifstream file(path, std::ios::binary);
-  if (!file.is_open()) return {LookupStatus::kFileMissing, 0, {}};
+ElementValue ElementValueOf(std::istream& file, int n, const ValueRange& range, int search_window) {
   std::optional<std::string> text = ReadElementRecord(file, n, search_window);
   if (!text) return {LookupStatus::kNoRecord, 0, {}};
   if (text->size() > kNumberTextCapacity) return {LookupStatus::kValueTooLong, 0, {}};
   const double value = mcphysics::Atof(*text);
+  if (!range.Contains(value)) return {LookupStatus::kValueUnusable, 0, {}};
   return {LookupStatus::kFound, value, std::move(*text)};
+}
+
+ElementValue ReadElementValue(const std::filesystem::path& path, int n, const ValueRange& range,
+                              int search_window) {
+  std::ifstream file(path, std::ios::binary);
+  if (!file.is_open()) return {LookupStatus::kFileMissing, 0, {}};
+  return ElementValueOf(file, n, range, search_window);
 }
 
 }  // namespace mcshell

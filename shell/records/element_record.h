@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <istream>
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -32,10 +33,31 @@ std::optional<std::string> ReadElementRecord(std::istream& file, int n,
 
 enum class LookupStatus {
   kFound,
-  kFileMissing,   // the file could not be opened
-  kNoRecord,      // no complete record n within the limits
-  kValueTooLong,  // the value text has more than kNumberTextCapacity characters
+  kFileMissing,    // the file could not be opened
+  kNoRecord,       // no complete record n within the limits
+  kValueTooLong,   // the value text has more than kNumberTextCapacity characters
+  kValueUnusable,  // the value is outside the range of its quantity
 };
+
+// The values a quantity can take. Every range is finite, so an overflowing
+// text such as "1e999" is outside all of them.
+struct ValueRange {
+  double low;
+  double high;
+  bool low_included;
+  bool high_included;
+  bool Contains(double v) const {
+    return (low_included ? v >= low : v > low) && (high_included ? v <= high : v < high);
+  }
+};
+
+// Atomic weight in g/mol and density in g/cm3, as the parameters dialogs
+// accept them.
+inline constexpr ValueRange kAtomicWeightRange{1, 260, true, true};
+inline constexpr ValueRange kDensityRange{0, 23, false, false};
+// X-ray line and edge energies in keV; 0 stands for a line or edge the
+// element does not have.
+inline constexpr ValueRange kEnergyRange{0, std::numeric_limits<double>::max(), true, true};
 
 // A numeric value of an element file. `value` (atof of `text`) and `text`
 // are set only when status is kFound; on every other status value is 0 and
@@ -48,9 +70,13 @@ struct ElementValue {
   std::string text;
 };
 
-// Opens `path` and reads record n as a number of at most kNumberTextCapacity
-// characters, converted with atof semantics.
-ElementValue ReadElementValue(const std::filesystem::path& path, int n,
+// Record n of `file` as a number of at most kNumberTextCapacity characters,
+// converted with atof semantics; a number outside `range` is kValueUnusable.
+ElementValue ElementValueOf(std::istream& file, int n, const ValueRange& range,
+                            int search_window = kDefaultSearchWindow);
+
+// The same read from the file at `path`; kFileMissing when it cannot be opened.
+ElementValue ReadElementValue(const std::filesystem::path& path, int n, const ValueRange& range,
                               int search_window = kDefaultSearchWindow);
 
 }  // namespace mcshell

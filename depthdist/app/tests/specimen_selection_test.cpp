@@ -1,5 +1,9 @@
 // The Specimen Selection dialog: its table of element buttons, the lookups of
 // the element picked, the silicon fallback and the system-menu close.
+#include <fstream>
+#include <iterator>
+#include <string>
+
 #include "depthdist/app/tests/depthmc_fixture.h"
 
 namespace depthmc::testing {
@@ -96,6 +100,45 @@ TEST_F(SpecimenSelectionTest, AMissingFileIsNamedAndLeavesSiliconThatRuns) {
     RunDefaults();
     EXPECT_EQ(automation::MessageBoxes().size(), 1u) << c.file;
     EXPECT_EQ(state().last.run.done, 8 * 19 + 4 * 19) << c.file;
+  }
+}
+
+// A value its quantity cannot take is refused as a missing file is: the same
+// message, and silicon, which runs.
+TEST_F(SpecimenSelectionTest, AnUnusableValueIsNamedAndLeavesSiliconThatRuns) {
+  const struct {
+    const char* file;
+    const char* value;
+    std::string_view message;
+  } kCases[] = {
+      {"aro_data", "0", "Put the file, ARO_DATA,\n in the same directory\n in which DEPTHMC program is installed."},
+      {"aro_data", "1e999", "Put the file, ARO_DATA,\n in the same directory\n in which DEPTHMC program is installed."},
+      {"aro_data", "-7.87", "Put the file, ARO_DATA,\n in the same directory\n in which DEPTHMC program is installed."},
+      {"aw_data", "0", "Put the file, AW_DATA,\n in the same directory\n in which DEPTHMC program is installed."},
+      {"aw_data", "1e999", "Put the file, AW_DATA,\n in the same directory\n in which DEPTHMC program is installed."},
+  };
+  Start();
+  for (const auto& c : kCases) {
+    automation::Reset();
+    program_.state = {};
+    program_.state.fixed_seed = 1;
+    std::string text;
+    {
+      std::ifstream in(data_ / c.file, std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::size_t record = text.find("Fe=") + 3;
+    std::ofstream(data_ / c.file, std::ios::binary) << text.substr(0, record) << c.value
+                                                    << text.substr(text.find(';', record));
+    Select(26);
+    std::ofstream(data_ / c.file, std::ios::binary) << text;
+    ASSERT_EQ(automation::MessageBoxes().size(), 1u) << c.file << " " << c.value;
+    EXPECT_EQ(automation::MessageBoxes()[0].text, c.message) << c.value;
+    EXPECT_EQ(state().specimen.name, "Si (Silicon)") << c.file << " " << c.value;
+    EXPECT_EQ(state().specimen.density_text, "2.34") << c.file << " " << c.value;
+    RunDefaults();
+    EXPECT_EQ(automation::MessageBoxes().size(), 1u) << c.file << " " << c.value;
+    EXPECT_EQ(state().last.run.done, 8 * 19 + 4 * 19) << c.file << " " << c.value;
   }
 }
 

@@ -22,7 +22,7 @@ using mcshell::LookupStatus;
 const std::filesystem::path kDataDir = std::filesystem::path(MC_SOURCE_DIR) / "data";
 
 double Value(XrayFile file, int z) {
-  const mcshell::ElementValue value = mcshell::ReadElementValue(kDataDir / FileName(file), z);
+  const mcshell::ElementValue value = mcshell::ReadElementValue(kDataDir / FileName(file), z, ValueRangeOf(file));
   EXPECT_EQ(value.status, LookupStatus::kFound) << FileName(file) << " Z = " << z;
   return value.value;
 }
@@ -33,7 +33,7 @@ TEST(DeliveredFiles, EveryRecordWithinTheReadersLimits) {
   for (XrayFile file : kNumeric) {
     for (int z = 1; z <= kElementCount; ++z) Value(file, z);
     // the file ends after record 92
-    EXPECT_EQ(mcshell::ReadElementValue(kDataDir / FileName(file), kElementCount + 1).status,
+    EXPECT_EQ(mcshell::ReadElementValue(kDataDir / FileName(file), kElementCount + 1, ValueRangeOf(file)).status,
               LookupStatus::kNoRecord)
         << FileName(file);
   }

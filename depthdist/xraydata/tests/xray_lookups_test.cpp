@@ -118,6 +118,50 @@ TEST_F(XrayLookups, TooLongNumberIsNoNumber) {
   EXPECT_EQ(lookup.failure->status, LookupStatus::kValueTooLong);
 }
 
+// A value its quantity cannot take is refused as a damaged record is: the
+// specimen is silicon, the run gets no energies, and the failure names the
+// file, whose message the windows and mcsim then show.
+TEST_F(XrayLookups, ValuesTheirQuantityCannotTakeAreUnusable) {
+  struct Case {
+    const char* file;
+    XrayFile which;
+    const char* value;
+  };
+  constexpr Case kCases[] = {
+      {"aro_data", XrayFile::kAro, "0"},       {"aro_data", XrayFile::kAro, "1e999"},
+      {"aro_data", XrayFile::kAro, "nan"},     {"aro_data", XrayFile::kAro, "-7.87"},
+      {"aro_data", XrayFile::kAro, "23"},      {"aw_data", XrayFile::kAw, "0"},
+      {"aw_data", XrayFile::kAw, "1e999"},     {"aw_data", XrayFile::kAw, "261"},
+      {"kab_data", XrayFile::kKab, "-7.112"},  {"lab_data", XrayFile::kLab, "1e999"},
+      {"ka_data", XrayFile::kKa, "-6.4"},      {"ma_data", XrayFile::kMa, "1e400"},
+  };
+  constexpr int kElement = 5;
+  for (const Case& c : kCases) {
+    WriteAllFiles();
+    scratch_.Write(c.file, ElementFile([&c](int z) { return z == kElement ? c.value : std::string("1.5"); }));
+    SCOPED_TRACE(testing::Message() << c.file << " value " << c.value);
+    const bool specimen_file = c.which == XrayFile::kAw || c.which == XrayFile::kAro;
+    const SpecimenLookup specimen = LookupSpecimenName(scratch_.Path(), kElement);
+    const EdgeAndLineLookup energies = ReadEdgeAndLineData(scratch_.Path(), kElement);
+    const std::optional<FileFailure>& failure = specimen_file ? specimen.failure : energies.failure;
+    ASSERT_TRUE(failure.has_value());
+    EXPECT_EQ(failure->file, c.which);
+    EXPECT_EQ(failure->status, LookupStatus::kValueUnusable);
+    if (specimen_file) {
+      ExpectSilicon(specimen);
+    } else {
+      EXPECT_FALSE(energies.data.has_value());
+    }
+  }
+}
+
+// Zero is what the delivered files hold for a line or edge an element lacks.
+TEST_F(XrayLookups, ZeroEnergiesAreUsable) {
+  for (const EnergyFile& file : kEnergyFiles) scratch_.Write(file.name, ElementFile([](int) { return "0"; }));
+  const EdgeAndLineLookup lookup = ReadEdgeAndLineData(scratch_.Path(), 5);
+  EXPECT_TRUE(lookup.data.has_value());
+}
+
 TEST_F(XrayLookups, EdgeAndLineEnergiesInTheirOrder) {
   const EdgeAndLineLookup lookup = ReadEdgeAndLineData(scratch_.Path(), 2);
   ASSERT_TRUE(lookup.data.has_value());

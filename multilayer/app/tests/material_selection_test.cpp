@@ -1,9 +1,14 @@
 // The "Specimen" button: choosing a material of "data.blk" for a slot, and
 // modifying, adding and deleting library records.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <fstream>
 #include <functional>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include "multilayer/app/tests/program_fixture.h"
 #include "shell/platform/dialog.h"
@@ -192,8 +197,26 @@ TEST_F(MaterialSelectionTest, DeleteRemovesTheRecordFromTheList) {
   EXPECT_EQ(listed, (std::vector<std::string>{"Aluminium", "Silicon"}));
 }
 
+// Another program adds a record while the edit dialog is open: the change is
+// made to the library as it is then, so that record stays.
+TEST_F(MaterialSelectionTest, AChangeKeepsWhatAnotherProgramWroteMeanwhile) {
+  const std::string aluminium_end = "TD=2.69;";
+  const std::string copper = "\n\n[Copper]\n AN=29;\n AW=63.546;\n TD=8.96;";
+  std::string with_copper = Original();
+  with_copper.insert(with_copper.find(aluminium_end) + aluminium_end.size(), copper);
+  Edit("Aluminium", [&](DialogDriver& d) {
+    std::ofstream(data_ / "data.blk", std::ios::binary) << with_copper;
+    d.Paste(kRhoEdit, "2.7");
+    d.Click(kChange);
+  });
+  std::string expected = with_copper;
+  expected.replace(expected.find(aluminium_end), aluminium_end.size(), "TD=2.7;");
+  EXPECT_EQ(Library(), expected);
+}
+
 // Each of these leaves the library byte for byte as it was.
 TEST_F(MaterialSelectionTest, TheLibraryStaysAsItWas) {
+  int held = -1;  // the lock of another program's rewrite
   const struct {
     const char* what;
     std::function<void()> prepare;
@@ -206,6 +229,15 @@ TEST_F(MaterialSelectionTest, TheLibraryStaysAsItWas) {
          d.Click(kChange);
        },
        nullptr},
+      {"another program is rewriting", [this, &held] {
+         held = open(data_.c_str(), O_RDONLY | O_DIRECTORY);
+         flock(held, LOCK_EX);
+       },
+       [](DialogDriver& d) {
+         d.Paste(kRhoEdit, "2.7");
+         d.Click(kChange);
+       },
+       "DATA.BLK could not be rewritten.\nThe library is left as it was."},
       {"write fails", [this] { std::filesystem::create_directory(data_ / "-tmpfile.tmp"); },
        [](DialogDriver& d) {
          d.Paste(kRhoEdit, "2.7");
@@ -224,6 +256,7 @@ TEST_F(MaterialSelectionTest, TheLibraryStaysAsItWas) {
     params() = ParameterStore();
     c.prepare();
     Edit("Aluminium", c.edit);
+    if (held >= 0) close(std::exchange(held, -1));
     EXPECT_EQ(Library(), Original()) << c.what;
     if (c.message) {
       EXPECT_EQ(automation::MessageBoxes().back().text, c.message) << c.what;

@@ -1,5 +1,7 @@
 // The parameters dialog and its driver: per-change checks with the
 // reopen-and-restore cycle, the page walk and the element lookups.
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -121,6 +123,39 @@ TEST_F(ParametersDialogTest, AtomicNumberLookups) {
       d.CloseFromSystemMenu();
     });
     Parameters();
+  }
+}
+
+// A record whose value the field would refuse is treated as a record the file
+// lacks: the fields keep their values and no box is shown.
+TEST_F(ParametersDialogTest, AnUnusableRecordKeepsTheFields) {
+  Start();
+  const struct {
+    const char* file;
+    const char* value;
+  } kCases[] = {{"aro_data", "0"},     {"aro_data", "1e999"}, {"aro_data", "nan"},
+                {"aro_data", "-7.87"}, {"aw_data", "0"},      {"aw_data", "1e999"}};
+  for (const auto& c : kCases) {
+    std::string text;
+    {
+      std::ifstream in(data_ / c.file, std::ios::binary);
+      text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    const std::size_t record = text.find("Fe=") + 3;
+    const std::string damaged = text.substr(0, record) + c.value + text.substr(text.find(';', record));
+    std::ofstream(data_ / c.file, std::ios::binary) << damaged;
+    automation::Reset();
+    params().layers[0] = ParameterStore().layers[0];
+    const bool weight_damaged = std::string(c.file) == "aw_data";
+    automation::OnDialog("PARAMETERS_DLG", [&](DialogDriver& d) {
+      d.Paste(kAtomicNumberField, "26");
+      EXPECT_EQ(d.Text(kAtomicWeightField), weight_damaged ? "26.9815" : "55.847") << c.file << " " << c.value;
+      EXPECT_EQ(d.Text(kDensityField), weight_damaged ? "7.874" : "2.69") << c.file << " " << c.value;
+      d.CloseFromSystemMenu();
+    });
+    Parameters();
+    EXPECT_TRUE(automation::MessageBoxes().empty()) << c.file << " " << c.value;
+    std::ofstream(data_ / c.file, std::ios::binary) << text;
   }
 }
 

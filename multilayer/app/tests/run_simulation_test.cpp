@@ -31,7 +31,7 @@ bool DialogOpened(std::string_view name) {
   return false;
 }
 
-double SiliconDensity() { return mcshell::ReadElementValue(kDataDir / "aro_data", 14).value; }
+double SiliconDensity() { return mcshell::ReadElementValue(kDataDir / "aro_data", 14, mcshell::kDensityRange).value; }
 
 TEST_F(RunSimulationTest, AFreshRunWithTheDefaults) {
   Start();

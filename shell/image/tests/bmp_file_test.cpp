@@ -86,5 +86,54 @@ TEST(DecodeBmp, RefusesWhatIsNotASixteenColourBitmap) {
   EXPECT_FALSE(DecodeBmp(std::vector<std::uint8_t>(good.begin(), good.begin() + 20)).has_value()) << "short";
 }
 
+// Sizes whose row stride or image size would wrap in 32 bits, or that claim
+// far more pixels than the file holds, are refused before anything is
+// allocated.
+TEST(DecodeBmp, RefusesSizesTheFileCannotHold) {
+  // 118 bytes: width 0x3FFFFFFF, height 1, 4 bits per pixel, pixel offset 118;
+  // the stride of that width wrapped to 0 in 32 bits.
+  std::vector<std::uint8_t> reproducer = {0x42, 0x4d, 0, 0, 0, 0, 0, 0, 0, 0, 0x76, 0, 0, 0, 0x28, 0, 0, 0,
+                                          0xff, 0xff, 0xff, 0x3f, 0x01, 0, 0, 0, 0x01, 0, 0x04, 0};
+  reproducer.resize(118, 0);
+  EXPECT_FALSE(DecodeBmp(reproducer).has_value()) << "the 118-byte reproducer";
+
+  struct Case {
+    const char* what;
+    std::uint32_t width, height;
+  };
+  constexpr Case kCases[] = {
+      {"widest", 0x7FFFFFFF, 1},
+      {"stride wraps to 4", 0x40000001, 1},
+      {"tallest", 1, 0x7FFFFFFF},
+      {"both large", 0x10000, 0x10000},
+      {"negative width", 0xFFFFFFFF, 1},
+      {"negative height", 4, 0xFFFFFFFF},
+  };
+  for (const Case& c : kCases) {
+    std::vector<std::uint8_t> file = reproducer;
+    for (int i = 0; i < 4; ++i) {
+      file[18 + i] = static_cast<std::uint8_t>(c.width >> (8 * i));
+      file[22 + i] = static_cast<std::uint8_t>(c.height >> (8 * i));
+    }
+    EXPECT_FALSE(DecodeBmp(file).has_value()) << c.what;
+  }
+}
+
+// A block that holds every byte its rows need is still refused beyond the
+// pixel limit.
+TEST(DibToSurface, RefusesPicturesBeyondThePixelLimit) {
+  const auto block_for = [](std::int32_t width, std::int32_t height) {
+    Dib dib = BuildDib(platform::Surface(1, 1), 0);
+    dib.block.resize(kDibRowsOffset + DibStride(width) * static_cast<std::uint64_t>(height));
+    for (int i = 0; i < 4; ++i) {
+      dib.block[4 + i] = static_cast<std::uint8_t>(width >> (8 * i));
+      dib.block[8 + i] = static_cast<std::uint8_t>(height >> (8 * i));
+    }
+    return dib;
+  };
+  EXPECT_EQ(DibToSurface(block_for(640, 459)).Width(), 640);
+  EXPECT_EQ(DibToSurface(block_for(8193, 8192)).Width(), 0);
+}
+
 }  // namespace
 }  // namespace shell

@@ -144,7 +144,7 @@ TEST(DeliveredLibraries, MaterialLibrary) {
       const int element_z = parts[0].element->z;
       EXPECT_EQ(z, element_z) << record.name;
       EXPECT_EQ(w, parts[0].element->atomic_weight) << record.name;
-      const ElementValue density = ReadElementValue(kSourceDir + "/data/aro_data", element_z);
+      const ElementValue density = ReadElementValue(kSourceDir + "/data/aro_data", element_z, kDensityRange);
       EXPECT_EQ(record.values[2], density.text) << record.name;
     }
   }

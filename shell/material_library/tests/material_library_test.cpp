@@ -120,6 +120,9 @@ TEST(MaterialLibrary, ReadsFilesWithoutLineEndTranslation) {
   ASSERT_EQ(library->records.size(), 1u);
   EXPECT_EQ(library->records[0].values, (std::vector<std::string>{"79", "196.967", "19.3"}));
   EXPECT_FALSE(ReadMaterialLibrary(scratch.Path() / "data.gas", kGasValueCount).has_value());
+  // a directory in the library's place cannot be read, and reading it throws nothing
+  std::filesystem::create_directory(scratch.Path() / "data.gas");
+  EXPECT_FALSE(ReadMaterialLibrary(scratch.Path() / "data.gas", kGasValueCount).has_value());
 }
 
 }  // namespace

@@ -1,6 +1,9 @@
 #include "shell/material_library/material_library_writer.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -64,29 +67,82 @@ TEST(MaterialLibraryWriter, ModifyAddDeleteCopyTheRestByteForByte) {
     EXPECT_EQ(RewrittenLibraryBytes(library, c.begin, c.end, c.record), c.expected) << c.what;
 }
 
-TEST(MaterialLibraryWriter, ReplacesTheLibraryThroughTheTemporaryFile) {
-  ScratchDirectory dir;
-  const std::filesystem::path path = dir.Write("data.blk", Library());
-  ASSERT_TRUE(ReplaceLibraryFile(path, "new contents"));
-  EXPECT_EQ(ReadAll(path), "new contents");
-  EXPECT_FALSE(std::filesystem::exists(dir.Path() / kLibraryTemporaryName));
+LibraryEdit Replace(std::string bytes) {
+  return [bytes = std::move(bytes)](const MaterialLibrary&) { return bytes; };
 }
 
-// A temporary file that cannot be written, or a rename that fails, leaves
-// the library as it was and no temporary file behind.
-TEST(MaterialLibraryWriter, AFailedWriteLeavesTheLibraryAsItWas) {
+TEST(MaterialLibraryWriter, RewritesTheLibraryAsItIsThroughTheTemporaryFile) {
   ScratchDirectory dir;
   const std::filesystem::path path = dir.Write("data.blk", Library());
+  std::filesystem::permissions(path, std::filesystem::perms(0640));
+  std::string seen;
+  const auto edit = [&seen](const MaterialLibrary& library) -> std::optional<std::string> {
+    seen = library.bytes;
+    return "new contents";
+  };
+  ASSERT_EQ(RewriteLibraryFile(path, kMaterialValueCount, edit), RewriteResult::kRewritten);
+  EXPECT_EQ(seen, Library());
+  EXPECT_EQ(ReadAll(path), "new contents");
+  EXPECT_EQ(std::filesystem::status(path).permissions(), std::filesystem::perms(0640));
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / kLibraryTemporaryName));
+
+  const auto nothing = [](const MaterialLibrary&) -> std::optional<std::string> { return std::nullopt; };
+  EXPECT_EQ(RewriteLibraryFile(path, kMaterialValueCount, nothing), RewriteResult::kUnchanged);
+  EXPECT_EQ(ReadAll(path), "new contents");
+}
+
+// A temporary file left by a writer that was killed, or a link planted in
+// its place, is replaced; the link's target is not written to.
+TEST(MaterialLibraryWriter, ALeftoverTemporaryFileIsReplaced) {
+  ScratchDirectory dir;
+  const std::filesystem::path path = dir.Write("data.blk", Library());
+  dir.Write(kLibraryTemporaryName, "half a libr");
+  ASSERT_EQ(RewriteLibraryFile(path, kMaterialValueCount, Replace("first")), RewriteResult::kRewritten);
+  EXPECT_EQ(ReadAll(path), "first");
+
+  const std::filesystem::path target = dir.Write("elsewhere", "untouched");
+  std::filesystem::create_symlink(target, dir.Path() / kLibraryTemporaryName);
+  ASSERT_EQ(RewriteLibraryFile(path, kMaterialValueCount, Replace("second")), RewriteResult::kRewritten);
+  EXPECT_EQ(ReadAll(path), "second");
+  EXPECT_EQ(ReadAll(target), "untouched");
+  EXPECT_FALSE(std::filesystem::is_symlink(path));
+}
+
+// A missing library, a temporary file that cannot be created, or a rename
+// that fails, leaves the library as it was and no temporary file behind.
+TEST(MaterialLibraryWriter, AFailedWriteLeavesTheLibraryAsItWas) {
+  ScratchDirectory dir;
+  EXPECT_EQ(RewriteLibraryFile(dir.Path() / "data.blk", kMaterialValueCount, Replace("new")), RewriteResult::kFailed);
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "data.blk"));
+
+  const std::filesystem::path path = dir.Write("data.blk", Library());
   std::filesystem::create_directory(dir.Path() / kLibraryTemporaryName);
-  EXPECT_FALSE(ReplaceLibraryFile(path, "new contents"));
+  EXPECT_EQ(RewriteLibraryFile(path, kMaterialValueCount, Replace("new contents")), RewriteResult::kFailed);
   EXPECT_EQ(ReadAll(path), Library());
 
   std::filesystem::remove(dir.Path() / kLibraryTemporaryName);
   const std::filesystem::path occupied = dir.Path() / "occupied";
   std::filesystem::create_directories(occupied / "inside");
-  EXPECT_FALSE(ReplaceLibraryFile(occupied, "new contents"));
+  EXPECT_EQ(RewriteLibraryFile(occupied, kMaterialValueCount, Replace("new")), RewriteResult::kFailed);
   EXPECT_TRUE(std::filesystem::is_directory(occupied / "inside"));
   EXPECT_FALSE(std::filesystem::exists(dir.Path() / kLibraryTemporaryName));
+}
+
+// A second writer that cannot get the lock within its wait gives up and
+// leaves the library as it was.
+TEST(MaterialLibraryWriter, AWriterThatCannotGetTheLockGivesUp) {
+  ScratchDirectory dir;
+  const std::filesystem::path path = dir.Write("data.blk", Library());
+  const int held = ::open(dir.Path().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(held, 0);
+  ASSERT_EQ(::flock(held, LOCK_EX), 0);
+  EXPECT_EQ(RewriteLibraryFile(path, kMaterialValueCount, Replace("new"), std::chrono::milliseconds(50)),
+            RewriteResult::kFailed);
+  EXPECT_EQ(ReadAll(path), Library());
+  ::close(held);
+  EXPECT_EQ(RewriteLibraryFile(path, kMaterialValueCount, Replace("new"), std::chrono::milliseconds(50)),
+            RewriteResult::kRewritten);
+  EXPECT_EQ(ReadAll(path), "new");
 }
 
 }  // namespace

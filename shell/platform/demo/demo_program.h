@@ -45,6 +45,8 @@ class DemoProgram : public platform::WindowHandler, public platform::DialogHandl
   void OnInit(platform::Dialog& dialog) override;
   void OnCommand(platform::Dialog& dialog, int id, platform::DialogNotification notification) override;
   void OnClose(platform::Dialog& dialog) override;
+  // The window keeps its own close handler.
+  using platform::WindowHandler::OnClose;
 
  private:
   void Settings();

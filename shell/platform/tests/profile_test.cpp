@@ -218,12 +218,53 @@ TEST_F(ProfileTest, RefusesWritesThatWouldChangeTheFileStructure) {
       {"Desk\ntop", "Wallpaper", "x"},
       {"Desktop", " ", "x"},
       {"", "Wallpaper", "x"},
+      // lines that would not read back as written
+      {"Desktop", ";Wallpaper", "x"},
+      {"Desktop", "  ;Wallpaper", "x"},
+      {"Desktop", "[Other]", "x"},
+      {"Desktop", "Wallpaper", std::string("a\0b", 3)},
+      {"Desktop", std::string("Wall\0paper", 10), "x"},
+      {std::string("Desk\0top", 8), "Wallpaper", "x"},
+      {"Desktop", "Wallpaper", " padded"},
+      {"Desktop", "Wallpaper", "padded\t"},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(WriteProfileString(c.section, c.key, c.value))
         << "[" << c.section << "] " << c.key << "=" << c.value;
   }
   EXPECT_EQ(ReadFile(directory_ / "win.ini"), "[Desktop]\nWallpaper=a.bmp\n");
+}
+
+// Names are trimmed alike when written and when read, so a write with blanks
+// around a name is found again by either spelling.
+TEST_F(ProfileTest, NamesAreTrimmedAlikeOnWriteAndRead) {
+  struct Case {
+    std::string write_section, write_key, read_section, read_key;
+  };
+  const Case cases[] = {
+      {" Desktop ", "Wallpaper", " Desktop ", "Wallpaper"},
+      {" Desktop ", "Wallpaper", "Desktop", "Wallpaper"},
+      {"Desktop", "\tWallpaper ", "Desktop", "\tWallpaper "},
+      {"Desktop", "Wallpaper", "  desktop", "WALLPAPER  "},
+  };
+  for (const Case& c : cases) {
+    fs::remove(directory_ / "win.ini");
+    ASSERT_TRUE(WriteProfileString(c.write_section, c.write_key, "clouds.bmp"));
+    EXPECT_EQ(ReadFile(directory_ / "win.ini"), "[Desktop]\nWallpaper=clouds.bmp\n");
+    EXPECT_EQ(GetProfileString(c.read_section, c.read_key, "(None)", 256), "clouds.bmp")
+        << "written [" << c.write_section << "] " << c.write_key << ", read [" << c.read_section << "] "
+        << c.read_key;
+  }
+}
+
+// The text forms read and write what the files hold, without a file.
+TEST(ProfileText, ReadsAndWritesInMemory) {
+  const std::string text = "[Desktop]\r\nWallpaper=a.bmp\r\n";
+  EXPECT_EQ(ProfileTextValue(text, "desktop", " WALLPAPER"), "a.bmp");
+  EXPECT_EQ(ProfileTextValue(text, "Desktop", "Pattern"), std::nullopt);
+  EXPECT_EQ(ProfileTextWithValue(text, "Desktop", "Pattern", "1"),
+            "[Desktop]\r\nWallpaper=a.bmp\r\nPattern=1\r\n");
+  EXPECT_EQ(ProfileTextWithValue(text, "Desktop", ";Pattern", "1"), std::nullopt);
 }
 
 TEST_F(ProfileTest, ReplacesTheFileInOneStepAndLeavesNoTemporaryFile) {

@@ -132,7 +132,10 @@ TEST(SurfaceTest, LineIsClippedToTheSamePixels) {
       {{-5, -3}, {14, 9}},  {{12, 2}, {-4, 7}},   {{3, -8}, {6, 15}},
       {{-2, 11}, {11, -2}}, {{-1, -1}, {10, 10}}, {{9, 1}, {9, 12}},
   };
-  for (const auto& [from, to] : lines) {
+  for (const auto& line : lines) {
+    // Named copies: clang before 16 cannot capture structured bindings in a lambda.
+    const Point from = line.first;
+    const Point to = line.second;
     ExpectClippedLikeUnclipped(
         {10, 10}, {20, 20},
         [&](Surface& s, Point o) {

@@ -114,15 +114,55 @@ TEST_F(ElementValueFile, StatusTellsWhetherTheValueIsANumber) {
       {";Al=26.98;", 2, LookupStatus::kNoRecord, 0, ""},
   };
   for (const Case& c : kCases) {
-    const ElementValue v = ReadElementValue(Write(c.contents), c.n);
+    const ElementValue v = ReadElementValue(Write(c.contents), c.n, kEnergyRange);
     EXPECT_EQ(v.status, c.status) << '"' << c.contents << "\" n = " << c.n;
     EXPECT_DOUBLE_EQ(v.value, c.value) << '"' << c.contents << "\" n = " << c.n;
     EXPECT_EQ(v.text, c.text) << '"' << c.contents << "\" n = " << c.n;
   }
 }
 
+// A number its quantity cannot take is no more usable than a damaged record:
+// zero, negative, overflowing ("1e999" reads as infinity) or not a number at
+// all ("nan" reads as 0).
+TEST_F(ElementValueFile, ValuesOutsideTheirQuantitysRangeAreUnusable) {
+  struct Case {
+    const char* value;
+    const char* quantity;
+    ValueRange range;
+    bool usable;
+  };
+  constexpr Case kCases[] = {
+      {"55.847", "weight", kAtomicWeightRange, true},
+      {"1", "weight", kAtomicWeightRange, true},
+      {"260", "weight", kAtomicWeightRange, true},
+      {"0", "weight", kAtomicWeightRange, false},
+      {"0.99", "weight", kAtomicWeightRange, false},
+      {"260.01", "weight", kAtomicWeightRange, false},
+      {"1e999", "weight", kAtomicWeightRange, false},
+      {"nan", "weight", kAtomicWeightRange, false},
+      {"7.87", "density", kDensityRange, true},
+      {"8.4e-05", "density", kDensityRange, true},
+      {"0", "density", kDensityRange, false},
+      {"-7.87", "density", kDensityRange, false},
+      {"23", "density", kDensityRange, false},
+      {"1e999", "density", kDensityRange, false},
+      {"nan", "density", kDensityRange, false},
+      {"0", "energy", kEnergyRange, true},
+      {"7.112", "energy", kEnergyRange, true},
+      {"-0.1", "energy", kEnergyRange, false},
+      {"1e999", "energy", kEnergyRange, false},
+      {"-1e999", "energy", kEnergyRange, false},
+  };
+  for (const Case& c : kCases) {
+    const ElementValue v = ReadElementValue(Write(std::string(";Fe=") + c.value + ";"), 1, c.range);
+    EXPECT_EQ(v.status, c.usable ? LookupStatus::kFound : LookupStatus::kValueUnusable)
+        << c.quantity << " " << c.value;
+    EXPECT_EQ(v.text.empty(), !c.usable) << c.quantity << " " << c.value;
+  }
+}
+
 TEST_F(ElementValueFile, MissingFile) {
-  const ElementValue v = ReadElementValue(scratch_.Path() / "aro_data", 13);
+  const ElementValue v = ReadElementValue(scratch_.Path() / "aro_data", 13, kDensityRange);
   EXPECT_EQ(v.status, LookupStatus::kFileMissing);
   EXPECT_EQ(v.value, 0);
 }
