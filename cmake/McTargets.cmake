@@ -62,13 +62,19 @@ function(mc_add_program name)
   endforeach()
 endfunction()
 
-# mc_add_screenshots(<screenshot-target> SCENES <scenes...> [SCREEN WxHxD] [PREFIX <test-prefix>])
+# mc_add_screenshots(<screenshot-target> SCENES <scenes...> [SCREEN WxHxD] [PREFIX <test-prefix>]
+#                    [WINDOW_MANAGER])
 # One e2e test per scene: `<screenshot-target> <scene> <png>` on an Xvfb
 # screen (800x600x24 unless given), writing <screenshot-target>_<scene>.png
 # in the current binary directory. The tests are named <test-prefix>_<scene>
-# (the target's name unless given).
+# (the target's name unless given). WINDOW_MANAGER runs each scene under a
+# real window manager, so that title bars, their buttons and icons show.
 function(mc_add_screenshots exe)
-  cmake_parse_arguments(ARG "" "SCREEN;PREFIX" "SCENES" ${ARGN})
+  cmake_parse_arguments(ARG "WINDOW_MANAGER" "SCREEN;PREFIX" "SCENES" ${ARGN})
+  set(managed "")
+  if(ARG_WINDOW_MANAGER)
+    set(managed "${PROJECT_SOURCE_DIR}/scripts/with_window_manager")
+  endif()
   if(NOT ARG_SCREEN)
     set(ARG_SCREEN 800x600x24)
   endif()
@@ -78,7 +84,7 @@ function(mc_add_screenshots exe)
   foreach(scene IN LISTS ARG_SCENES)
     set(test ${ARG_PREFIX}_${scene})
     add_test(NAME ${test}
-      COMMAND xvfb-run -a -s "-screen 0 ${ARG_SCREEN}" env QT_QPA_PLATFORM=xcb
+      COMMAND xvfb-run -a -s "-screen 0 ${ARG_SCREEN}" ${managed} env QT_QPA_PLATFORM=xcb
               $<TARGET_FILE:${exe}> ${scene} "${CMAKE_CURRENT_BINARY_DIR}/${exe}_${scene}.png"
       WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
     # One X server at a time: xvfb-run -a picks its display number racily.

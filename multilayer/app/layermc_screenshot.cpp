@@ -8,6 +8,8 @@
 //   plot        a finished run
 //   nbse, ebse  the two BSE graphs after the run
 //   table       the parameter table after the run
+#include <filesystem>
+
 #include "multilayer/app/layermc_description.h"
 #include "multilayer/app/layermc_program.h"
 #include "multilayer/app/parameters_dialog.h"
@@ -34,7 +36,7 @@ void ConfirmFromSubstrate(automation::DialogDriver& d) {
 int main(int argc, char** argv) {
   const auto args = screenshots::ReadSceneArguments(
       argc, argv, "layermc_screenshot",
-      {"start", "parameters", "library", "material", "scale", "plot", "nbse", "ebse", "table"});
+      {"start", "icon", "parameters", "library", "material", "about", "scale", "plot", "nbse", "ebse", "table"});
   if (!args) return 2;
   const std::string_view scene = args->scene;
   const std::string& path = args->path;
@@ -46,7 +48,7 @@ int main(int argc, char** argv) {
   if (!frame.Create()) return 1;
   screenshots::Settle();
   platform::Window& window = frame.window();
-  if (scene == "start") return screenshots::SaveWithMouseAt(window, {120, 10}, path);
+  if (scene == "start" || scene == "icon") return screenshots::SaveWithMouseAt(window, {120, 10}, path);
   if (scene == "parameters")
     return screenshots::PhotographDialog(window, "PARAMETERS_DLG", layermc::kParametersCommand, path);
   if (scene == "library") {
@@ -63,6 +65,12 @@ int main(int argc, char** argv) {
       d.CloseFromSystemMenu();
     });
     return screenshots::PhotographDialog(window, "MATERIALPARAM_DLG", layermc::kParametersCommand, path);
+  }
+  if (scene == "about") {
+    std::filesystem::remove(path);
+    automation::PhotographNextMessageBox(path);
+    window.SendCommand(layermc::LayerMcDescription().help.front().command);
+    return std::filesystem::exists(path) ? 0 : 1;
   }
   automation::OnDialog("PARAMETERS_DLG", ConfirmFromSubstrate);
   window.SendCommand(layermc::kParametersCommand);

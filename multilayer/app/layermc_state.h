@@ -23,6 +23,9 @@ struct LayerMcState {
   std::array<bool, kLayerSlots> from_library{};
   void ClearLibraryFlags() { from_library.fill(false); }
   RunMemory memory;  // previous_E0, previous_depth, same_scale
+  // The parameters as the last run used them: the table shows these, since
+  // the dialog converts the slots' numbers afresh every time it opens.
+  ParameterStore last_run_params;
   LayerRun run;      // tallies and layout of the last run, for the graphs
   ParamState param_state = ParamState::kClosed;
   // An element file was missing at the last lookup: the next atomic-number

@@ -17,7 +17,8 @@ void ShowParameterTable(shell::SimulatorFrame& frame, const LayerMcState& state)
   const platform::FontMetrics metrics = platform::Font::Default().Metrics();
   const int row_height = metrics.height + metrics.external_leading + 1;
   const int inset = metrics.external_leading + 1;
-  const int ln = state.params.run.ln;
+  const ParameterStore& params = state.last_run_params;
+  const int ln = params.run.ln;
   const int x0 = (client.Width() - kTableWidth) / 2;
   if (x0 <= 0 || client.Height() < (ln + 2) * row_height + kTableTop) {
     platform::MessageBox(&window, "Please expand the window\nso as to display the parameter table.", "Warning",
@@ -50,7 +51,7 @@ void ShowParameterTable(shell::SimulatorFrame& frame, const LayerMcState& state)
     const char* headers[] = {"No.", "Material", "Atom. No.", "Atom. Wt.", "Density", "Thickness"};
     for (int c = 0; c < 6; ++c) cell(0, c, headers[c]);
     for (int i = 0; i <= ln; ++i) {
-      const LayerParams& layer = state.params.layers[i];
+      const LayerParams& layer = params.layers[i];
       cell(i + 1, 0, SlotLabel(i, ln));
       cell(i + 1, 1, std::string(layer.name.text.View()));
       cell(i + 1, 2, mcphysics::GcvtText(layer.z, 8));

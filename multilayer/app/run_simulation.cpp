@@ -84,6 +84,7 @@ void RunSimulation(shell::SimulatorFrame& frame, LayerMcState& state) {
   const LayerRunResult result =
       RunLayerSimulation(params, memory, client.Width(), client.Height(), state.run, observer);
   ApplyRunResult(result, params, memory);
+  state.last_run_params = params;
   state.ClearLibraryFlags();
 
   {

@@ -185,10 +185,14 @@ void EditMaterial(const platform::Window* owner, const LibraryDialogSpec& spec, 
                   const std::string& combo_text) {
   const std::optional<mcshell::MaterialLibrary> library = ReadLibrary(spec);
   if (!library) return;
+  const LibrarySlot before_editing = slot;
   std::string selected_name = combo_text;
-  std::string name_before_editing = combo_text;
   const mcshell::MaterialRecord* edited = mcshell::FindMaterial(*library, selected_name);
   if (edited != nullptr) ReadValues(*edited, slot);
+  // A rejected value returns to what the record being edited holds, where
+  // that is in range; otherwise to the slot's own.
+  for (std::size_t i = 0; i < spec.values.size(); ++i)
+    if (spec.values[i].range.Accepts(mcphysics::Atof(slot.values[i]))) slot.backups[i] = slot.values[i];
   bool delete_chosen = false;
   int result = 0;
   const platform::DialogTemplate edit_template = EditTemplate(spec);
@@ -215,8 +219,8 @@ void EditMaterial(const platform::Window* owner, const LibraryDialogSpec& spec, 
   if (result == platform::kIdOk) {
     ChangeLibrary(owner, spec, combo_text, slot, selected_name, delete_chosen);
   } else if (result == platform::kIdCancel) {
-    slot.values = slot.backups;
-    selected_name = name_before_editing;
+    slot = before_editing;
+    return;
   }
   slot.name = selected_name;
   slot.from_library = true;

@@ -29,6 +29,7 @@ SimulatorFrame::~SimulatorFrame() {
 }
 
 bool SimulatorFrame::Create() {
+  if (const auto icon = LoadBitmapResource(description_.resource_folder, "ICON_1")) platform::SetProgramIcon(*icon);
   screen_ = {platform::GetSystemMetrics(platform::SystemMetric::kCxScreen),
              platform::GetSystemMetrics(platform::SystemMetric::kCyScreen)};
   platform::WindowDescription d;

@@ -1,8 +1,12 @@
 #include "shell/platform/application.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 
 #include "shell/platform/internal/context.h"
+#include "shell/platform/internal/qt_image.h"
+#include "shell/platform/surface.h"
 
 namespace platform {
 
@@ -45,6 +49,11 @@ void ProcessPendingEvents() {
     run();
   }
   QCoreApplication::processEvents();
+}
+
+void SetProgramIcon(const Surface& picture) {
+  // Qt derives the disabled and selected states from the one picture.
+  QApplication::setWindowIcon(QIcon(QPixmap::fromImage(internal::QtImageOf(picture.View()).copy())));
 }
 
 }  // namespace platform

@@ -26,4 +26,9 @@ void PostQuitMessage(int exit_code);
 // Handles the events that are waiting, then returns.
 void ProcessPendingEvents();
 
+class Surface;
+// The program's icon: on the title bar and in the task switcher of every
+// window it opens from now, and in its dialogs' icon controls.
+void SetProgramIcon(const Surface& picture);
+
 }  // namespace platform

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
+#include <QIcon>
 #include <QScrollBar>
 #include <QThread>
 
@@ -65,10 +66,13 @@ void Reset() {
   c.failing_dialogs.clear();
   c.dialogs.clear();
   c.box_photograph_path.clear();
+  c.escape_at_next_box = false;
   internal::SettleQuickPolls(c);
   c.escape_at_poll.clear();
+  c.poll_actions.clear();
   c.escape_pressed = false;
   c.escape_down = false;
+  c.close_pending = false;
   c.beeps = 0;
   c.pump_actions.clear();
   c.version_major = 3;
@@ -84,6 +88,7 @@ bool Active() { return State().automation; }
 void AnswerNextMessageBox(int button) { State().message_box_answers.push_back(button); }
 const std::vector<MessageBoxRecord>& MessageBoxes() { return State().message_boxes; }
 void PhotographNextMessageBox(std::string png_path) { State().box_photograph_path = std::move(png_path); }
+void PressEscapeAtNextMessageBox() { State().escape_at_next_box = true; }
 
 void OnDialog(std::string template_name, DialogScript script) {
   State().dialog_scripts[std::move(template_name)].push_back(std::move(script));
@@ -93,9 +98,23 @@ void FailNextDialog(std::string template_name) { State().failing_dialogs.insert(
 
 const std::vector<DialogRecord>& Dialogs() { return State().dialogs; }
 
+std::optional<std::uint32_t> WindowIconPixel(const Window& window, Point at) {
+  const QIcon icon = window.impl().outer->windowIcon();
+  if (icon.isNull()) return std::nullopt;
+  const QImage image = icon.pixmap(32, 32).toImage().convertToFormat(QImage::Format_RGB32);
+  if (!image.valid(at.x, at.y)) return std::nullopt;
+  return static_cast<std::uint32_t>(image.pixel(at.x, at.y)) & 0xFFFFFFu;
+}
+
 void PressEscapeAtPoll(int n) {
   internal::SettleQuickPolls(State());
   State().escape_at_poll.insert(State().polls + n);
+}
+
+void CloseAtPoll(Window& window, int n) {
+  internal::SettleQuickPolls(State());
+  Window* w = &window;
+  State().poll_actions[State().polls + n] = [w] { w->impl().outer->close(); };
 }
 
 void AtPendingEvents(int n, std::function<void()> action) {

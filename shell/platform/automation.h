@@ -7,7 +7,9 @@
 // from its system menu, and both are recorded.
 #pragma once
 
+#include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,6 +47,9 @@ const std::vector<MessageBoxRecord>& MessageBoxes();
 // The next message box is shown for a moment and photographed as a PNG at
 // `png_path` (on a real display or Xvfb) before it is answered.
 void PhotographNextMessageBox(std::string png_path);
+// The next message box is shown and Escape pressed on it; when that does not
+// answer it, the box is answered as any other.
+void PressEscapeAtNextMessageBox();
 
 // Acts on an open dialog as a user does.
 class DialogDriver {
@@ -86,6 +91,9 @@ const std::vector<DialogRecord>& Dialogs();
 
 // The n-th poll from now (1 = the next one) finds Escape pressed.
 void PressEscapeAtPoll(int n);
+// At the n-th poll from now the window is asked to close, as its title-bar
+// button or the window manager's close key does.
+void CloseAtPoll(Window& window, int n);
 
 // The n-th ProcessPendingEvents from now (1 = the next one) runs `action`
 // first, as a user acting while a long step pumps its messages.
@@ -113,6 +121,10 @@ void ClickButton(Window& window, int id);
 void MoveMouse(Window& window, Point client);
 // Presses and releases a key over the window.
 void PressKey(Window& window, int virtual_key);
+
+// The colour at `at` of the window's title-bar icon drawn at 32 x 32; nullopt
+// when the window has no icon of its own or of the program.
+std::optional<std::uint32_t> WindowIconPixel(const Window& window, Point at);
 
 // Writes what the screen shows as a PNG (meaningful on a real display or Xvfb).
 bool SaveScreenshot(const std::string& png_path);

@@ -1,7 +1,10 @@
 #include "shell/platform/internal/context.h"
+#include "shell/platform/internal/window_impl.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
 
 namespace platform::internal {
 namespace {
@@ -28,6 +31,18 @@ bool IsUserInput(QEvent::Type type) {
   }
 }
 
+// A close request for a program window, sent to its widget or to the native
+// window under it (as the window manager's close is).
+bool IsFrameClose(QObject* watched, QEvent::Type type) {
+  if (type != QEvent::Close) return false;
+  if (dynamic_cast<FrameWidget*>(watched) != nullptr) return true;
+  const auto* native = qobject_cast<QWindow*>(watched);
+  if (native == nullptr) return false;
+  for (QWidget* top : QApplication::topLevelWidgets())
+    if (top->windowHandle() == native) return dynamic_cast<FrameWidget*>(top) != nullptr;
+  return false;
+}
+
 // Watches the Escape key for the poll, and while a run holds the thread
 // swallows every user input so the run behaves as if nothing were pumped.
 class KeyboardWatch : public QObject {
@@ -45,7 +60,8 @@ class KeyboardWatch : public QObject {
         if (type == QEvent::KeyPress) context_.escape_pressed = true;
       }
     }
-    if (context_.swallowing_input && IsUserInput(type)) return true;
+    // A window's close request reaches it: the window stops the run and closes after it.
+    if (context_.swallowing_input && IsUserInput(type) && !IsFrameClose(watched, type)) return true;
     return QObject::eventFilter(watched, event);
   }
 

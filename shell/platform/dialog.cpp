@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCloseEvent>
+#include <QWindow>
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QFrame>
@@ -24,6 +25,7 @@
 #include "shell/platform/font.h"
 #include "shell/platform/internal/context.h"
 #include "shell/platform/internal/dialog_impl.h"
+#include "shell/platform/internal/message_box_widget.h"
 #include "shell/platform/internal/native.h"
 #include "shell/platform/internal/qt_font.h"
 #include "shell/platform/message_box.h"
@@ -223,7 +225,16 @@ QWidget* MakeControl(Dialog::Impl& impl, const ControlTemplate& c, QWidget* pare
 
 }  // namespace
 
-TemplateDialog::TemplateDialog(Dialog::Impl& impl, QWidget* parent) : QDialog(parent), impl_(impl) {}
+TemplateDialog::TemplateDialog(Dialog::Impl& impl, QWidget* parent) : QDialog(parent), impl_(impl) {
+  setWindowFlags(internal::DialogWindowFlags(true));
+}
+
+// A fixed size makes Qt put the default title-bar buttons back on the native
+// window: it gets ours again once shown.
+void TemplateDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  if (windowHandle() != nullptr) windowHandle()->setFlags(internal::DialogWindowFlags(true));
+}
 
 void TemplateDialog::reject() {
   if (!impl_.ended) impl_.handler.OnClose(*impl_.dialog);

@@ -36,13 +36,18 @@ int FullPollEscape() {
   ++context.polls;
   if (!context.escape_at_poll.empty() && context.escape_at_poll.erase(context.polls) > 0)
     context.escape_pressed = true;
+  auto action = context.poll_actions.extract(context.polls);
   const std::int64_t now = CoarseMilliseconds();
-  if (context.last_pump_ms < 0 || now - context.last_pump_ms >= kRepaintIntervalMs) {
-    context.swallowing_input = true;
+  const bool pump = context.last_pump_ms < 0 || now - context.last_pump_ms >= kRepaintIntervalMs;
+  context.swallowing_input = true;
+  if (action) action.mapped()();
+  if (pump) {
     QCoreApplication::processEvents(QEventLoop::AllEvents);
-    context.swallowing_input = false;
     context.last_pump_ms = CoarseMilliseconds();
   }
+  context.swallowing_input = false;
+  // A window asked to close: every poll until the run ends reads Escape.
+  if (context.close_pending) context.escape_pressed = true;
   const int state = (context.escape_down ? 0x8000 : 0) | (context.escape_pressed ? 1 : 0);
   context.escape_pressed = false;
 
@@ -57,6 +62,7 @@ int FullPollEscape() {
   if (state == 0) {
     long quick = context.quick_poll_budget;
     if (!context.escape_at_poll.empty()) quick = std::min(quick, *context.escape_at_poll.begin() - context.polls - 1);
+    if (!context.poll_actions.empty()) quick = std::min(quick, context.poll_actions.begin()->first - context.polls - 1);
     quick_polls.left = static_cast<int>(std::max(0L, quick));
   }
   return state;

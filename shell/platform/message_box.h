@@ -31,8 +31,8 @@ struct MessageBoxStyle {
 };
 
 // Shows the box over `owner` (or the screen) and returns the ButtonId pressed.
-// Closing the box without a button answers Cancel where there is one, else
-// the first button.
+// Escape or closing the box answers Cancel where there is one, OK on a box
+// with OK alone; a Yes/No or Abort/Retry/Ignore box ignores both.
 int MessageBox(const Window* owner, std::string_view text, std::string_view caption,
                MessageBoxStyle style = {});
 

@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDBusConnection>
+#include <QGuiApplication>
+#include <qguiapplication_platform.h>
 #include <QDBusMessage>
 #include <QFile>
 #include <QVariant>
@@ -10,6 +12,10 @@
 #include <optional>
 
 #include "shell/platform/profile.h"
+
+// Xlib's macros clash with Qt's names: after every Qt header.
+#include <X11/Xlib.h>
+#include <X11/extensions/scrnsaver.h>
 
 namespace platform {
 namespace {
@@ -55,17 +61,53 @@ std::optional<QDBusMessage> CallScreenSaver(const char* method, const QVariantLi
   return reply;
 }
 
+// Without the service, the X server's own screen saver: its display when the
+// program runs on X and the server has the screen-saver extension.
+Display* ScreenSaverDisplay() {
+  auto* x11 = qApp != nullptr ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  Display* display = x11 != nullptr ? x11->display() : nullptr;
+  int event_base = 0, error_base = 0;
+  if (display == nullptr || !XScreenSaverQueryExtension(display, &event_base, &error_base)) return nullptr;
+  return display;
+}
+
+// The X screen saver is suspended by this program; the server lifts the
+// suspension itself should the program end without doing so.
+bool& XSuspended() {
+  static bool suspended = false;
+  return suspended;
+}
+
+bool XScreenSaverInForce(Display* display) {
+  int timeout = 0, interval = 0, prefer_blanking = 0, allow_exposures = 0;
+  XGetScreenSaver(display, &timeout, &interval, &prefer_blanking, &allow_exposures);
+  return timeout > 0;
+}
+
+void SuspendXScreenSaver(Display* display, bool suspend) {
+  XScreenSaverSuspend(display, suspend ? True : False);
+  XFlush(display);
+  XSuspended() = suspend;
+}
+
 }  // namespace
 
 bool IsScreenSaveActive() {
-  if (InhibitionCookie()) return false;
+  if (InhibitionCookie() || XSuspended()) return false;
   // GetActive tells whether the saver is showing right now; that the service
   // answers at all is what says there is a screen saver to switch off.
-  return CallScreenSaver("GetActive", {}).has_value();
+  if (CallScreenSaver("GetActive", {}).has_value()) return true;
+  Display* display = ScreenSaverDisplay();
+  return display != nullptr && XScreenSaverInForce(display);
 }
 
 bool SetScreenSaveActive(bool active) {
   std::optional<std::uint32_t>& cookie = InhibitionCookie();
+  if (active && XSuspended()) {
+    if (Display* display = ScreenSaverDisplay()) SuspendXScreenSaver(display, false);
+    XSuspended() = false;
+    return true;
+  }
   if (active) {
     if (!cookie) return true;
     const bool released = CallScreenSaver("UnInhibit", {QVariant::fromValue(*cookie)}).has_value();
@@ -73,11 +115,16 @@ bool SetScreenSaveActive(bool active) {
     cookie.reset();
     return released;
   }
-  if (cookie) return true;
+  if (cookie || XSuspended()) return true;
   const std::optional<QDBusMessage> reply = CallScreenSaver(
       "Inhibit",
       {QCoreApplication::applicationName(), QStringLiteral("Switched off while the program runs")});
-  if (!reply || reply->arguments().isEmpty()) return false;
+  if (!reply || reply->arguments().isEmpty()) {
+    Display* display = ScreenSaverDisplay();
+    if (display == nullptr) return false;
+    SuspendXScreenSaver(display, true);
+    return true;
+  }
   cookie = reply->arguments().constFirst().toUInt();
   return true;
 }

@@ -6,12 +6,14 @@
 
 namespace platform {
 
-// True when a screen-saver service answers on the session bus and this
-// program has not switched it off. Without a session bus: false, at once.
+// True when a screen-saver service answers on the session bus, or without
+// one when the X server's screen saver has a timeout, and this program has
+// not switched it off. Without either: false.
 bool IsScreenSaveActive();
 
-// Switching off asks the service to inhibit the screen saver until this
-// program switches it on again or ends. False when no service answers.
+// Switching off asks the service to inhibit the screen saver, or else
+// suspends the X server's, until this program switches it on again or ends.
+// False when neither is there.
 bool SetScreenSaveActive(bool active);
 
 // Records the wallpaper's file name as win.ini [Desktop] Wallpaper, where

@@ -49,7 +49,7 @@ void AddMenuItems(Window::Impl& impl, QMenu* menu, const std::vector<MenuItem>& 
         QObject::connect(action, &QAction::triggered, action, [p, action, id] {
           // Only the program checks and clears its items.
           if (action->isCheckable()) action->setChecked(!action->isChecked());
-          p->handler.OnCommand(*p->window, id, kMenuOrClicked);
+          p->Command(id, kMenuOrClicked);
         });
         QObject::connect(action, &QAction::hovered, action, [p, id] { p->handler.OnMenuSelect(*p->window, id); });
         impl.actions[id] = action;
@@ -105,6 +105,13 @@ FrameWidget::FrameWidget(Window::Impl& impl) : impl_(impl) {}
 
 void FrameWidget::closeEvent(QCloseEvent* event) {
   event->ignore();
+  internal::Context& context = internal::GetContext();
+  if (context.swallowing_input) {
+    // Inside a run's poll: the run stops as at Escape, and the window closes after it.
+    impl_.close_pending = true;
+    context.close_pending = true;
+    return;
+  }
   impl_.window->Close();
 }
 
@@ -142,6 +149,16 @@ void OwnerDrawnButton::mouseMoveEvent(QMouseEvent* event) {
   QAbstractButton::mouseMoveEvent(event);
   Window& top = impl_.TopLevel();
   top.Handler().OnSetCursor(top);
+}
+
+void Window::Impl::Command(int id, int notification) {
+  ++commands_running;
+  handler.OnCommand(*window, id, notification);
+  if (--commands_running == 0 && close_pending) {
+    close_pending = false;
+    internal::GetContext().close_pending = false;
+    window->Close();
+  }
 }
 
 void Window::Impl::PaintIfInvalid() {
@@ -334,7 +351,7 @@ void Window::AddButton(int id, Rect rect, std::string_view text, bool owner_draw
   button->show();
   Impl* p = &i;
   QObject::connect(button, &QAbstractButton::clicked, button,
-                   [p, id] { p->handler.OnCommand(*p->window, id, kMenuOrClicked); });
+                   [p, id] { p->Command(id, kMenuOrClicked); });
   i.buttons[id] = button;
 }
 
@@ -352,7 +369,7 @@ void Window::InvalidateControl(int id) {
   if (const auto it = impl_->buttons.find(id); it != impl_->buttons.end() && it->second) it->second->update();
 }
 
-void Window::SendCommand(int id, int notification) { impl_->handler.OnCommand(*this, id, notification); }
+void Window::SendCommand(int id, int notification) { impl_->Command(id, notification); }
 
 void Window::Close() {
   if (!impl_->destroyed && impl_->handler.OnClose(*this)) Destroy();

@@ -183,7 +183,7 @@ TEST_F(LibrariesTest, TheSpecimenLibrarySetsTheFlagAndRewritesItsFile) {
   EXPECT_EQ(params().specimen.z, 79);
   EXPECT_EQ(params().specimen.rho, 19.32);
 
-  // After the edit dialog the flag is set in every case, "NO Change" included.
+  // "NO Change" leaves the specimen as it was before the library opened.
   params().specimen.from_library = false;
   automation::OnDialog("BULKDATA_DLG", [](DialogDriver& d) {
     d.Paste(134, "Silver");
@@ -194,8 +194,8 @@ TEST_F(LibrariesTest, TheSpecimenLibrarySetsTheFlagAndRewritesItsFile) {
     d.Click(platform::kIdCancel);
   });
   Command(kSpecimenLibraryCommand);
-  EXPECT_TRUE(params().specimen.from_library);
-  EXPECT_EQ(params().specimen.name.text.View(), "Silver");
+  EXPECT_FALSE(params().specimen.from_library);
+  EXPECT_EQ(params().specimen.name.text.View(), "Gold");
 
   const std::string original = ReadAll(data_ / "data.blk");
   Change(SpecimenLibrarySpec(), kSpecimenLibraryCommand, "Gold", [](DialogDriver& d) { d.Paste(142, "19.3"); });

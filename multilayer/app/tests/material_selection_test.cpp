@@ -290,5 +290,67 @@ TEST_F(MaterialSelectionTest, RefusedEntriesReopenTheEditDialog) {
   }
 }
 
+// An edit dialog opened after another record was chosen for the slot: a
+// refused value returns to the edited record's, and NO Change leaves the slot
+// as it was before the library was opened.
+TEST_F(MaterialSelectionTest, TheEditedRecordIsWhatARefusalOrNoChangeReturnsTo) {
+  const struct {
+    const char* how;
+    const char* entry;  // a refused density, or nullptr
+    int button;
+    const char* name;
+    const char* z;
+    const char* rho;
+  } kCases[] = {
+      {"refused then Change", "25", kChange, "Aluminium", "13", "2.69"},
+      {"NO Change", nullptr, kNoChange, "Silicon carbide", "10", "3.21"},
+  };
+  for (const auto& c : kCases) {
+    automation::Reset();
+    std::filesystem::copy_file(kFixture, data_ / "data.blk", std::filesystem::copy_options::overwrite_existing);
+    const bool refuses = c.entry != nullptr;
+    const int button = c.button;
+    automation::OnDialog("PARAMETERS_DLG", [](DialogDriver& d) { d.Click(kSpecimenButton); });
+    automation::OnDialog("MATERIALDATA_DLG", [](DialogDriver& d) {
+      d.Paste(kCombo, "Silicon carbide");
+      d.Click(kChooseButton);
+    });
+    automation::OnDialog("PARAMETERS_DLG", [](DialogDriver& d) { d.Click(kSpecimenButton); });
+    automation::OnDialog("MATERIALDATA_DLG", [](DialogDriver& d) {
+      d.Paste(kCombo, "Aluminium");
+      d.Click(kEditButton);
+      d.CloseFromSystemMenu();
+    });
+    automation::OnDialog("MATERIALPARAM_DLG", [&c, refuses, button](DialogDriver& d) {
+      if (refuses) d.Paste(kRhoEdit, c.entry);
+      if (!d.Ended()) d.Click(button);
+    });
+    std::string shown_after_refusal;
+    if (refuses)
+      automation::OnDialog("MATERIALPARAM_DLG", [&shown_after_refusal, button](DialogDriver& d) {
+        shown_after_refusal = d.Text(kRhoEdit);
+        d.Click(button);
+      });
+    std::string name, z, rho;
+    bool from_library = false;
+    automation::OnDialog("PARAMETERS_DLG", [&](DialogDriver& d) {
+      name = params().layers[0].name.text.View();
+      z = d.Text(kAtomicNumberField);
+      rho = d.Text(kDensityField);
+      from_library = state().from_library[0];
+      d.CloseFromSystemMenu();
+    });
+    Parameters();
+    if (refuses) {
+      EXPECT_EQ(shown_after_refusal, c.rho) << c.how;
+    }
+    EXPECT_EQ(name, c.name) << c.how;
+    EXPECT_EQ(z, c.z) << c.how;
+    EXPECT_EQ(rho, c.rho) << c.how;
+    EXPECT_TRUE(from_library) << c.how;
+    EXPECT_EQ(Library(), Original()) << c.how;
+  }
+}
+
 }  // namespace
 }  // namespace layermc::testing

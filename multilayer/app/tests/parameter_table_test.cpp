@@ -40,6 +40,42 @@ TEST_F(ParameterTableTest, TheRowsOfARun) {
   EXPECT_TRUE(frame_->offscreen.bitmap.has_value());
 }
 
+// The dialog converts the slots' numbers afresh whenever it opens; leaving it
+// without a run must not change what the table shows of the last run.
+TEST_F(ParameterTableTest, ADialogLeftWithoutARunLeavesTheTableAsTheRunWas) {
+  const struct {
+    const char* how;
+    automation::DialogScript leave;
+  } kCases[] = {
+      {"closed", [](automation::DialogDriver& d) { d.CloseFromSystemMenu(); }},
+      {"Eo refused at OK",
+       [](automation::DialogDriver& d) {
+         d.Paste(kEoField, "0.3");
+         ConfirmFromSubstrate(d);
+       }},
+  };
+  const int x0 = (800 - kTableWidth) / 2;
+  const int h = RowHeight();
+  const int inset = platform::Font::Default().Metrics().external_leading + 1;
+  Start();
+  RunWith([](automation::DialogDriver& d) { d.Type(kTrajectoriesField, "5"); });
+  for (const auto& c : kCases) {
+    automation::Reset();
+    automation::OnDialog("PARAMETERS_DLG", c.leave);
+    Parameters();
+    ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), kParameterTableCommand)) << c.how;
+    const struct {
+      int row, x;
+      const char* text;
+    } kCells[] = {
+        {2, x0 + 227 + 4, "6"},    {2, x0 + 308 + 4, "12.011"}, {2, x0 + 389 + 4, "2.25"},
+        {2, x0 + 470 + 4, "7000"}, {4, x0 + 227 + 4, "14"},
+    };
+    for (const auto& cell : kCells)
+      EXPECT_TRUE(ShowsText({cell.x, 60 + cell.row * h + inset}, cell.text)) << c.how << ": " << cell.text;
+  }
+}
+
 TEST_F(ParameterTableTest, TooSmallAWindowIsRefused) {
   const int h = RowHeight();
   const struct {
@@ -53,7 +89,7 @@ TEST_F(ParameterTableTest, TooSmallAWindowIsRefused) {
   for (const auto& c : kCases) {
     automation::Reset();
     SetClientSize(c.width, c.height);
-    params().run.ln = static_cast<std::int16_t>(c.ln);
+    state().last_run_params.run.ln = static_cast<std::int16_t>(c.ln);
     ShowParameterTable(*frame_, state());
     EXPECT_EQ(automation::MessageBoxes().size(), c.warns ? 1u : 0u) << c.width << "x" << c.height;
     if (c.warns) {

@@ -179,5 +179,35 @@ TEST_F(RunSimulationTest, TwoRestartsDeepenTheSubstrateByTwoAndAQuarter) {
   EXPECT_EQ(state().memory.previous_depth, state().run.thick[3]);
 }
 
+// Escape is no answer to the restart question, and the press that met the
+// box does not interrupt the attempt after it.
+TEST_F(RunSimulationTest, EscapeAtTheRestartQuestionIsNoAnswer) {
+  Start(300, 600);
+  automation::PressEscapeAtNextMessageBox();
+  for (const int answer : {platform::kIdYes, platform::kIdYes, platform::kIdNo})
+    automation::AnswerNextMessageBox(answer);
+  RunDefaults();
+  ASSERT_EQ(CountBoxes(kRestartQuestion), 3);
+  EXPECT_EQ(automation::MessageBoxes()[0].answer, platform::kIdYes);
+  EXPECT_DOUBLE_EQ(state().run.thick[3], 2.25 * simcore::AutoSubstrateDepth(15, params().layers[3].rho));
+  EXPECT_EQ(state().run.tally.done, 199);
+}
+
+// A close request during a run stops it as Escape does; the window closes
+// once the run has ended.
+TEST_F(RunSimulationTest, ClosingTheWindowDuringARunStopsItAndThenCloses) {
+  Start();
+  platform::Window& window = frame_->window();
+  automation::OnDialog("PARAMETERS_DLG", [&window](automation::DialogDriver& d) {
+    ConfirmFromSubstrate(d);
+    automation::CloseAtPoll(window, 20);
+  });
+  Parameters();
+  EXPECT_GT(state().run.tally.done, 0);
+  EXPECT_LT(state().run.tally.done, 199);
+  EXPECT_EQ(params().run.tn, state().run.tally.done);
+  EXPECT_TRUE(window.IsDestroyed());
+}
+
 }  // namespace
 }  // namespace layermc::testing

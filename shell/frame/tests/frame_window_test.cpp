@@ -25,6 +25,16 @@ void CollectGrey(const std::vector<platform::MenuItem>& items, std::vector<int>&
   }
 }
 
+// The program's icon on its window: what the window manager shows in the
+// title bar and the task switcher, and what message boxes and dialogs take.
+TEST_P(FrameSuite, TheWindowCarriesTheProgramsIcon) {
+  const auto icon = LoadBitmapResource(description().resource_folder, "ICON_1");
+  ASSERT_TRUE(icon.has_value());
+  StartFrame();
+  for (const platform::Point p : {platform::Point{0, 0}, platform::Point{16, 16}, platform::Point{8, 24}})
+    EXPECT_EQ(platform::automation::WindowIconPixel(frame_->window(), p), icon->GetPixel(p)) << p.x << "," << p.y;
+}
+
 TEST_P(FrameSuite, StartUpPictureIsCentredOrKeptToTheCornerOfASmallClient) {
   const auto picture = LoadBitmapResource(description().resource_folder, "IBMP_1");
   ASSERT_TRUE(picture.has_value());

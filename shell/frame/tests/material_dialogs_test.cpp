@@ -80,13 +80,13 @@ TEST_F(GasLibraryTest, TheEditDialogChecksTheSpecsRangesAndWritesItsKeys) {
     EXPECT_EQ(d.Text(150), "1.783");
     d.Paste(150, "10");  // the upper end is outside
   });
-  // A rejected value comes back as the slot's backup, the gas chosen before.
+  // A rejected value comes back as the edited record has it.
   automation::OnDialog("GASPARAM_DLG", [](DialogDriver& d) {
-    EXPECT_EQ(d.Text(150), "1.286");
+    EXPECT_EQ(d.Text(150), "1.783");
     d.Paste(149, "95");  // the field says 99, the check stops at 92
   });
   automation::OnDialog("GASPARAM_DLG", [](DialogDriver& d) {
-    EXPECT_EQ(d.Text(149), "7.2");
+    EXPECT_EQ(d.Text(149), "18");
     d.Paste(149, "18");
     d.Paste(150, "0.09");
     d.Click(platform::kIdOk);

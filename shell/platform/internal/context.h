@@ -21,8 +21,10 @@ struct Context {
   bool escape_down = false;
   bool escape_pressed = false;  // since the previous poll
   bool swallowing_input = false;
+  bool close_pending = false;  // a window asked to close during a run
   long polls = 0;
   std::set<long> escape_at_poll;
+  std::map<long, std::function<void()>> poll_actions;  // by the poll that runs them
   std::int64_t last_pump_ms = -1;  // coarse monotonic clock; -1 before the first pump
   std::int64_t last_full_poll_ms = -1;
   int quick_poll_budget = 0;  // quick polls after the next full one that finds nothing
@@ -40,6 +42,7 @@ struct Context {
   std::multiset<std::string> failing_dialogs;
   std::vector<automation::DialogRecord> dialogs;
   std::string box_photograph_path;  // the next message box is photographed there
+  bool escape_at_next_box = false;   // the next message box gets an Escape press
   int beeps = 0;
   long pumps = 0;
   std::map<long, std::function<void()>> pump_actions;  // by the pump that runs them

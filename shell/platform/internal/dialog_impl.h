@@ -19,6 +19,7 @@ class TemplateDialog : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   Dialog::Impl& impl_;

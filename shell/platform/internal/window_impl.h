@@ -77,6 +77,10 @@ struct Window::Impl {
   bool invalid = false;
   bool erase = false;
   bool destroyed = false;
+  // A close requested while a command ran its run loop; it is carried out
+  // once the outermost command returns.
+  bool close_pending = false;
+  int commands_running = 0;
   // What drawing contexts changed since the client was last asked to repaint
   // it; the request is made once, from the event loop, for all of it.
   Rect damage;
@@ -90,6 +94,9 @@ struct Window::Impl {
   void RepaintLater(const Rect& changed);
   // The top-level window this one belongs to.
   Window& TopLevel();
+
+  // Sends a command to the handler, then carries out a close the run swallowed.
+  void Command(int id, int notification);
 };
 
 }  // namespace platform

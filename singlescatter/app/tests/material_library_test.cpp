@@ -127,9 +127,9 @@ TEST_F(MaterialLibraryTest, ParametersClosesTheSelectionBeforeTheEditDialog) {
   EXPECT_EQ(dialogs[0].name, "MATERIALDATA_DLG");
   EXPECT_EQ(dialogs[1].name, "MATERIALPARAM_DLG");
   EXPECT_EQ(LibraryFile(), Original());
-  // After the edit dialog the material is the library's, in every case.
-  EXPECT_TRUE(params().from_library);
-  EXPECT_EQ(params().specimen_name.text.View(), "Aluminium");
+  // NO Change leaves the specimen as it was before the library opened.
+  EXPECT_FALSE(params().from_library);
+  EXPECT_EQ(params().specimen_name.text.View(), "");
 }
 
 TEST_F(MaterialLibraryTest, ModifyAddAndDeleteRewriteTheFileByteForByte) {
