@@ -1,5 +1,7 @@
 #include "shell/frame/hint.h"
 
+#include <algorithm>
+
 #include "shell/platform/font.h"
 #include "shell/platform/surface.h"
 #include "shell/platform/system_metrics.h"
@@ -8,6 +10,8 @@ namespace shell {
 namespace {
 
 constexpr int kButtonHeight = 20;
+// The rows of the bar's bevelled bottom border at the foot of each picture.
+constexpr int kBottomBorderRows = 2;
 
 bool Enabled(const IconBarButton& button, bool plot_exists) {
   return button.enabled == ButtonEnabled::kAlways ||
@@ -35,8 +39,14 @@ void DrawHintStrip(platform::Surface& surface, int surface_x, int hint_x, const 
       strip.japanese ? platform::Font::Create("ＭＳゴシック", 12) : std::nullopt;
   const platform::Font& font = japanese ? *japanese : platform::Font::Default();
   const platform::Point at{hint_x - surface_x, strip.japanese ? 5 : 4};
+  // A text's cell is taller than the space above the border: the border is
+  // put back over whatever of the cell reaches it.
+  const int border_top = std::max(0, surface.Height() - kBottomBorderRows);
+  platform::Surface border(surface.Width(), surface.Height() - border_top);
+  border.CopyFrom(surface, {0, border_top, surface.Width(), surface.Height()}, {0, 0});
   if (!strip.erased.empty()) surface.TextOut(at, strip.erased, platform::kWhite, platform::kWhite, font);
   if (!strip.shown.empty()) surface.TextOut(at, strip.shown, platform::kBlack, platform::kWhite, font);
+  surface.CopyFrom(border, {0, 0, border.Width(), border.Height()}, {0, border_top});
 }
 
 }  // namespace shell

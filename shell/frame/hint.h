@@ -29,7 +29,8 @@ struct HintStrip {
 
 // Draws the strip at (hint_x, row) of the bar onto `surface`, a picture whose
 // left edge lies at `surface_x` of the bar. The Japanese font is the
-// 12-pixel "ＭＳゴシック" one row lower, the Western one "System".
+// 12-pixel "ＭＳゴシック" one row lower, the Western one "System"; neither
+// covers the bottom border of the picture.
 void DrawHintStrip(platform::Surface& surface, int surface_x, int hint_x, const HintStrip& strip);
 
 }  // namespace shell

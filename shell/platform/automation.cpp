@@ -106,6 +106,17 @@ std::optional<std::uint32_t> WindowIconPixel(const Window& window, Point at) {
   return static_cast<std::uint32_t>(image.pixel(at.x, at.y)) & 0xFFFFFFu;
 }
 
+std::optional<std::uint32_t> ControlPixel(const Window& window, int id, Point at) {
+  const auto it = window.impl().buttons.find(id);
+  if (it == window.impl().buttons.end() || !it->second) return std::nullopt;
+  // The picture the button's paint asks its owner for.
+  const QAbstractButton& button = *it->second;
+  Surface picture(button.width(), button.height());
+  window.impl().handler.OnDrawItem(*window.impl().window, {id, button.isDown(), !button.isEnabled(), picture});
+  if (at.x < 0 || at.y < 0 || at.x >= picture.Width() || at.y >= picture.Height()) return std::nullopt;
+  return picture.GetPixel(at);
+}
+
 void PressEscapeAtPoll(int n) {
   internal::SettleQuickPolls(State());
   State().escape_at_poll.insert(State().polls + n);

@@ -126,6 +126,10 @@ void PressKey(Window& window, int virtual_key);
 // when the window has no icon of its own or of the program.
 std::optional<std::uint32_t> WindowIconPixel(const Window& window, Point at);
 
+// The colour at `at` of an owner-drawn button of the window, in the picture
+// its paint draws now; nullopt when there is no such button or point.
+std::optional<std::uint32_t> ControlPixel(const Window& window, int id, Point at);
+
 // Writes what the screen shows as a PNG (meaningful on a real display or Xvfb).
 bool SaveScreenshot(const std::string& png_path);
 

@@ -6,6 +6,8 @@
 
 #include "shell/frame/testing/frame_fixture.h"
 #include "shell/image/standard_palette.h"
+#include "shell/platform/application.h"
+#include "shell/platform/font.h"
 #include "shell/resources/bitmap_resources.h"
 
 namespace shell::testing {
@@ -145,6 +147,34 @@ TEST_P(FrameSuite, HighlightingAMenuItemSuppressesOneRepaintButThePlotComesBack)
   EXPECT_EQ(frame_->window().ClientSurface().GetPixel({45, 300}), kStandardPalette[1]);
 }
 
+// The hint is written inside the bar's filler: its picture's bottom border
+// (the last two rows) stays whole under the text, in either font.
+TEST_P(FrameSuite, AHintLeavesTheBottomBorderOfTheBarWhole) {
+  const auto holder = std::ranges::find_if(description().buttons, [&](const IconBarButton& b) {
+    return description().hint_x >= b.x && (b.width <= 0 || description().hint_x < b.x + b.width);
+  });
+  ASSERT_NE(holder, description().buttons.end());
+  const auto picture = LoadBitmapResource(description().resource_folder, holder->bitmap + "In");
+  ASSERT_TRUE(picture.has_value());
+  StartFrame();
+  frame_->plot_exists = true;
+  for (const bool japanese : {false, true}) {
+    frame_->japanese_ui = japanese;
+    for (const IconBarButton& b : description().buttons) {
+      if (b.hint.empty() || b.width <= 0) continue;
+      automation::MoveMouse(frame_->window(), {b.x + 1, 10});
+      ASSERT_EQ(frame_->icon_bar().hint().shown, b.hint);
+      platform::ProcessPendingEvents();
+      const int left = description().hint_x - holder->x;
+      for (int x = left; x < left + platform::TextExtent(b.hint).width + 8; ++x)
+        for (const int y : {picture->Height() - 2, picture->Height() - 1})
+          EXPECT_EQ(automation::ControlPixel(frame_->icon_bar().window(), holder->id, {x, y}),
+                    picture->GetPixel({x, y}))
+              << b.hint << " " << japanese << " at " << x << "," << y;
+    }
+  }
+}
+
 TEST_P(FrameSuite, CleanUpRunsOnceAndRestoresTheScreenSaver) {
   screen_saver_active_ = true;
   StartFrame();
@@ -185,3 +215,4 @@ TEST_P(FrameSuite, TheProgramsButtonsAndMenuItemsSendTheirCommandsToTheProgram) 
 
 }  // namespace
 }  // namespace shell::testing
+
