@@ -1,6 +1,7 @@
 #include "shell/image/bmp_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -22,8 +23,9 @@ std::uint32_t Le32(const std::vector<std::uint8_t>& b, std::size_t at) {
 class BmpFileTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    dir_ = std::filesystem::temp_directory_path() /
-           ("bmp_file_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    // Each test runs as a process of its own, several at once: the process id
+    // keeps their scratch directories apart.
+    dir_ = std::filesystem::temp_directory_path() / ("bmp_file_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
