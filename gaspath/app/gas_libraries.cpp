@@ -14,7 +14,7 @@ using simcore::BackedText;
 // The library's texts for `fields`, runs the selection, and takes back what
 // it chose into the fields and their backups.
 template <std::size_t N>
-void RunLibrary(shell::SimulatorFrame& frame, const shell::LibraryDialogSpec& spec, BackedText<20>& name,
+void RunLibrary(shell::SimulatorFrame& frame, const shell::LibraryDefinition& definition, BackedText<20>& name,
                 const std::array<BackedText<10>*, N>& fields, bool& from_library) {
   shell::LibrarySlot slot;
   slot.name = name.text.View();
@@ -23,7 +23,7 @@ void RunLibrary(shell::SimulatorFrame& frame, const shell::LibraryDialogSpec& sp
     slot.values.emplace_back(field->text.View());
     slot.backups.emplace_back(field->backup.View());
   }
-  shell::ShowLibrarySelection(frame.window(), spec, slot);
+  shell::ShowLibrarySelection(frame.window(), definition, slot);
   name.Reset(slot.name);
   from_library = slot.from_library;
   for (std::size_t i = 0; i < N; ++i) {
@@ -34,9 +34,9 @@ void RunLibrary(shell::SimulatorFrame& frame, const shell::LibraryDialogSpec& sp
 
 }  // namespace
 
-const shell::LibraryDialogSpec& GasLibrarySpec() {
+const shell::LibraryDefinition& GasLibraryDefinition() {
   // Edit 149's label names 99 though it accepts up to 92.
-  static const shell::LibraryDialogSpec spec{
+  static const shell::LibraryDefinition definition{
       .file = "data.gas",
       .file_title = "DATA.GAS",
       .name_label = "Gas Name",
@@ -57,13 +57,13 @@ const shell::LibraryDialogSpec& GasLibrarySpec() {
            std::string(kGasDensityWarning)},
       },
       .label_width = 180};
-  return spec;
+  return definition;
 }
 
-const shell::LibraryDialogSpec& SpecimenLibrarySpec() {
+const shell::LibraryDefinition& SpecimenLibraryDefinition() {
   // The library's weight warning is its own text, one space short of the
   // parameters dialog's.
-  static const shell::LibraryDialogSpec spec{
+  static const shell::LibraryDefinition definition{
       .file = "data.blk",
       .file_title = "DATA.BLK",
       .name_label = "Specimen Name",
@@ -84,20 +84,20 @@ const shell::LibraryDialogSpec& SpecimenLibrarySpec() {
           {142, "Target Density (g/cc) (0<Rho<23)", " TD", {0, 23, false, false},
            std::string(simcore::kDensityWarning)},
       }};
-  return spec;
+  return definition;
 }
 
 void GasLibraryCommand(shell::SimulatorFrame& frame, VaporMcState& state) {
   GasParams& gas = state.params.gas;
   bool no_flag = false;
-  RunLibrary<2>(frame, GasLibrarySpec(), gas.name, {&gas.zg_text, &gas.rho_gl_text}, no_flag);
+  RunLibrary<2>(frame, GasLibraryDefinition(), gas.name, {&gas.zg_text, &gas.rho_gl_text}, no_flag);
   gas.zg = mcphysics::Atof(gas.zg_text.text.View());
   gas.rho_gl = mcphysics::Atof(gas.rho_gl_text.text.View());
 }
 
 void SpecimenLibraryCommand(shell::SimulatorFrame& frame, VaporMcState& state) {
   simcore::MaterialParams& specimen = state.params.specimen;
-  RunLibrary<3>(frame, SpecimenLibrarySpec(), specimen.name,
+  RunLibrary<3>(frame, SpecimenLibraryDefinition(), specimen.name,
                 {&specimen.z_text, &specimen.w_text, &specimen.rho_text}, specimen.from_library);
   specimen.z = mcphysics::Atof(specimen.z_text.text.View());
   specimen.w = mcphysics::Atof(specimen.w_text.text.View());

@@ -1,5 +1,5 @@
 // The gas library on "data.gas" (command 108) and the specimen library on
-// "data.blk" (command 109): the shared library dialogs with VAPORMC's specs,
+// "data.blk" (command 109): the shared library dialogs with VAPORMC's definitions,
 // applied to the gas and to the specimen of the parameter store.
 #pragma once
 
@@ -9,8 +9,8 @@
 
 namespace vapormc {
 
-const shell::LibraryDialogSpec& GasLibrarySpec();
-const shell::LibraryDialogSpec& SpecimenLibrarySpec();
+const shell::LibraryDefinition& GasLibraryDefinition();
+const shell::LibraryDefinition& SpecimenLibraryDefinition();
 
 // Neither starts a run. The specimen's values from the library set its
 // library flag; the gas has none.

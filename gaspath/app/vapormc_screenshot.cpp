@@ -49,11 +49,11 @@ int main(int argc, char** argv) {
     if (scene == d.scene) return screenshots::PhotographDialog(window, d.dialog, d.command, path);
   }
   if (scene == "gasparam") {
-    return screenshots::PhotographLibraryEdit(window, vapormc::GasLibrarySpec(), vapormc::kGasLibraryCommand,
+    return screenshots::PhotographLibraryEdit(window, vapormc::GasLibraryDefinition(), vapormc::kGasLibraryCommand,
                                               "Argon", path);
   }
   if (scene == "specimenparam") {
-    return screenshots::PhotographLibraryEdit(window, vapormc::SpecimenLibrarySpec(),
+    return screenshots::PhotographLibraryEdit(window, vapormc::SpecimenLibraryDefinition(),
                                               vapormc::kSpecimenLibraryCommand, "Gold", path);
   }
   automation::OnDialog("PARAMETERS_DLG", [](automation::DialogDriver& d) { d.Click(vapormc::kParametersOkButton); });

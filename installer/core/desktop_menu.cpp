@@ -98,7 +98,7 @@ std::string Category(const std::string& group_id) { return "X-Mcsuite-" + group_
 std::string MenuFile(const std::string& group_id) {
   const std::string name = std::string(kPrefix) + group_id;
   return "<!DOCTYPE Menu PUBLIC \"-//freedesktop//DTD Menu 1.0//EN\"\n"
-         " \"http://www.freedesktop.org/standards/menu-spec/1.0/menu.dtd\">\n"
+         " \"http://www.freedesktop.org/standards/menu-definition/1.0/menu.dtd\">\n"
          "<Menu>\n"
          "  <Name>Applications</Name>\n"
          "  <Menu>\n"

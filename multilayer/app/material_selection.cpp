@@ -6,8 +6,8 @@
 
 namespace layermc {
 
-const shell::LibraryDialogSpec& MaterialLibrarySpec() {
-  static const shell::LibraryDialogSpec spec{
+const shell::LibraryDefinition& MaterialLibraryDefinition() {
+  static const shell::LibraryDefinition definition{
       .file = "data.blk",
       .file_title = "DATA.BLK",
       .name_label = "Film/Substrate Name :",
@@ -30,7 +30,7 @@ const shell::LibraryDialogSpec& MaterialLibrarySpec() {
            "Input a proper value!\n          (1<=W<=260)"},
           {143, std::string(kDensityRule.label), " TD", kDensityRule.range, std::string(kDensityRule.warning)},
       }};
-  return spec;
+  return definition;
 }
 
 void ShowMaterialSelection(shell::SimulatorFrame& frame, LayerMcState& state) {
@@ -44,7 +44,7 @@ void ShowMaterialSelection(shell::SimulatorFrame& frame, LayerMcState& state) {
     slot.values.emplace_back(field->text.View());
     slot.backups.emplace_back(field->backup.View());
   }
-  shell::ShowLibrarySelection(frame.window(), MaterialLibrarySpec(), slot);
+  shell::ShowLibrarySelection(frame.window(), MaterialLibraryDefinition(), slot);
   layer.name.Reset(slot.name);
   from_library = slot.from_library;
   for (int i = 0; i < 3; ++i) {

@@ -9,7 +9,7 @@
 namespace layermc {
 
 // LAYERMC's material library: "data.blk" with its three values.
-const shell::LibraryDialogSpec& MaterialLibrarySpec();
+const shell::LibraryDefinition& MaterialLibraryDefinition();
 
 void ShowMaterialSelection(shell::SimulatorFrame& frame, LayerMcState& state);
 

@@ -1,7 +1,7 @@
 // The library dialogs of a simulator's "Specimen" (or gas) button: a
 // selection dialog picks a record of a bracketed-record library file for a
 // slot, and an edit dialog modifies, adds or deletes a record. Which file,
-// which dialogs, ids, texts and value fields is the program's spec.
+// which dialogs, ids, texts and value fields is the program's definition.
 #pragma once
 
 #include <string>
@@ -24,7 +24,7 @@ struct LibraryValueField {
   std::string warning;  // shown ("WARNING") for a typed value outside the range
 };
 
-struct LibraryDialogSpec {
+struct LibraryDefinition {
   std::string file;        // "data.blk", found as the data files are
   std::string file_title;  // "DATA.BLK", as the messages name it
   std::string name_label;  // "Film/Substrate Name :", over the name in both dialogs
@@ -49,7 +49,7 @@ struct LibraryDialogSpec {
 };
 
 // The slot a record is chosen for, as texts: the name, then one value per
-// field of the spec with the backup a rejected value returns to.
+// field of the definition with the backup a rejected value returns to.
 struct LibrarySlot {
   std::string name;
   std::vector<std::string> values;
@@ -57,7 +57,7 @@ struct LibrarySlot {
   bool from_library = false;  // its values came from the library
 };
 
-// Runs the selection dialog of `spec` over `owner` for `slot`.
-void ShowLibrarySelection(const platform::Window& owner, const LibraryDialogSpec& spec, LibrarySlot& slot);
+// Runs the selection dialog of `definition` over `owner` for `slot`.
+void ShowLibrarySelection(const platform::Window& owner, const LibraryDefinition& definition, LibrarySlot& slot);
 
 }  // namespace shell

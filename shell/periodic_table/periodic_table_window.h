@@ -13,7 +13,7 @@
 
 namespace periodic_table {
 
-struct PeriodicTableWindowSpec {
+struct PeriodicTableWindowLayout {
   std::string class_name;
   std::string title;
   CellSize cell;
@@ -23,7 +23,7 @@ struct PeriodicTableWindowSpec {
 };
 
 // Creates the window, hidden, with the table in it.
-std::unique_ptr<platform::Window> CreatePeriodicTableWindow(const PeriodicTableWindowSpec& spec,
+std::unique_ptr<platform::Window> CreatePeriodicTableWindow(const PeriodicTableWindowLayout& definition,
                                                             platform::WindowHandler& handler);
 
 // The atomic number of an element button's id, or 0 for any other id.

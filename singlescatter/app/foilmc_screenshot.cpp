@@ -66,7 +66,7 @@ int main(int argc, char** argv) {
   if (scene == "library")
     return screenshots::PhotographDialog(window, "MATERIALDATA_DLG", foilmc::kMaterialLibraryCommand, path);
   if (scene == "material") {
-    return screenshots::PhotographLibraryEdit(window, foilmc::MaterialLibrarySpec(),
+    return screenshots::PhotographLibraryEdit(window, foilmc::MaterialLibraryDefinition(),
                                               foilmc::kMaterialLibraryCommand, "Silicon carbide", path);
   }
   if (scene == "foil") {

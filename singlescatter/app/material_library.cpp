@@ -6,8 +6,8 @@
 
 namespace foilmc {
 
-const shell::LibraryDialogSpec& MaterialLibrarySpec() {
-  static const shell::LibraryDialogSpec spec{
+const shell::LibraryDefinition& MaterialLibraryDefinition() {
+  static const shell::LibraryDefinition definition{
       .file = "data.blk",
       .file_title = "DATA.BLK",
       .name_label = "Specimen Name",
@@ -30,7 +30,7 @@ const shell::LibraryDialogSpec& MaterialLibrarySpec() {
           {141, "Target Density (g/cc) (0<Rho<23)", " TD", {0, 23, false, false},
            std::string(simcore::kDensityWarning)},
       }};
-  return spec;
+  return definition;
 }
 
 void MaterialLibraryCommand(shell::SimulatorFrame& frame, FoilMcState& state) {
@@ -43,7 +43,7 @@ void MaterialLibraryCommand(shell::SimulatorFrame& frame, FoilMcState& state) {
     slot.values.emplace_back(field->text.View());
     slot.backups.emplace_back(field->backup.View());
   }
-  shell::ShowLibrarySelection(frame.window(), MaterialLibrarySpec(), slot);
+  shell::ShowLibrarySelection(frame.window(), MaterialLibraryDefinition(), slot);
   p.specimen_name.Reset(slot.name);
   p.from_library = slot.from_library;
   for (int i = 0; i < 3; ++i) {

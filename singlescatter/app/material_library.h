@@ -8,7 +8,7 @@
 namespace foilmc {
 
 // FOILMC's material library: "data.blk" with its three values.
-const shell::LibraryDialogSpec& MaterialLibrarySpec();
+const shell::LibraryDefinition& MaterialLibraryDefinition();
 
 void MaterialLibraryCommand(shell::SimulatorFrame& frame, FoilMcState& state);
 

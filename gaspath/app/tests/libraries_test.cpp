@@ -25,11 +25,11 @@ void WriteAll(const std::filesystem::path& path, const std::string& bytes) {
 
 class LibrariesTest : public ProgramTest {
  protected:
-  // Chooses `text` in the selection dialog of `spec` with OK.
-  void Choose(const shell::LibraryDialogSpec& spec, int command, const std::string& text) {
-    automation::OnDialog(spec.selection_template, [&spec, text](DialogDriver& d) {
-      d.Paste(spec.combo, text);
-      d.Click(spec.ok_button);
+  // Chooses `text` in the selection dialog of `definition` with OK.
+  void Choose(const shell::LibraryDefinition& definition, int command, const std::string& text) {
+    automation::OnDialog(definition.selection_template, [&definition, text](DialogDriver& d) {
+      d.Paste(definition.combo, text);
+      d.Click(definition.ok_button);
       if (!d.Ended()) d.CloseFromSystemMenu();
     });
     Command(command);
@@ -38,12 +38,12 @@ class LibrariesTest : public ProgramTest {
   // Edits the record `text` names: `edit` acts on the edit dialog, which
   // "Change" ends (confirmed with OK).
   template <class Edit>
-  void Change(const shell::LibraryDialogSpec& spec, int command, const std::string& text, Edit edit) {
-    automation::OnDialog(spec.selection_template, [&spec, text](DialogDriver& d) {
-      d.Paste(spec.combo, text);
-      d.Click(spec.parameters_button);
+  void Change(const shell::LibraryDefinition& definition, int command, const std::string& text, Edit edit) {
+    automation::OnDialog(definition.selection_template, [&definition, text](DialogDriver& d) {
+      d.Paste(definition.combo, text);
+      d.Click(definition.parameters_button);
     });
-    automation::OnDialog(spec.edit_template, [edit](DialogDriver& d) {
+    automation::OnDialog(definition.edit_template, [edit](DialogDriver& d) {
       edit(d);
       d.Click(platform::kIdOk);
     });
@@ -54,7 +54,7 @@ class LibrariesTest : public ProgramTest {
 
 TEST_F(LibrariesTest, AGasIsChosenByTheFirstRecordContainingTheText) {
   Start();
-  Choose(GasLibrarySpec(), kGasLibraryCommand, "rgo");
+  Choose(GasLibraryDefinition(), kGasLibraryCommand, "rgo");
   EXPECT_EQ(params().gas.name.text.View(), "rgo");
   EXPECT_EQ(params().gas.zg_text.text.View(), "18");
   EXPECT_EQ(params().gas.zg, 18);
@@ -66,7 +66,7 @@ TEST_F(LibrariesTest, AGasIsChosenByTheFirstRecordContainingTheText) {
 // Name and values go together: a text no record contains changes neither.
 TEST_F(LibrariesTest, AGasTextNoRecordContainsChangesNothing) {
   Start();
-  Choose(GasLibrarySpec(), kGasLibraryCommand, "Krypton");
+  Choose(GasLibraryDefinition(), kGasLibraryCommand, "Krypton");
   ASSERT_EQ(automation::MessageBoxes().size(), 1u);
   EXPECT_NE(automation::MessageBoxes()[0].text.find("DATA.GAS"), std::string::npos);
   EXPECT_EQ(params().gas.name.text.View(), "Air");
@@ -79,7 +79,7 @@ TEST_F(LibrariesTest, OutOfRangeRecordsAreRefusedWhenApplied) {
   std::string gas = ReadAll(data_ / "data.gas");
   gas.replace(gas.find(" AN=18;"), 7, " AN=0;");
   WriteAll(data_ / "data.gas", gas);
-  Choose(GasLibrarySpec(), kGasLibraryCommand, "Argon");
+  Choose(GasLibraryDefinition(), kGasLibraryCommand, "Argon");
   ASSERT_EQ(automation::MessageBoxes().size(), 1u);
   EXPECT_EQ(automation::MessageBoxes()[0].text,
             "\"Argon\" in DATA.GAS is not applied:\nInput a proper value!\n           (1<=Z<=92)");
@@ -90,7 +90,7 @@ TEST_F(LibrariesTest, OutOfRangeRecordsAreRefusedWhenApplied) {
   blk.replace(blk.find(" TD=19.32;"), 10, " TD=25;");
   WriteAll(data_ / "data.blk", blk);
   automation::Reset();
-  Choose(SpecimenLibrarySpec(), kSpecimenLibraryCommand, "Gold");
+  Choose(SpecimenLibraryDefinition(), kSpecimenLibraryCommand, "Gold");
   ASSERT_EQ(automation::MessageBoxes().size(), 1u);
   EXPECT_EQ(params().specimen.rho, 2.69);
   EXPECT_FALSE(params().specimen.from_library);
@@ -152,14 +152,14 @@ TEST_F(LibrariesTest, ModifyAddAndDeleteRewriteTheGasLibrary) {
   Start();
   const std::string original = ReadAll(data_ / "data.gas");
 
-  Change(GasLibrarySpec(), kGasLibraryCommand, "Argon", [](DialogDriver& d) { d.Paste(150, "1.79"); });
+  Change(GasLibraryDefinition(), kGasLibraryCommand, "Argon", [](DialogDriver& d) { d.Paste(150, "1.79"); });
   std::string expected = original;
   expected.replace(expected.find(" GD=1.783;"), 10, " GD=1.79;");
   EXPECT_EQ(ReadAll(data_ / "data.gas"), expected);
   EXPECT_EQ(params().gas.name.text.View(), "Argon");
   EXPECT_EQ(params().gas.rho_gl, 1.79);
 
-  Change(GasLibrarySpec(), kGasLibraryCommand, "Argon", [](DialogDriver& d) {
+  Change(GasLibraryDefinition(), kGasLibraryCommand, "Argon", [](DialogDriver& d) {
     d.Paste(148, "Krypton");
     d.Paste(149, "36");
     d.Paste(150, "3.749");
@@ -168,7 +168,7 @@ TEST_F(LibrariesTest, ModifyAddAndDeleteRewriteTheGasLibrary) {
   expected.insert(expected.rfind(';') + 1, "\n\n[Krypton]\n AN=36;\n GD=3.749;");
   EXPECT_EQ(ReadAll(data_ / "data.gas"), expected);
 
-  Change(GasLibrarySpec(), kGasLibraryCommand, "Krypton", [](DialogDriver& d) { d.Click(147); });
+  Change(GasLibraryDefinition(), kGasLibraryCommand, "Krypton", [](DialogDriver& d) { d.Click(147); });
   std::string without = original;
   without.replace(without.find(" GD=1.783;"), 10, " GD=1.79;");
   EXPECT_EQ(ReadAll(data_ / "data.gas"), without);
@@ -177,7 +177,7 @@ TEST_F(LibrariesTest, ModifyAddAndDeleteRewriteTheGasLibrary) {
 
 TEST_F(LibrariesTest, TheSpecimenLibrarySetsTheFlagAndRewritesItsFile) {
   Start();
-  Choose(SpecimenLibrarySpec(), kSpecimenLibraryCommand, "Gold");
+  Choose(SpecimenLibraryDefinition(), kSpecimenLibraryCommand, "Gold");
   EXPECT_TRUE(params().specimen.from_library);
   EXPECT_EQ(params().specimen.name.text.View(), "Gold");
   EXPECT_EQ(params().specimen.z, 79);
@@ -198,12 +198,12 @@ TEST_F(LibrariesTest, TheSpecimenLibrarySetsTheFlagAndRewritesItsFile) {
   EXPECT_EQ(params().specimen.name.text.View(), "Gold");
 
   const std::string original = ReadAll(data_ / "data.blk");
-  Change(SpecimenLibrarySpec(), kSpecimenLibraryCommand, "Gold", [](DialogDriver& d) { d.Paste(142, "19.3"); });
+  Change(SpecimenLibraryDefinition(), kSpecimenLibraryCommand, "Gold", [](DialogDriver& d) { d.Paste(142, "19.3"); });
   std::string expected = original;
   expected.replace(expected.find(" TD=19.32;"), 10, " TD=19.3;");
   EXPECT_EQ(ReadAll(data_ / "data.blk"), expected);
 
-  Change(SpecimenLibrarySpec(), kSpecimenLibraryCommand, "Gold", [](DialogDriver& d) {
+  Change(SpecimenLibraryDefinition(), kSpecimenLibraryCommand, "Gold", [](DialogDriver& d) {
     d.Paste(139, "Uranium");
     d.Paste(140, "92");
     d.Paste(141, "238.029");
@@ -212,7 +212,7 @@ TEST_F(LibrariesTest, TheSpecimenLibrarySetsTheFlagAndRewritesItsFile) {
   std::string added = expected;
   added.insert(added.rfind(';') + 1, "\n\n[Uranium]\n AN=92;\n AW=238.029;\n TD=18.95;");
   EXPECT_EQ(ReadAll(data_ / "data.blk"), added);
-  Change(SpecimenLibrarySpec(), kSpecimenLibraryCommand, "Uranium", [](DialogDriver& d) { d.Click(138); });
+  Change(SpecimenLibraryDefinition(), kSpecimenLibraryCommand, "Uranium", [](DialogDriver& d) { d.Click(138); });
   EXPECT_EQ(ReadAll(data_ / "data.blk"), expected);
 }
 

@@ -56,14 +56,14 @@ int PhotographDialog(platform::Window& window, const char* dialog_template, int 
   return saved ? 0 : 1;
 }
 
-int PhotographLibraryEdit(platform::Window& window, const LibraryDialogSpec& spec, int command,
+int PhotographLibraryEdit(platform::Window& window, const LibraryDefinition& definition, int command,
                           std::string_view record, const std::string& path) {
   bool saved = false;
-  automation::OnDialog(spec.selection_template, [&spec, record](automation::DialogDriver& d) {
-    d.Paste(spec.combo, record);
-    d.Click(spec.parameters_button);
+  automation::OnDialog(definition.selection_template, [&definition, record](automation::DialogDriver& d) {
+    d.Paste(definition.combo, record);
+    d.Click(definition.parameters_button);
   });
-  automation::OnDialog(spec.edit_template, PhotographAndClose(path, saved));
+  automation::OnDialog(definition.edit_template, PhotographAndClose(path, saved));
   window.SendCommand(command);
   return saved ? 0 : 1;
 }

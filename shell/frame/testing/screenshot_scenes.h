@@ -13,7 +13,7 @@
 #include "shell/platform/window.h"
 
 namespace shell {
-struct LibraryDialogSpec;
+struct LibraryDefinition;
 }
 
 namespace shell::screenshots {
@@ -51,7 +51,7 @@ int PhotographDialog(platform::Window& window, const char* dialog_template, int 
 
 // Photographs the edit dialog of a library, reached through its selection's
 // "Parameters" with `record` chosen; `command` opens the selection.
-int PhotographLibraryEdit(platform::Window& window, const LibraryDialogSpec& spec, int command,
+int PhotographLibraryEdit(platform::Window& window, const LibraryDefinition& definition, int command,
                           std::string_view record, const std::string& path);
 
 }  // namespace shell::screenshots

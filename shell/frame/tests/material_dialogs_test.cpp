@@ -1,4 +1,4 @@
-// The library dialogs driven by a spec other than LAYERMC's: the gas library
+// The library dialogs driven by a definition other than LAYERMC's: the gas library
 // of "data.gas", two values a record, its own dialogs, ids and ranges.
 #include "shell/frame/material_dialogs.h"
 
@@ -14,8 +14,8 @@ namespace {
 
 using automation::DialogDriver;
 
-const LibraryDialogSpec& GasLibrarySpec() {
-  static const LibraryDialogSpec spec{
+const LibraryDefinition& GasLibraryDefinition() {
+  static const LibraryDefinition definition{
       .file = "data.gas",
       .file_title = "DATA.GAS",
       .name_label = "Gas Name",
@@ -35,7 +35,7 @@ const LibraryDialogSpec& GasLibrarySpec() {
           {150, "Effective Density (g/l) (0.089<Rho<10)", " GD", {0.089, 10, false, false},
            "Input a proper value!\n      (0.089<Rho<10)"},
       }};
-  return spec;
+  return definition;
 }
 
 std::string ReadAll(const std::filesystem::path& path) {
@@ -54,7 +54,7 @@ class GasLibraryTest : public FrameTest {
   LibrarySlot Choose(std::function<void(DialogDriver&)> selection) {
     LibrarySlot slot{.name = "Air", .values = {"7.2", "1.286"}, .backups = {"7.2", "1.286"}};
     automation::OnDialog("GASDATA_DLG", std::move(selection));
-    ShowLibrarySelection(frame_->window(), GasLibrarySpec(), slot);
+    ShowLibrarySelection(frame_->window(), GasLibraryDefinition(), slot);
     return slot;
   }
 

@@ -54,8 +54,8 @@ TEST(PeriodicTableWindow, HoldsTheLabelsAndTheElementButtons) {
   platform::automation::Start();
   const std::array<std::string_view, kElementCount> symbols = calculators::ElementSymbols();
   platform::WindowHandler handler;
-  const PeriodicTableWindowSpec spec{"TEST95", "Table", {28, 21}, 10, 300, symbols};
-  std::unique_ptr<platform::Window> window = CreatePeriodicTableWindow(spec, handler);
+  const PeriodicTableWindowLayout definition{"TEST95", "Table", {28, 21}, 10, 300, symbols};
+  std::unique_ptr<platform::Window> window = CreatePeriodicTableWindow(definition, handler);
   EXPECT_EQ(window->ClassName(), "TEST95");
   EXPECT_EQ(window->ControlText(101), "H");
   EXPECT_EQ(window->ControlText(126), "Fe");

@@ -14,7 +14,7 @@ namespace {
 
 using automation::DialogDriver;
 
-const shell::LibraryDialogSpec& kSpec = MaterialLibrarySpec();
+const shell::LibraryDefinition& kLibrary = MaterialLibraryDefinition();
 constexpr int kChange = platform::kIdOk;
 constexpr int kNoChange = platform::kIdCancel;
 
@@ -42,8 +42,8 @@ class MaterialLibraryTest : public ProgramTest {
 
   void Choose(std::string name) {
     Library([name](DialogDriver& d) {
-      d.Paste(kSpec.combo, name);
-      d.Click(kSpec.ok_button);
+      d.Paste(kLibrary.combo, name);
+      d.Click(kLibrary.ok_button);
     });
   }
 
@@ -51,8 +51,8 @@ class MaterialLibraryTest : public ProgramTest {
   void Edit(std::string name, std::function<void(DialogDriver&)> edit) {
     automation::OnDialog("MATERIALPARAM_DLG", std::move(edit));
     Library([name](DialogDriver& d) {
-      d.Paste(kSpec.combo, name);
-      d.Click(kSpec.parameters_button);
+      d.Paste(kLibrary.combo, name);
+      d.Click(kLibrary.parameters_button);
     });
   }
 
@@ -61,19 +61,19 @@ class MaterialLibraryTest : public ProgramTest {
 };
 
 TEST_F(MaterialLibraryTest, TheSpecNamesFoilmcsDialogsAndIds) {
-  EXPECT_EQ(kSpec.file, "data.blk");
-  EXPECT_EQ(kSpec.selection_template, "MATERIALDATA_DLG");
-  EXPECT_EQ(kSpec.selection_caption, "Material Selection");
-  EXPECT_EQ(kSpec.name_label, "Specimen Name");
-  EXPECT_EQ(kSpec.edit_template, "MATERIALPARAM_DLG");
-  EXPECT_EQ(kSpec.edit_caption, "Specimen and its Parameters");
-  EXPECT_EQ((std::vector<int>{kSpec.combo, kSpec.parameters_button, kSpec.ok_button, kSpec.modify_radio,
-                              kSpec.delete_radio, kSpec.name_edit}),
+  EXPECT_EQ(kLibrary.file, "data.blk");
+  EXPECT_EQ(kLibrary.selection_template, "MATERIALDATA_DLG");
+  EXPECT_EQ(kLibrary.selection_caption, "Material Selection");
+  EXPECT_EQ(kLibrary.name_label, "Specimen Name");
+  EXPECT_EQ(kLibrary.edit_template, "MATERIALPARAM_DLG");
+  EXPECT_EQ(kLibrary.edit_caption, "Specimen and its Parameters");
+  EXPECT_EQ((std::vector<int>{kLibrary.combo, kLibrary.parameters_button, kLibrary.ok_button, kLibrary.modify_radio,
+                              kLibrary.delete_radio, kLibrary.name_edit}),
             (std::vector<int>{133, 134, 135, 136, 137, 138}));
-  ASSERT_EQ(kSpec.values.size(), 3u);
-  EXPECT_EQ(kSpec.values[0].edit, 139);
-  EXPECT_EQ(kSpec.values[1].edit, 140);
-  EXPECT_EQ(kSpec.values[2].edit, 141);
+  ASSERT_EQ(kLibrary.values.size(), 3u);
+  EXPECT_EQ(kLibrary.values[0].edit, 139);
+  EXPECT_EQ(kLibrary.values[1].edit, 140);
+  EXPECT_EQ(kLibrary.values[2].edit, 141);
 }
 
 TEST_F(MaterialLibraryTest, AChosenMaterialIsRunUnderItsName) {
@@ -107,8 +107,8 @@ TEST_F(MaterialLibraryTest, AMaterialChangedByHandLosesItsName) {
 TEST_F(MaterialLibraryTest, AHandEditedRecordOutOfRangeIsRefused) {
   bool still_open = false;
   Library([&](DialogDriver& d) {
-    d.Paste(kSpec.combo, "Hand edited");
-    d.Click(kSpec.ok_button);
+    d.Paste(kLibrary.combo, "Hand edited");
+    d.Click(kLibrary.ok_button);
     still_open = !d.Ended();
     d.CloseFromSystemMenu();
   });
@@ -134,7 +134,7 @@ TEST_F(MaterialLibraryTest, ParametersClosesTheSelectionBeforeTheEditDialog) {
 
 TEST_F(MaterialLibraryTest, ModifyAddAndDeleteRewriteTheFileByteForByte) {
   Edit("Aluminium", [](DialogDriver& d) {
-    d.Paste(kSpec.values[2].edit, "2.7");
+    d.Paste(kLibrary.values[2].edit, "2.7");
     d.Click(kChange);
   });
   std::string expected = Original();
@@ -145,8 +145,8 @@ TEST_F(MaterialLibraryTest, ModifyAddAndDeleteRewriteTheFileByteForByte) {
 
   automation::Reset();
   Edit("Gold", [](DialogDriver& d) {
-    d.Paste(kSpec.name_edit, "Gold alloy");
-    d.Paste(kSpec.values[1].edit, "190");
+    d.Paste(kLibrary.name_edit, "Gold alloy");
+    d.Paste(kLibrary.values[1].edit, "190");
     d.Click(kChange);
   });
   expected.insert(expected.rfind(';') + 1, "\n\n[Gold alloy]\n AN=79;\n AW=190;\n TD=19.32;");
@@ -155,7 +155,7 @@ TEST_F(MaterialLibraryTest, ModifyAddAndDeleteRewriteTheFileByteForByte) {
 
   automation::Reset();
   Edit("Silicon carbide", [](DialogDriver& d) {
-    d.Click(kSpec.delete_radio);
+    d.Click(kLibrary.delete_radio);
     d.Click(kChange);
   });
   const std::size_t begin = expected.find("\n\n[Silicon carbide]");
