@@ -2,7 +2,9 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <string_view>
+#include <thread>
 #include <tuple>
 #include <utility>
 
@@ -13,6 +15,7 @@ namespace {
 
 constexpr int kMinSize = 100;
 constexpr int kMaxSize = 10000;
+constexpr int kMaxThreads = 1024;
 
 std::optional<std::uint16_t> Seed(std::string_view text) {
   const std::optional<int> seed = WholeNumber(text, 0, 65535);
@@ -57,6 +60,26 @@ void AddRunOptions(CLI::App& command, RunOptions& options, const RunOptionTexts&
       ->option_text("N")
       ->check(Checked(UsageCheck(Seed, "--seed takes a whole number from 0 to 65535")))
       ->group(run);
+  const auto rng = [](std::string_view text) { return text == "table" || text == "counter"; };
+  command
+      .add_option_function<std::string>(
+          "--rng",
+          [&options](const std::string& text) { options.rng = text == "counter" ? RngKind::kCounter : RngKind::kTable; },
+          "random numbers: table (the default) replays the\n"
+          "window bit for bit on one thread; counter gives\n"
+          "the same bytes on any number of threads")
+      ->option_text("table|counter")
+      ->check(Checked(UsageCheck(rng, "--rng takes table or counter")))
+      ->group(run);
+  const auto threads = [](std::string_view text) { return WholeNumber(text, 1, kMaxThreads); };
+  command
+      .add_option_function<std::string>(
+          "--threads", [&options, threads](const std::string& text) { options.threads = threads(text); },
+          "threads to run on (default: the machine's cores\n"
+          "for a sweep or --rng counter, one otherwise)")
+      ->option_text("N")
+      ->check(Checked(UsageCheck(threads, "--threads takes a whole number from 1 to " + std::to_string(kMaxThreads))))
+      ->group(run);
   const int min_height = texts.min_height;
   const auto size = [min_height](std::string_view text) { return Size(text, min_height); };
   command
@@ -79,6 +102,12 @@ void AddRunOptions(CLI::App& command, RunOptions& options, const RunOptionTexts&
   }
   command.add_option("--json", options.json_path, texts.json)->option_text("PATH")->group("Output");
   command.add_option("--csv", options.csv_path, texts.csv)->option_text("PATH")->group("Output");
+}
+
+int ThreadCount(const RunOptions& options, bool sweep) {
+  if (options.threads) return *options.threads;
+  if (!sweep && options.rng == RngKind::kTable) return 1;
+  return static_cast<int>(std::max(1u, std::thread::hardware_concurrency()));
 }
 
 std::optional<std::string> CheckRunOptions(const RunOptions& options) {

@@ -1,6 +1,6 @@
-// The options every mcsim command shares: the seed, the plot size, the
-// answer to the out-of-plot question where a command asks it, and the JSON
-// and CSV targets.
+// The options every mcsim command shares: the seed, the generator and the
+// number of threads, the plot size, the answer to the out-of-plot question
+// where a command asks it, and the JSON and CSV targets.
 #pragma once
 
 #include <cstdint>
@@ -13,8 +13,15 @@ class App;
 
 namespace mcsim {
 
+// The random numbers of a run: the classic table, which replays the
+// windows bit for bit on one thread, or a counter-based generator whose
+// stream for each trajectory depends on the seed and its index alone.
+enum class RngKind { kTable, kCounter };
+
 struct RunOptions {
   std::optional<std::uint16_t> seed;  // without one the seed comes from the clock
+  RngKind rng = RngKind::kTable;
+  std::optional<int> threads;  // without it see ThreadCount
   int width = 640;
   int height = 480;
   bool restart_out_of_plot = false;  // answer the restart question with Yes
@@ -32,9 +39,13 @@ struct RunOptionTexts {
   std::string csv;          // help of --csv
 };
 
-// Adds "--seed", "--size", "--out-of-plot", "--json" and "--csv" to
+// Adds "--seed", "--rng", "--threads", "--size", "--out-of-plot", "--json" and "--csv" to
 // `command`, after its own options, in the groups "Run" and "Output".
 void AddRunOptions(CLI::App& command, RunOptions& options, const RunOptionTexts& texts);
+
+// The threads a run uses: --threads when given, else the machine's cores
+// for a sweep or a counter run and one for a single table run.
+int ThreadCount(const RunOptions& options, bool sweep);
 
 // The check across the shared options once they are parsed: the message
 // refusing them, or nullopt.

@@ -39,6 +39,9 @@ TEST(RunOptions, DefaultsAndGivenValues) {
   EXPECT_FALSE(defaults.options->restart_out_of_plot);
   EXPECT_EQ(defaults.options->json_path, "");
   EXPECT_EQ(defaults.options->csv_path, "");
+  EXPECT_EQ(defaults.options->rng, RngKind::kTable);
+  EXPECT_EQ(ThreadCount(*defaults.options, false), 1);
+  EXPECT_GE(ThreadCount(*defaults.options, true), 1);
 
   const CommandParse<RunOptions> given = Asking({"--seed=0", "--size", "10000x100", "--out-of-plot", "restart",
                                                  "--json", "-", "--csv", "bins.csv", "--seed", "65535"});
@@ -49,6 +52,10 @@ TEST(RunOptions, DefaultsAndGivenValues) {
   EXPECT_TRUE(given.options->restart_out_of_plot);
   EXPECT_EQ(given.options->json_path, "-");
   EXPECT_EQ(given.options->csv_path, "bins.csv");
+  const CommandParse<RunOptions> counter = Asking({"--rng", "counter", "--threads", "3"});
+  ASSERT_TRUE(counter.options) << counter.error;
+  EXPECT_EQ(counter.options->rng, RngKind::kCounter);
+  EXPECT_EQ(ThreadCount(*counter.options, false), 3);
   EXPECT_FALSE(Asking({"--out-of-plot", "restart", "--out-of-plot", "continue"}).options->restart_out_of_plot);
   // Only the value that counts is checked.
   EXPECT_EQ(Asking({"--seed", "70000", "--seed", "3"}).options->seed, 3);
@@ -74,6 +81,9 @@ TEST(RunOptions, RefusedValuesNameTheRule) {
       {false, {"--size", "640x"}, "mcsim run: --size takes WxH, each from 100 to 10000 pixels, such as 640x480"},
       {false, {"--size", "640x480x2"}, "mcsim run: --size takes WxH, each from 100 to 10000 pixels, such as 640x480"},
       {true, {"--size", "640x199"}, "mcsim tall: --size takes WxH, from 100x200 to 10000x10000 pixels, such as 640x480"},
+      {false, {"--rng", "philox"}, "mcsim run: --rng takes table or counter"},
+      {false, {"--threads", "0"}, "mcsim run: --threads takes a whole number from 1 to 1024"},
+      {false, {"--threads", "1025"}, "mcsim run: --threads takes a whole number from 1 to 1024"},
       {false, {"--out-of-plot", "yes"}, "mcsim run: --out-of-plot takes continue or restart"},
       {true, {"--out-of-plot", "restart"}, "mcsim tall: unknown option '--out-of-plot' (see mcsim tall --help)"},
       {false, {"--json", "-", "--csv", "-"}, "mcsim run: --json and --csv cannot both write to standard output"},
@@ -102,6 +112,11 @@ TEST(RunOptions, HelpListsThemInTheirGroupsWithHelpLast) {
             "Run:\n"
             "  --seed N            random seed 0 to 65535, to replay a run exactly;\n"
             "                      without it the seed comes from the clock and is printed\n"
+            "  --rng table|counter random numbers: table (the default) replays the\n"
+            "                      window bit for bit on one thread; counter gives\n"
+            "                      the same bytes on any number of threads\n"
+            "  --threads N         threads to run on (default: the machine's cores\n"
+            "                      for a sweep or --rng counter, one otherwise)\n"
             "  --size WxH          plot size in pixels the run is laid out for (640x480)\n"
             "  --out-of-plot continue|restart\n"
             "                      the answer\n"
