@@ -1,10 +1,12 @@
-#include "shell/image/replace_file.h"
+#include "shell/files/replace_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <unistd.h>
 
 namespace shell {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/image/replace_file.h"
+#include "shell/files/replace_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
