@@ -51,4 +51,18 @@ ReplaceFileResult ReplaceFile(const std::string& path, std::span<const std::uint
   return ReplaceFileResult::kOk;
 }
 
+ReplaceFileResult WriteOutputFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) return ReplaceFile(path, bytes);
+  if (std::filesystem::is_regular_file(status) || std::filesystem::is_directory(status)) {
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    return ReplaceFile(error ? path : target.string(), bytes);
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return ReplaceFileResult::kCreateFailed;
+  const bool written = WriteAll(fd, bytes);
+  return ::close(fd) == 0 && written ? ReplaceFileResult::kOk : ReplaceFileResult::kWriteFailed;
+}
+
 }  // namespace shell

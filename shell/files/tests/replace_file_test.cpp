@@ -62,5 +62,23 @@ TEST_F(ReplaceFileTest, FailuresKeepTheOldFile) {
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), geteuid() != 0 ? 2 : 1);
 }
 
+TEST_F(ReplaceFileTest, AnOutputFileIsReplacedThroughItsLinkAndADeviceWrittenInPlace) {
+  const fs::path real = dir_ / "real.json";
+  std::ofstream(real) << "old contents";
+  fs::create_symlink("real.json", dir_ / "link.json");
+  ASSERT_EQ(WriteOutputFile((dir_ / "link.json").string(), kBytes), ReplaceFileResult::kOk);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.json"));
+  EXPECT_EQ(Contents(real), "new");
+  ASSERT_EQ(WriteOutputFile((dir_ / "fresh.json").string(), kBytes), ReplaceFileResult::kOk);
+  EXPECT_EQ(Contents(dir_ / "fresh.json"), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
+
+  // Replacing /dev/null would put a plain file in its place.
+  EXPECT_EQ(WriteOutputFile("/dev/null", kBytes), ReplaceFileResult::kOk);
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_EQ(WriteOutputFile("/dev/full", kBytes), ReplaceFileResult::kWriteFailed);
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
+}
+
 }  // namespace
 }  // namespace shell
