@@ -26,8 +26,9 @@ class InterruptKey {
   void (*previous_)(int);
 };
 
-// Writes `text` to `path`, or to standard output for "-". A file that cannot
-// be written is reported on standard error.
+// Writes `text` to `path`, or to standard output for "-". A file is replaced
+// only once the whole text is written, so a failed write leaves the old one
+// as it was; the failure is reported on standard error.
 bool WriteOutput(std::string_view command, const std::string& path, const std::string& text);
 
 // What a finished run hands to the output step.
