@@ -65,10 +65,12 @@ TEST_F(ReplaceFileTest, FailuresKeepTheOldFile) {
 TEST_F(ReplaceFileTest, AnOutputFileIsReplacedThroughItsLinkAndADeviceWrittenInPlace) {
   const fs::path real = dir_ / "real.json";
   std::ofstream(real) << "old contents";
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
   fs::create_symlink("real.json", dir_ / "link.json");
   ASSERT_EQ(WriteOutputFile((dir_ / "link.json").string(), kBytes), ReplaceFileResult::kOk);
   EXPECT_TRUE(fs::is_symlink(dir_ / "link.json"));
   EXPECT_EQ(Contents(real), "new");
+  EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
   ASSERT_EQ(WriteOutputFile((dir_ / "fresh.json").string(), kBytes), ReplaceFileResult::kOk);
   EXPECT_EQ(Contents(dir_ / "fresh.json"), "new");
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
