@@ -61,7 +61,7 @@ std::optional<std::pair<dev_t, ino_t>> FileIdentity(const std::string& path) {
 }
 
 // Whether two output paths name one file, however each is spelt: the same
-// file when both exist, else the same absolute path once "." , ".." and the
+// file when both exist, else the same absolute path once ".", ".." and the
 // links of the directories that exist are resolved.
 bool SameOutput(const std::string& a, const std::string& b) {
   if (a == b) return true;
