@@ -1,4 +1,4 @@
-#include "gaspath/app/gas_markers.h"
+#include "shell/plots/gas_markers.h"
 
 #include <cmath>
 

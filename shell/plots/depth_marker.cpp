@@ -1,4 +1,4 @@
-#include "depthdist/app/depth_marker.h"
+#include "shell/plots/depth_marker.h"
 
 #include <array>
 

@@ -1,11 +1,11 @@
-#include "gaspath/app/gas_views.h"
+#include "shell/plots/gas_views.h"
 
 #include <cmath>
 #include <string>
 
-#include "gaspath/app/gas_markers.h"
+#include "shell/plots/gas_markers.h"
 #include "gaspath/engine/gas_result_lines.h"
-#include "shell/frame/bse_graphs.h"
+#include "shell/plots/bse_graphs.h"
 #include "shell/platform/surface.h"
 
 namespace vapormc {
@@ -25,16 +25,16 @@ void DrawBar(platform::Surface& s, int left, int right, double m, const ViewRows
   if (height != 0) s.FloodFill({(left + right) / 2, rows.y0 - height / 2}, colour, colour);
 }
 
-void DrawProfile(platform::Surface& s, const VaporMcState& state) {
-  const GasTally& tally = state.run.tally;
+void DrawProfile(platform::Surface& s, const GasParameterStore& params, const GasRun& run) {
+  const GasTally& tally = run.tally;
   const int width = s.Width();
   const int height = s.Height();
   const ViewRows rows = ComputeViewRows(height);
   const double u = (width - 100) / 100.0;
   const auto column = [u](double units) { return 50 + static_cast<int>(units * u); };
 
-  s.TextOut({5, 30}, GasHeaderLine(state.params), kBlack);
-  s.TextOut({5, height - 20}, UnscatteredFractionLine(tally, state.params.run.n), kBlack);
+  s.TextOut({5, 30}, GasHeaderLine(params), kBlack);
+  s.TextOut({5, height - 20}, UnscatteredFractionLine(tally, params.run.n), kBlack);
   s.TextOut({width / 2 - 160, height - 62}, "Main and Inner Beam Profile at Specimen Position", kBlack);
 
   s.Rectangle({50, rows.y_top, width - 50 + 1, rows.y0 + 1}, kBlack);
@@ -50,7 +50,7 @@ void DrawProfile(platform::Surface& s, const VaporMcState& state) {
 
   // The main profile's 25 bins span 25 bin_r; the inner profile's ten bins of
   // bin_r / 10 span one bin_r.
-  const double bin_r = state.run.constants.bin_r;
+  const double bin_r = run.constants.bin_r;
   const long outer_um = static_cast<long>(25 * bin_r * kUmPerAngstrom);
   const long inner_um = static_cast<long>(bin_r * kUmPerAngstrom);
   s.TextOut({width - 134, rows.y0 + 5}, "outer " + std::to_string(outer_um) + " um", kBlack);
@@ -71,9 +71,9 @@ void DrawProfile(platform::Surface& s, const VaporMcState& state) {
 
 // "  Specimen :  Z=13;  W=26.98;  Rho=2.69", or "  Specimen : " and the
 // library's name when the last run's specimen came from it.
-std::string SpecimenLine(const VaporMcState& state) {
-  const simcore::MaterialParams& s = state.params.specimen;
-  if (state.memory.shown_name) return "  Specimen : " + std::string(s.name.text.View());
+std::string SpecimenLine(const GasParameterStore& params, bool shown_name) {
+  const simcore::MaterialParams& s = params.specimen;
+  if (shown_name) return "  Specimen : " + std::string(s.name.text.View());
   return "  Specimen :  Z=" + std::string(s.z_text.text.View()) + ";  W=" + std::string(s.w_text.text.View()) +
          ";  Rho=" + std::string(s.rho_text.text.View());
 }
@@ -90,42 +90,36 @@ ViewRows ComputeViewRows(int height) {
 
 int ProfileBarHeight(double m, int h) { return static_cast<int>(0.215 * std::log(100 * m + 1) * h); }
 
-void ShowBeamProfile(shell::SimulatorFrame& frame, const VaporMcState& state) {
-  frame.BeginPlot();
-  frame.repaint_suppressed = false;
-  {
-    auto dc = frame.window().GetDC();
-    DrawProfile(dc.surface(), state);
-  }
-  frame.EndPlot();
+void DrawBeamProfile(platform::Surface& surface, const GasParameterStore& params, const GasRun& run) {
+  DrawProfile(surface, params, run);
 }
 
-void ShowBseSpatialAtAperture(shell::SimulatorFrame& frame, const VaporMcState& state) {
-  const GasTally& tally = state.run.tally;
+void DrawBseSpatialAtAperture(platform::Surface& surface, const GasParameterStore& params, const GasRun& run,
+                              bool shown_name) {
   const shell::BseGraph graph{
-      .header = GasHeaderLine(state.params),
+      .header = GasHeaderLine(params),
       .header_at = {5, 30},
       .title = "BSE Spatial Distribution at Aperture Z-position",
       .title_at = {.x_from_beam = -155, .y = 62, .from_bottom = true},
       .decorate =
-          [&state](platform::Surface& s) {
-            s.TextOut({5, s.Height() - 20}, SpecimenLine(state), kBlack);
-            DrawGasMarker(s, state.run.geometry.scale_gas, s.Height() - 40);
+          [&](platform::Surface& s) {
+            s.TextOut({5, s.Height() - 20}, SpecimenLine(params, shown_name), kBlack);
+            DrawGasMarker(s, run.geometry.scale_gas, s.Height() - 40);
           },
   };
-  shell::ShowBseSpatial(frame, graph, shell::SmoothSpatial(tally.pos_bins, tally.neg_bins));
+  shell::DrawBseSpatial(surface, graph, shell::SmoothSpatial(run.tally.pos_bins, run.tally.neg_bins));
 }
 
-void ShowBseEnergyAtAperture(shell::SimulatorFrame& frame, const VaporMcState& state) {
-  const GasTally& tally = state.run.tally;
+void DrawBseEnergyAtAperture(platform::Surface& surface, const GasParameterStore& params, const GasRun& run,
+                             bool shown_name) {
   const shell::BseGraph graph{
-      .header = GasHeaderLine(state.params),
+      .header = GasHeaderLine(params),
       .header_at = {5, 30},
       .title = "BSE Energy Distribution at Aperture Z-position",
       .title_at = {.x_from_beam = -145, .y = 62, .from_bottom = true},
-      .decorate = [&state](platform::Surface& s) { s.TextOut({5, s.Height() - 20}, SpecimenLine(state), kBlack); },
+      .decorate = [&](platform::Surface& s) { s.TextOut({5, s.Height() - 20}, SpecimenLine(params, shown_name), kBlack); },
   };
-  shell::ShowBseEnergy(frame, graph, shell::SmoothEnergy(tally.energy_bins));
+  shell::DrawBseEnergy(surface, graph, shell::SmoothEnergy(run.tally.energy_bins));
 }
 
 }  // namespace vapormc

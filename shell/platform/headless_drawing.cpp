@@ -1,0 +1,24 @@
+#include "shell/platform/headless_drawing.h"
+
+#include <QGuiApplication>
+
+namespace platform {
+
+struct HeadlessDrawing::Impl {
+  // The platform argument outranks QT_QPA_PLATFORM, so that a setting meant
+  // for the windowed programs cannot ask for a display here.
+  char name[8] = "mcsuite";
+  char platform_option[10] = "-platform";
+  char platform_name[10] = "offscreen";
+  char* argv[4] = {name, platform_option, platform_name, nullptr};
+  int argc = 3;
+  QGuiApplication app{argc, argv};
+};
+
+HeadlessDrawing::HeadlessDrawing() {
+  if (QCoreApplication::instance() == nullptr) impl_ = new Impl;
+}
+
+HeadlessDrawing::~HeadlessDrawing() { delete impl_; }
+
+}  // namespace platform
