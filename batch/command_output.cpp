@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "batch/plot_output.h"
+
 namespace mcsim {
 namespace {
 
@@ -43,6 +45,15 @@ int FinishRun(std::string_view command, const RunOptions& options, const RunOutp
   bool ok = true;
   if (!options.json_path.empty()) ok = WriteOutput(command, options.json_path, outputs.json()) && ok;
   if (!options.csv_path.empty()) ok = WriteOutput(command, options.csv_path, outputs.csv()) && ok;
+  if (WantsPicture(options)) {
+    if (options.view.empty()) {
+      ok = WritePictures(command, options, *outputs.picture) && ok;
+    } else {
+      platform::Surface client(options.width, options.height);
+      outputs.draw_view(options.view, client);
+      ok = WritePictures(command, options, client) && ok;
+    }
+  }
   return ok ? 0 : 1;
 }
 

@@ -1,6 +1,7 @@
 #include "shell/platform/headless_drawing.h"
 
 #include <QGuiApplication>
+#include <memory>
 
 namespace platform {
 
@@ -12,7 +13,16 @@ struct HeadlessDrawing::Impl {
   char platform_name[10] = "offscreen";
   char* argv[4] = {name, platform_option, platform_name, nullptr};
   int argc = 3;
-  QGuiApplication app{argc, argv};
+  std::unique_ptr<QGuiApplication> app;
+
+  Impl() {
+    // Starting the offscreen platform outside a desktop session warns about
+    // the session's runtime directory, which drawing never uses; a batch
+    // tool's output stays free of that.
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    app = std::make_unique<QGuiApplication>(argc, argv);
+    qInstallMessageHandler(previous);
+  }
 };
 
 HeadlessDrawing::HeadlessDrawing() {

@@ -43,4 +43,16 @@ void DrawRunEnd(platform::Surface& s, const shell::StatusTexts& status, const st
   shell::ShowBsCoefficient(s, run.tally.bse, params.n);
 }
 
+shell::SurfaceBseResult BseResult(const FoilParameterStore& params, const FoilRun& run) {
+  const FoilTally& t = run.tally;
+  return {.header = FoilHeaderLine(params, params.name_shown),
+          .pos_bins = t.pos_bins,
+          .neg_bins = t.neg_bins,
+          .energy_bins = t.energy_bins,
+          .scale_x = run.geometry.scale_x,
+          .scale_y = run.geometry.scale_y,
+          .bse = t.bse,
+          .tn = params.n};
+}
+
 }  // namespace foilmc

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "shell/plots/status_texts.h"
+#include "shell/plots/surface_bse_graphs.h"
 #include "singlescatter/engine/foil_parameter_store.h"
 #include "singlescatter/engine/foil_run.h"
 
@@ -24,5 +25,9 @@ void DrawAttemptStart(platform::Surface& surface, const shell::StatusTexts& stat
 // foil's broadening and the coefficient line.
 void DrawRunEnd(platform::Surface& surface, const shell::StatusTexts& status, const std::string& header_as_typed,
                 const FoilParameterStore& params, const FoilRun& run, bool interrupted);
+
+// What N(BSE) and E(BSE) of a bulk run show of `run` with the parameters it
+// ran with; the header names the specimen when the run did.
+shell::SurfaceBseResult BseResult(const FoilParameterStore& params, const FoilRun& run);
 
 }  // namespace foilmc

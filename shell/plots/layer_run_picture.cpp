@@ -53,4 +53,16 @@ void DrawRunEnd(platform::Surface& s, const shell::StatusTexts& status, const st
   shell::ShowBsCoefficient(s, run.tally.bse, params.run.tn);
 }
 
+shell::SurfaceBseResult BseResult(const ParameterStore& params, const LayerRun& run) {
+  const BseTally& t = run.tally;
+  return {.header = HeaderLine(params.run),
+          .pos_bins = t.pos_bins,
+          .neg_bins = t.neg_bins,
+          .energy_bins = t.energy_bins,
+          .scale_x = run.geometry.scale_x,
+          .scale_y = run.geometry.scale_y,
+          .bse = t.bse,
+          .tn = params.run.tn};
+}
+
 }  // namespace layermc

@@ -8,6 +8,7 @@
 #include "multilayer/engine/layer_run.h"
 #include "multilayer/engine/parameter_store.h"
 #include "shell/plots/status_texts.h"
+#include "shell/plots/surface_bse_graphs.h"
 
 namespace layermc {
 
@@ -27,5 +28,8 @@ void DrawAttemptStart(platform::Surface& surface, const shell::StatusTexts& stat
 // the coefficient line.
 void DrawRunEnd(platform::Surface& surface, const shell::StatusTexts& status, const std::string& header_as_typed,
                 const ParameterStore& params, const LayerRun& run, bool interrupted);
+
+// What N(BSE) and E(BSE) show of `run` with the parameters it ran with.
+shell::SurfaceBseResult BseResult(const ParameterStore& params, const LayerRun& run);
 
 }  // namespace layermc
