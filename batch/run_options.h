@@ -49,7 +49,7 @@ struct RunOptionTexts {
   std::string out_of_plot;  // help of --out-of-plot; empty for a command that never asks
   std::string json;         // help of --json
   std::string csv;          // help of --csv
-  std::vector<std::string> views;  // what --view takes: the result views of the command's program
+  std::vector<std::string> views{};  // what --view takes: the result views of the command's program
 };
 
 // Whether the options ask for a picture file.

@@ -45,6 +45,12 @@ TEST_F(WholeRunTest, AFixedSeedRunGivesTheStoredTallyAndPlot) {
   platform::automation::AnswerNextSaveDialog(bmp.string());
   ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), shell::kSaveAsCommand));
   Compare(ReadAll(bmp), kFixtures / "seed_1997_plot.bmp");
+
+  // The view mcsim's --view nbse draws of the same run.
+  ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), kSpatialDistributionCommand));
+  platform::automation::AnswerNextSaveDialog(bmp.string());
+  ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), shell::kSaveAsCommand));
+  Compare(ReadAll(bmp), kFixtures / "seed_1997_nbse.bmp");
 }
 
 }  // namespace
