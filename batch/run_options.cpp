@@ -130,6 +130,8 @@ void AddRunOptions(CLI::App& command, RunOptions& options, const RunOptionTexts&
       ->option_text(view_names)
       ->check(Checked(view_check))
       ->group("Output");
+  command.footer(command.get_footer() + "\n\nThe picture the window shows after a run, as a PNG file:\n  mcsim " +
+                 command.get_name() + " --seed 1 --png run.png");
 }
 
 int ThreadCount(const RunOptions& options, bool sweep) {
