@@ -114,22 +114,24 @@ void AddRunOptions(CLI::App& command, RunOptions& options, const RunOptionTexts&
                   "Save As writes")
       ->option_text("PATH")
       ->group("Output");
-  std::string view_names, view_choices;  // "nbse|ebse", "nbse or ebse"
-  for (std::size_t i = 0; i < texts.views.size(); ++i) {
-    view_names += (i == 0 ? "" : "|") + texts.views[i];
-    view_choices += (i == 0 ? "" : i + 1 == texts.views.size() ? " or " : ", ") + texts.views[i];
+  if (!texts.views.empty()) {
+    std::string view_names, view_choices;  // "nbse|ebse", "nbse or ebse"
+    for (std::size_t i = 0; i < texts.views.size(); ++i) {
+      view_names += (i == 0 ? "" : "|") + texts.views[i];
+      view_choices += (i == 0 ? "" : i + 1 == texts.views.size() ? " or " : ", ") + texts.views[i];
+    }
+    const auto view_check = [names = texts.views, view_choices](std::string_view text) -> std::optional<std::string> {
+      if (std::find(names.begin(), names.end(), text) != names.end()) return std::nullopt;
+      return "--view " + std::string(text) + " is not a result view of this command; it takes " + view_choices;
+    };
+    command
+        .add_option("--view", options.view,
+                    "draw a result view of the run instead of its trajectories\n"
+                    "into the --png and --bmp files")
+        ->option_text(view_names)
+        ->check(Checked(view_check))
+        ->group("Output");
   }
-  const auto view_check = [names = texts.views, view_choices](std::string_view text) -> std::optional<std::string> {
-    if (std::find(names.begin(), names.end(), text) != names.end()) return std::nullopt;
-    return "--view " + std::string(text) + " is not a result view of this command; it takes " + view_choices;
-  };
-  command
-      .add_option("--view", options.view,
-                  "draw a result view of the run instead of its trajectories\n"
-                  "into the --png and --bmp files")
-      ->option_text(view_names)
-      ->check(Checked(view_check))
-      ->group("Output");
   command.footer(command.get_footer() + "\n\nThe picture the window shows after a run, as a PNG file:\n  mcsim " +
                  command.get_name() + " --seed 1 --png run.png");
 }
