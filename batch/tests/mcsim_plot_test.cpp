@@ -47,12 +47,17 @@ PlotRun Mcsim(const std::string& args) {
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(err)};
 }
 
-// The runs of the programs' whole-run tests, at their 400x300 client.
+// The runs of the programs' whole-run tests, at their 400x300 client unless
+// the arguments say otherwise.
 constexpr struct {
   const char* name;
   const char* args;
   const char* window_bmp;  // Save As of the window after the same run
 } kWindowRuns[] = {
+    // The restart question answered No, and Yes until the plot holds the run.
+    {"layer_declined", "layer --seed 1997 --size 300x600", "multilayer/app/tests/fixtures/seed_1997_declined.bmp"},
+    {"layer_restarted", "layer --seed 1997 --size 300x600 --out-of-plot restart",
+     "multilayer/app/tests/fixtures/seed_1997_restarted.bmp"},
     {"layer", "layer --seed 1997 --traj 20", "multilayer/app/tests/fixtures/seed_1997_plot.bmp"},
     {"layer_nbse", "layer --seed 1997 --traj 20 --view nbse", "multilayer/app/tests/fixtures/seed_1997_nbse.bmp"},
     // The window's dialog looks up the atomic weight of Z=13 in aw_data.
@@ -72,8 +77,9 @@ TEST(McsimPlot, BmpIsTheWindowsSaveAsAndPngTheStoredPicture) {
   for (const auto& run : kWindowRuns) {
     const std::filesystem::path bmp = Scratch() / (std::string(run.name) + ".bmp");
     const std::filesystem::path png = Scratch() / (std::string(run.name) + ".png");
-    const PlotRun result =
-        Mcsim(std::string(run.args) + " --size 400x300 --bmp '" + bmp.string() + "' --png '" + png.string() + "'");
+    const std::string args = std::string(run.args);
+    const std::string size = args.find("--size") == std::string::npos ? " --size 400x300" : "";
+    const PlotRun result = Mcsim(args + size + " --bmp '" + bmp.string() + "' --png '" + png.string() + "'");
     ASSERT_EQ(result.status, 0) << run.args << '\n' << result.err;
     EXPECT_EQ(result.err, "") << run.args;
     EXPECT_TRUE(ReadFile(bmp) == ReadFile(kSource / run.window_bmp)) << run.args;
