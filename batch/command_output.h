@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -30,9 +31,12 @@ class InterruptKey {
   void (*previous_)(int);
 };
 
-// Writes `text` to `path`, or to standard output for "-". A file that cannot
-// be written is reported on standard error.
+// Writes `text` to `path`, or to standard output for "-". A file is replaced
+// only once the whole text is written, so a failed write leaves the old one
+// as it was; the failure is reported on standard error.
 bool WriteOutput(std::string_view command, const std::string& path, const std::string& text);
+// The same for the bytes of a file at `path`, never standard output.
+bool WriteOutputFile(std::string_view command, const std::string& path, std::span<const std::uint8_t> bytes);
 
 // What a finished run hands to the output step.
 struct RunOutputs {

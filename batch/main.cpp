@@ -1,4 +1,5 @@
 // mcsim: the simulators' engines run headless, for scripted studies.
+#include <csignal>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -47,6 +48,9 @@ std::string Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file-size limit a write fails instead of ending mcsim, so that an
+  // output it was replacing stays as it was.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     std::cout << "mcsim " MC_VERSION "\n";
     return 0;

@@ -1,5 +1,7 @@
 #include "batch/plot_output.h"
 
+#include "batch/command_output.h"
+
 #include <cstdint>
 #include <iostream>
 #include <string>
@@ -7,15 +9,17 @@
 
 #include "shell/image/bmp_file.h"
 #include "shell/image/dib.h"
-#include "shell/image/replace_file.h"
 
 namespace mcsim {
 namespace {
 
-bool WriteFile(std::string_view command, const std::string& path, const std::vector<std::uint8_t>& bytes) {
-  if (!bytes.empty() && shell::ReplaceFile(path, bytes) == shell::ReplaceFileResult::kOk) return true;
-  std::cerr << "mcsim " << command << ": cannot write " << path << '\n';
-  return false;
+// An empty encoding is a failure to write, reported as such.
+bool WritePicture(std::string_view command, const std::string& path, const std::vector<std::uint8_t>& bytes) {
+  if (bytes.empty()) {
+    std::cerr << "mcsim " << command << ": cannot write " << path << '\n';
+    return false;
+  }
+  return WriteOutputFile(command, path, bytes);
 }
 
 }  // namespace
@@ -31,12 +35,12 @@ bool WritePictures(std::string_view command, const RunOptions& options, const pl
     const int rows = client.Height() - shell::kIconBarRows;
     platform::Surface plot(client.Width(), rows);
     plot.CopyFrom(client, {0, shell::kIconBarRows, client.Width(), client.Height()}, {0, 0});
-    ok = WriteFile(command, options.png_path, plot.EncodePng()) && ok;
+    ok = WritePicture(command, options.png_path, plot.EncodePng()) && ok;
   }
   if (!options.bmp_path.empty()) {
     shell::Dib dib = shell::BuildDib(client);
     shell::CompleteDibHeader(dib);
-    ok = WriteFile(command, options.bmp_path, shell::BmpFileBytes(dib)) && ok;
+    ok = WritePicture(command, options.bmp_path, shell::BmpFileBytes(dib)) && ok;
   }
   return ok;
 }

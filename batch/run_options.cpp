@@ -2,7 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
 #include <thread>
 #include <tuple>
@@ -46,6 +50,28 @@ ValueCheck UsageCheck(Parse parses, std::string usage) {
     if (parses(text)) return std::nullopt;
     return usage;
   };
+}
+
+// The file an output path names, as device and inode; "-" is standard
+// output's. nullopt when there is no such file yet.
+std::optional<std::pair<dev_t, ino_t>> FileIdentity(const std::string& path) {
+  struct stat status {};
+  if ((path == "-" ? ::fstat(STDOUT_FILENO, &status) : ::stat(path.c_str(), &status)) != 0) return std::nullopt;
+  return std::pair{status.st_dev, status.st_ino};
+}
+
+// Whether two output paths name one file, however each is spelt: the same
+// file when both exist, else the same absolute path once "." , ".." and the
+// links of the directories that exist are resolved.
+bool SameOutput(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  const auto a_file = FileIdentity(a), b_file = FileIdentity(b);
+  if (a_file || b_file) return a_file == b_file;
+  if (a == "-" || b == "-") return false;
+  std::error_code error_a, error_b;
+  const std::filesystem::path a_path = std::filesystem::weakly_canonical(std::filesystem::absolute(a), error_a);
+  const std::filesystem::path b_path = std::filesystem::weakly_canonical(std::filesystem::absolute(b), error_b);
+  return !error_a && !error_b && a_path == b_path;
 }
 
 }  // namespace
@@ -147,6 +173,16 @@ std::optional<std::string> CheckRunOptions(const RunOptions& options) {
     return "--json and --csv cannot both write to standard output";
   for (const auto& [option, path] : {std::pair{"--png", &options.png_path}, std::pair{"--bmp", &options.bmp_path}})
     if (*path == "-") return std::string(option) + " writes a file; it cannot write to standard output";
+  // Two outputs written to one file, the later would silently take the
+  // earlier's place.
+  const std::pair<const char*, const std::string*> outputs[] = {
+      {"--json", &options.json_path}, {"--csv", &options.csv_path},
+      {"--png", &options.png_path}, {"--bmp", &options.bmp_path}};
+  for (std::size_t i = 0; i < std::size(outputs); ++i)
+    for (std::size_t j = i + 1; j < std::size(outputs); ++j)
+      if (!outputs[i].second->empty() && !outputs[j].second->empty() &&
+          SameOutput(*outputs[i].second, *outputs[j].second))
+        return std::string(outputs[i].first) + " and " + outputs[j].first + " cannot both write to the same file";
   if (!options.view.empty() && !WantsPicture(options)) return "--view draws into the --png or --bmp file: give one";
   // The picture is the trajectories as the window draws them, one after
   // another from the table; a counter run computes no drawing order.

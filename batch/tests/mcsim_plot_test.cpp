@@ -115,6 +115,9 @@ TEST(McsimPlot, RefusesWhatItCannotDrawWithStatus2) {
   const PlotRun without_file = Mcsim("layer --view nbse");
   EXPECT_EQ(without_file.status, 2);
   EXPECT_EQ(without_file.err, "mcsim layer: --view draws into the --png or --bmp file: give one\n");
+  const PlotRun one_file = Mcsim("layer --json '" + png.string() + "' --png '" + png.string() + "'");
+  EXPECT_EQ(one_file.status, 2);
+  EXPECT_EQ(one_file.err, "mcsim layer: --json and --png cannot both write to the same file\n");
   const PlotRun to_stdout = Mcsim("layer --bmp -");
   EXPECT_EQ(to_stdout.status, 2);
   EXPECT_EQ(to_stdout.err, "mcsim layer: --bmp writes a file; it cannot write to standard output\n");

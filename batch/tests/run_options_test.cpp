@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -94,6 +98,40 @@ TEST(RunOptions, RefusedValuesNameTheRule) {
     EXPECT_FALSE(parse.options) << c.error;
     EXPECT_EQ(parse.error, c.error);
   }
+}
+
+TEST(RunOptions, JsonAndCsvMustNameTwoFilesHoweverTheyAreSpelt) {
+  const std::filesystem::path dir =
+      std::filesystem::path(::testing::TempDir()) / ("run_options_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "sub");
+  const std::string out = (dir / "out").string(), made = (dir / "made").string();
+  std::ofstream(made) << "an earlier run";
+  std::filesystem::create_symlink(made, dir / "link");
+  std::filesystem::create_hard_link(made, dir / "hard");
+  struct Case {
+    std::string json, csv;
+    bool refused;
+  };
+  const std::vector<Case> kCases = {
+      // Files that do not exist yet, by their paths.
+      {out, out, true},
+      {out, (dir / "." / "out").string(), true},
+      {out, (dir / "sub" / ".." / "out").string(), true},
+      {out, dir.string() + "//out", true},
+      {out, (dir / "sub" / "out").string(), false},
+      // An existing file, by what it is.
+      {made, (dir / "link").string(), true},
+      {(dir / "hard").string(), made, true},
+      {made, out, false},
+      {"-", made, false},
+  };
+  for (const Case& c : kCases) {
+    const CommandParse<RunOptions> parse = Asking({"--json", c.json, "--csv", c.csv});
+    EXPECT_EQ(parse.error, c.refused ? "mcsim run: --json and --csv cannot both write to the same file" : "")
+        << c.json << " " << c.csv;
+  }
+  std::filesystem::remove_all(dir);
 }
 
 TEST(RunOptions, HelpListsThemInTheirGroupsWithHelpLast) {

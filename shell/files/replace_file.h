@@ -19,4 +19,11 @@ enum class ReplaceFileResult {
 // Nothing is left behind on failure: the target stays as it was.
 ReplaceFileResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
 
+// Writes `bytes` as the file `path` names, as a program's output: a regular
+// file, or one that does not exist yet, is replaced whole as ReplaceFile does
+// (through a symbolic link, the file it names), keeping the permissions of
+// the file it replaces; a device or a pipe, such as /dev/null, cannot be
+// replaced and is written in place.
+ReplaceFileResult WriteOutputFile(const std::string& path, std::span<const std::uint8_t> bytes);
+
 }  // namespace shell

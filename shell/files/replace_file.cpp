@@ -1,4 +1,4 @@
-#include "shell/image/replace_file.h"
+#include "shell/files/replace_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -28,9 +28,7 @@ bool WriteAll(int fd, std::span<const std::uint8_t> bytes) {
   return true;
 }
 
-}  // namespace
-
-ReplaceFileResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+ReplaceFileResult ReplaceWithMode(const std::string& path, std::span<const std::uint8_t> bytes, mode_t mode) {
   const std::filesystem::path target(path);
   const std::filesystem::path directory = target.has_parent_path() ? target.parent_path() : ".";
   std::string temporary = (directory / ("." + target.filename().string() + ".XXXXXX")).string();
@@ -39,7 +37,7 @@ ReplaceFileResult ReplaceFile(const std::string& path, std::span<const std::uint
   const int fd = ::mkstemp(name.data());
   if (fd < 0) return ReplaceFileResult::kCreateFailed;
   temporary = name.data();
-  const bool written = ::fchmod(fd, NewFileMode()) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
+  const bool written = ::fchmod(fd, mode) == 0 && WriteAll(fd, bytes) && ::fsync(fd) == 0;
   if (::close(fd) != 0 || !written) {
     std::remove(temporary.c_str());
     return ReplaceFileResult::kWriteFailed;
@@ -49,6 +47,27 @@ ReplaceFileResult ReplaceFile(const std::string& path, std::span<const std::uint
     return ReplaceFileResult::kRenameFailed;
   }
   return ReplaceFileResult::kOk;
+}
+
+}  // namespace
+
+ReplaceFileResult ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  return ReplaceWithMode(path, bytes, NewFileMode());
+}
+
+ReplaceFileResult WriteOutputFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (!std::filesystem::exists(status)) return ReplaceFile(path, bytes);
+  if (std::filesystem::is_regular_file(status) || std::filesystem::is_directory(status)) {
+    // The new file keeps the permissions of the one it replaces.
+    const std::filesystem::path target = std::filesystem::canonical(path, error);
+    return ReplaceWithMode(error ? path : target.string(), bytes, static_cast<mode_t>(status.permissions()));
+  }
+  const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+  if (fd < 0) return ReplaceFileResult::kCreateFailed;
+  const bool written = WriteAll(fd, bytes);
+  return ::close(fd) == 0 && written ? ReplaceFileResult::kOk : ReplaceFileResult::kWriteFailed;
 }
 
 }  // namespace shell

@@ -1,10 +1,12 @@
-#include "shell/image/replace_file.h"
+#include "shell/files/replace_file.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+
+#include <unistd.h>
 
 namespace shell {
 namespace {
@@ -58,6 +60,26 @@ TEST_F(ReplaceFileTest, FailuresKeepTheOldFile) {
     EXPECT_EQ(Contents(dir_ / "kept.ico"), "kept");
   }
   EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), geteuid() != 0 ? 2 : 1);
+}
+
+TEST_F(ReplaceFileTest, AnOutputFileIsReplacedThroughItsLinkAndADeviceWrittenInPlace) {
+  const fs::path real = dir_ / "real.json";
+  std::ofstream(real) << "old contents";
+  fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write);
+  fs::create_symlink("real.json", dir_ / "link.json");
+  ASSERT_EQ(WriteOutputFile((dir_ / "link.json").string(), kBytes), ReplaceFileResult::kOk);
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.json"));
+  EXPECT_EQ(Contents(real), "new");
+  EXPECT_EQ(fs::status(real).permissions(), fs::perms::owner_read | fs::perms::owner_write);
+  ASSERT_EQ(WriteOutputFile((dir_ / "fresh.json").string(), kBytes), ReplaceFileResult::kOk);
+  EXPECT_EQ(Contents(dir_ / "fresh.json"), "new");
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 3);
+
+  // Replacing /dev/null would put a plain file in its place.
+  EXPECT_EQ(WriteOutputFile("/dev/null", kBytes), ReplaceFileResult::kOk);
+  EXPECT_TRUE(fs::is_character_file("/dev/null"));
+  EXPECT_EQ(WriteOutputFile("/dev/full", kBytes), ReplaceFileResult::kWriteFailed);
+  EXPECT_TRUE(fs::is_character_file("/dev/full"));
 }
 
 }  // namespace
