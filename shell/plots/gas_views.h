@@ -1,4 +1,4 @@
-// The views that replace the trajectory plot after a run, from its tallies:
+// VAPORMC's views that replace the trajectory plot after a run, from its tallies:
 // the beam profile at the specimen with the unscattered fraction (command
 // 163), and N(BSE) and E(BSE) at the aperture plane (commands 111 and 112).
 // Each draws on a white client-sized surface.

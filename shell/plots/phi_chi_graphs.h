@@ -1,4 +1,4 @@
-// The phi(rho z) and f(chi) curves of the last run: one box per line family
+// DEPTHMC's phi(rho z) and f(chi) curves of a run: one box per line family
 // K, L and M, with the range and the take-off angle below.
 #pragma once
 
