@@ -6,6 +6,7 @@
 #include <iostream>
 #include <span>
 
+#include "batch/plot_output.h"
 #include "shell/files/replace_file.h"
 
 namespace mcsim {
@@ -36,9 +37,12 @@ bool InterruptKey::Pressed() { return interrupt_pressed != 0; }
 
 bool WriteOutput(std::string_view command, const std::string& path, const std::string& text) {
   if (path == "-") return WriteStandardOutput(command, text);
+  return WriteOutputFile(command, path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+bool WriteOutputFile(std::string_view command, const std::string& path, std::span<const std::uint8_t> bytes) {
   std::error_code error;
   const bool had_file = std::filesystem::is_regular_file(path, error);
-  const std::span bytes(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
   if (shell::WriteOutputFile(path, bytes) == shell::ReplaceFileResult::kOk) return true;
   std::cerr << "mcsim " << command << ": cannot write " << path;
   if (had_file) std::cerr << "; the file is left as it was";
@@ -53,6 +57,15 @@ int FinishRun(std::string_view command, const RunOptions& options, const RunOutp
     ok = WriteStandardOutput(command, outputs.result_text + "seed = " + std::to_string(outputs.seed) + '\n');
   if (!options.json_path.empty()) ok = WriteOutput(command, options.json_path, outputs.json()) && ok;
   if (!options.csv_path.empty()) ok = WriteOutput(command, options.csv_path, outputs.csv()) && ok;
+  if (WantsPicture(options)) {
+    if (options.view.empty()) {
+      ok = WritePictures(command, options, *outputs.picture) && ok;
+    } else {
+      platform::Surface client(options.width, options.height);
+      outputs.draw_view(options.view, client);
+      ok = WritePictures(command, options, client) && ok;
+    }
+  }
   return ok ? 0 : 1;
 }
 

@@ -7,8 +7,13 @@
 #include <string>
 
 #include "batch/depth_options.h"
+#include "batch/run_progress.h"
 #include "depthdist/engine/depth_simulation.h"
 #include "depthdist/xraydata/xray_lookups.h"
+
+namespace platform {
+class Surface;
+}
 
 namespace mcsim {
 
@@ -30,7 +35,14 @@ struct DepthRunResult {
 
 // Reads the specimen and the X-ray data from the data directory and runs,
 // with the seed of the options or, without one, from the clock.
-DepthRunResult RunDepth(const DepthOptions& options);
+// The random numbers and threads come from the options (see ThreadCount).
+// Every call owns all its state, so several runs may go at once on different
+// threads; Ctrl-C (InterruptKey::Pressed, while the caller holds an
+// InterruptKey) stops each of them as the Escape key would.
+// With `picture` (a client area of the options' size) the run draws on it
+// what the window shows.
+DepthRunResult RunDepth(const DepthOptions& options, const RunProgress& progress = {},
+                        platform::Surface* picture = nullptr);
 
 // Header, "BS coefficient = ...%", "Range = ... um", "Take-off Angle = ... (deg)".
 std::string DepthResultText(const DepthOutcome& outcome);

@@ -89,7 +89,8 @@ DepthCommandLine::DepthCommandLine(CLI::App& command) {
                  .json = "seed, parameters, plot geometry, tallies, curves and\n"
                          "result lines as JSON; - writes it alone to standard output",
                  .csv = "each line's bins and curve values as CSV; - for\n"
-                        "standard output"});
+                        "standard output",
+                 .views = {kCurvesView}});
 }
 
 std::optional<std::string> DepthCommandLine::Finish() {

@@ -78,7 +78,8 @@ FoilCommandLine::FoilCommandLine(CLI::App& command) {
                  .json = "seed, parameters, plot geometry, tallies and result\n"
                          "lines as JSON; - writes it alone to standard output",
                  .csv = "the spatial, energy and transmission bins as CSV;\n"
-                        "- for standard output"});
+                        "- for standard output",
+                 .views = {kNbseView, kEbseView}});
 }
 
 std::optional<std::string> FoilCommandLine::Finish() {
@@ -95,6 +96,8 @@ std::optional<std::string> FoilCommandLine::Finish() {
     p.thickness_text.Reset(*thickness_);
   }
   if (auto refused = CheckRunOptions(options)) return refused;
+  // The window offers the BSE graphs after a bulk run only.
+  if (!options.view.empty() && !p.bulk_mode) return "--view " + options.view + " shows a bulk run: add --bulk";
   SetIfGiven(p.eo_text, eo_);
   if (!material_.empty()) {
     const std::vector<std::string_view> parts = SplitCommas(material_);

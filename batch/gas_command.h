@@ -6,8 +6,13 @@
 #include <string>
 
 #include "batch/gas_options.h"
+#include "batch/run_progress.h"
 #include "gaspath/engine/gas_run.h"
 #include "gaspath/engine/gas_simulation.h"
+
+namespace platform {
+class Surface;
+}
 
 namespace mcsim {
 
@@ -16,10 +21,17 @@ struct GasOutcome {
   vapormc::GasRun run;
   vapormc::SimulationResult result;
   vapormc::GasParameterStore params;  // as after the run (an interruption rewrites N)
+  bool shown_name = false;            // the views name the specimen from the library
 };
 
 // The run, with the seed of the options or, without one, from the clock.
-GasOutcome RunGas(const GasOptions& options);
+// The random numbers and threads come from the options (see ThreadCount).
+// Every call owns all its state, so several runs may go at once on different
+// threads; Ctrl-C (InterruptKey::Pressed, while the caller holds an
+// InterruptKey) stops each of them as the Escape key would.
+// With `picture` (a client area of the options' size) the run draws on it
+// what the window shows.
+GasOutcome RunGas(const GasOptions& options, const RunProgress& progress = {}, platform::Surface* picture = nullptr);
 
 // The header, "  BSE (at Aperture Z-position) = ..." and "  Unscattered Fraction = ..." lines.
 std::string GasResultText(const GasOutcome& outcome);

@@ -88,7 +88,8 @@ GasCommandLine::GasCommandLine(CLI::App& command) {
                  .out_of_plot = "",  // the run never asks
                  .json = "seed, parameters, plot geometry, tallies and result\n"
                          "lines as JSON; - writes it alone to standard output",
-                 .csv = "beam profiles and aperture bins as CSV; - for standard output"});
+                 .csv = "beam profiles and aperture bins as CSV; - for standard output",
+                 .views = {kProfileView, kNbseView, kEbseView}});
 }
 
 std::optional<std::string> GasCommandLine::Finish() {

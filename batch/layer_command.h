@@ -6,8 +6,13 @@
 #include <string>
 
 #include "batch/layer_options.h"
+#include "batch/run_progress.h"
 #include "multilayer/engine/layer_run.h"
 #include "multilayer/engine/layer_simulation.h"
+
+namespace platform {
+class Surface;
+}
 
 namespace mcsim {
 
@@ -19,7 +24,14 @@ struct LayerOutcome {
 };
 
 // The run, with the seed of the options or, without one, from the clock.
-LayerOutcome RunLayer(const LayerOptions& options);
+// The random numbers and threads come from the options (see ThreadCount).
+// Every call owns all its state, so several runs may go at once on different
+// threads; Ctrl-C (InterruptKey::Pressed, while the caller holds an
+// InterruptKey) stops each of them as the Escape key would.
+// With `picture` (a client area of the options' size) the run draws on it
+// what the window shows.
+LayerOutcome RunLayer(const LayerOptions& options, const RunProgress& progress = {},
+                      platform::Surface* picture = nullptr);
 
 // "  Eo(kV)=...", "BS coefficient = ...%".
 std::string LayerResultText(const LayerOutcome& outcome);

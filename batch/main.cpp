@@ -39,7 +39,10 @@ std::string Usage() {
   }
   return usage +
          "Run 'mcsim COMMAND --help' for the options of a command, 'mcsim --version'\n"
-         "for the version.\n";
+         "for the version.\n"
+         "\n"
+         "The picture the window shows after a run, as a PNG file:\n"
+         "  mcsim layer --seed 1 --png run.png\n";
 }
 
 }  // namespace

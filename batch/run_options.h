@@ -1,11 +1,12 @@
 // The options every mcsim command shares: the seed, the generator and the
 // number of threads, the plot size, the answer to the out-of-plot question
-// where a command asks it, and the JSON and CSV targets.
+// where a command asks it, the JSON and CSV targets and the picture files.
 #pragma once
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -27,8 +28,19 @@ struct RunOptions {
   bool restart_out_of_plot = false;  // answer the restart question with Yes
   std::string json_path;             // "-" for standard output
   std::string csv_path;
+  // The window's picture after the run, or the result view `view` (empty
+  // for the run's own picture), as PNG and as the 16-colour BMP of Save As.
+  std::string png_path;
+  std::string bmp_path;
+  std::string view;
   bool help = false;
 };
+
+// The names --view takes: the simulators' result views.
+inline constexpr char kNbseView[] = "nbse";        // BSE by exit position
+inline constexpr char kEbseView[] = "ebse";        // BSE by exit energy
+inline constexpr char kProfileView[] = "profile";  // beam profile at the specimen
+inline constexpr char kCurvesView[] = "curves";    // phi(rho z) and f(chi)
 
 // What a command changes in the shared options: the smallest plot height
 // its layout allows, and the help texts that name what it asks or writes.
@@ -37,10 +49,15 @@ struct RunOptionTexts {
   std::string out_of_plot;  // help of --out-of-plot; empty for a command that never asks
   std::string json;         // help of --json
   std::string csv;          // help of --csv
+  std::vector<std::string> views{};  // what --view takes: the result views of the command's program
 };
 
-// Adds "--seed", "--rng", "--threads", "--size", "--out-of-plot", "--json" and "--csv" to
-// `command`, after its own options, in the groups "Run" and "Output".
+// Whether the options ask for a picture file.
+inline bool WantsPicture(const RunOptions& options) { return !options.png_path.empty() || !options.bmp_path.empty(); }
+
+// Adds "--seed", "--rng", "--threads", "--size", "--out-of-plot", "--json", "--csv",
+// "--png", "--bmp" and "--view" to `command`, after its own options, in the
+// groups "Run" and "Output".
 void AddRunOptions(CLI::App& command, RunOptions& options, const RunOptionTexts& texts);
 
 // The threads a run uses: --threads when given, else the machine's cores

@@ -115,7 +115,8 @@ TEST(McsimProgram, HelpListsTheOptions) {
   const ProgramRun run = Mcsim("layer --help");
   EXPECT_EQ(run.status, 0);
   for (const char* option : {"--eo", "--tilt", "--traj", "--film", "--substrate", "--seed", "--size",
-                             "--out-of-plot", "--json", "--csv"})
+                             "--out-of-plot", "--json", "--csv", "--png", "--bmp", "--view nbse|ebse",
+                             "mcsim layer --seed 1 --png run.png"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
   EXPECT_EQ(Mcsim("--help").status, 0);
 }

@@ -162,9 +162,16 @@ TEST(RunOptions, HelpListsThemInTheirGroupsWithHelpLast) {
             "Output:\n"
             "  --json PATH         json\n"
             "  --csv PATH          csv\n"
+            "  --png PATH          the picture the window shows after the run, below its\n"
+            "                      icon bar, at --size, as a PNG file\n"
+            "  --bmp PATH          the same picture as the 16-colour BMP file the window's\n"
+            "                      Save As writes\n"
             "  --help              this text\n"
             "\n"
-            "The end.\n");
+            "The end.\n"
+            "\n"
+            "The picture the window shows after a run, as a PNG file:\n"
+            "  mcsim run --seed 1 --png run.png\n");
 }
 
 }  // namespace
