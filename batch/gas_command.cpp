@@ -6,6 +6,7 @@
 #include "batch/bins_csv.h"
 #include "batch/command_output.h"
 #include "batch/json_text.h"
+#include "batch/run_generator.h"
 #include "batch/watched_run.h"
 #include "gaspath/engine/gas_result_lines.h"
 #include "physics/run_seed.h"
@@ -39,7 +40,7 @@ GasOutcome RunGas(const GasOptions& options, const RunProgress& progress) {
   BatchObserver observer{progress, outcome.params.run.n};
   vapormc::GasRunMemory memory;
   outcome.result = vapormc::RunGasPathSimulation(outcome.params, memory, options.width, options.height,
-                                                 outcome.seed, outcome.run, observer);
+                                                 outcome.seed, outcome.run, observer, GeneratorOf(options));
   return outcome;
 }
 
