@@ -10,6 +10,7 @@
 #include "batch/command_output.h"
 #include "batch/json_text.h"
 #include "batch/plot_output.h"
+#include "batch/run_generator.h"
 #include "batch/watched_run.h"
 #include "depthdist/engine/depth_curves.h"
 #include "depthdist/engine/result_lines.h"
@@ -41,13 +42,13 @@ struct BatchObserver {
   void Geometry(const depthmc::DepthGeometry& g) {
     if (picture) picture->Geometry(*client, g);
   }
-  void LineStart(XrayLine line, std::int32_t) {
+  void LineStart(XrayLine line, std::int64_t) {
     if (picture) picture->LineStart(*client, line);
   }
   void PhotonDot(XrayLine line, double y, double z) {
     if (picture) picture->PhotonDot(*client, line, y, z);
   }
-  void TrajectoryDone(std::int32_t done, std::int32_t planned_sum) {
+  void TrajectoryDone(std::int64_t done, std::int64_t planned_sum) {
     Report(progress, done, total);
     if (picture) picture->TrajectoryDone(*client, done, planned_sum);
   }
@@ -155,7 +156,8 @@ DepthRunResult RunDepth(const DepthOptions& options, const RunProgress& progress
     observer.header = depthmc::HeaderLine(o.specimen, o.params);
     observer.interrupted_header = depthmc::HeaderLine(o.specimen, o.params, false);
   }
-  o.status = depthmc::RunDepthSimulation(input, o.data, o.width, o.height, o.seed, o.run, observer);
+  o.status = depthmc::RunDepthSimulation(input, o.data, o.width, o.height, o.seed, o.run, observer,
+                                         GeneratorOf(options));
   if (o.status == DepthRunStatus::kNotExcitable)
     return {std::nullopt, "mcsim depth: " + std::string(depthmc::kCannotExciteMessage)};
   return {std::move(o), {}};

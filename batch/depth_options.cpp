@@ -6,6 +6,7 @@
 
 #include "batch/command_line.h"
 #include "batch/option_checks.h"
+#include "batch/trajectory_count.h"
 #include "depthdist/engine/parameter_checks.h"
 
 namespace mcsim {
@@ -61,10 +62,11 @@ DepthCommandLine::DepthCommandLine(CLI::App& command) {
   AddTextOption(command, "--tilt", tilt_, "DEG", "specimen tilt, 0 to below 90 degrees",
                 Field("--tilt", ByNumber(depthmc::TiltAccepted), DialogResult::kTilt))
       ->group(specimen);
+  traj_check_ = Field("--traj", depthmc::TrajectoriesAccepted, DialogResult::kTrajectories);
   AddTextOption(command, "--traj", traj_, "N",
-                "trajectory number 1 to 1000: the K, L and M lines run\n"
-                "8 N, 4 N and N trajectories",
-                Field("--traj", depthmc::TrajectoriesAccepted, DialogResult::kTrajectories))
+                TrajectoryCountHelp("trajectory number 1 to 1000: the K, L and M lines run\n"
+                                    "8 N, 4 N and N trajectories"),
+                TrajectoryCountCheck(traj_check_))
       ->group(specimen);
   AddTextOption(command, "--takeoff", takeoff_, "DEG",
                 "take-off angle of the f(chi) curves, above 0 and\n"
@@ -95,6 +97,7 @@ DepthCommandLine::DepthCommandLine(CLI::App& command) {
 
 std::optional<std::string> DepthCommandLine::Finish() {
   if (auto refused = CheckRunOptions(options)) return refused;
+  if (auto refused = CheckTrajectoryCount(traj_, options.rng, traj_check_)) return refused;
   depthmc::DepthRunParams& p = options.params;
   p.e0_text = eo_;
   p.tilt_text = tilt_;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch/command_parse.h"
+#include "batch/option_checks.h"
 #include "batch/run_options.h"
 #include "depthdist/engine/depth_params.h"
 
@@ -38,6 +39,7 @@ class DepthCommandLine {
 
  private:
   std::string eo_ = "10", tilt_ = "0", traj_ = "19", takeoff_ = "30";
+  ValueCheck traj_check_;  // the dialog's check of --traj
   std::string bars_;  // empty when not given
 };
 

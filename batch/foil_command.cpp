@@ -10,6 +10,7 @@
 #include "batch/json_text.h"
 #include "batch/plot_output.h"
 #include "batch/restarting_observer.h"
+#include "batch/run_generator.h"
 #include "batch/watched_run.h"
 #include "physics/number_text.h"
 #include "physics/run_seed.h"
@@ -26,7 +27,7 @@ std::int64_t Broadening(const FoilOutcome& o) {
 }
 
 // Bins 0 to 99 are tallied; the last element of the array stays unused.
-std::span<const std::int32_t> TalliedTransmission(const foilmc::FoilTally& t) {
+std::span<const std::int64_t> TalliedTransmission(const foilmc::FoilTally& t) {
   return std::span(t.transmitted_bins).first(100);
 }
 
@@ -59,7 +60,8 @@ FoilOutcome RunFoil(const FoilOptions& options, const RunProgress& progress, pla
   }
   foilmc::RunMemory memory;
   outcome.result =
-      foilmc::RunFoilSimulation(outcome.params, memory, options.width, options.height, outcome.run, observer);
+      foilmc::RunFoilSimulation(outcome.params, memory, options.width, options.height, outcome.run, observer,
+                                GeneratorOf(options));
   if (drawing)
     foilmc::DrawRunEnd(*picture, drawing->status(), header_as_typed, outcome.params, outcome.run,
                        outcome.result.interrupted);

@@ -6,6 +6,7 @@
 
 #include "batch/command_line.h"
 #include "batch/option_checks.h"
+#include "batch/trajectory_count.h"
 #include "simcore/shared_checks.h"
 #include "singlescatter/engine/foil_parameter_checks.h"
 
@@ -68,8 +69,9 @@ FoilCommandLine::FoilCommandLine(CLI::App& command) {
   AddTextOption(command, "--tilt", tilt_, "DEG", "specimen tilt, 0 to below 90 degrees",
                 Field("--tilt", kField, ByNumber(simcore::TiltAccepted), FoilParamState::kTilt))
       ->group(specimen);
-  AddTextOption(command, "--traj", traj_, "N", "number of trajectories, 1 to 100000",
-                Field("--traj", kCountField, simcore::TrajectoriesAccepted, FoilParamState::kTrajectories))
+  traj_check_ = Field("--traj", kCountField, simcore::TrajectoriesAccepted, FoilParamState::kTrajectories);
+  AddTextOption(command, "--traj", traj_, "N", TrajectoryCountHelp("number of trajectories, 1 to 100000"),
+                TrajectoryCountCheck(traj_check_))
       ->group(specimen);
   AddRunOptions(command, options,
                 {.out_of_plot = "when a trajectory leaves the plot: draw on (continue,\n"
@@ -98,6 +100,8 @@ std::optional<std::string> FoilCommandLine::Finish() {
   if (auto refused = CheckRunOptions(options)) return refused;
   // The window offers the BSE graphs after a bulk run only.
   if (!options.view.empty() && !p.bulk_mode) return "--view " + options.view + " shows a bulk run: add --bulk";
+  if (!traj_.empty())
+    if (auto refused = CheckTrajectoryCount(traj_, options.rng, traj_check_)) return refused;
   SetIfGiven(p.eo_text, eo_);
   if (!material_.empty()) {
     const std::vector<std::string_view> parts = SplitCommas(material_);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch/command_parse.h"
+#include "batch/option_checks.h"
 #include "batch/run_options.h"
 #include "singlescatter/engine/foil_parameter_store.h"
 
@@ -39,6 +40,7 @@ class FoilCommandLine {
  private:
   // Empty when not given: the store keeps the dialog's defaults.
   std::string eo_, material_, tilt_, traj_;
+  ValueCheck traj_check_;  // the dialog's check of --traj
   std::optional<std::string> thickness_;  // checked in Finish, by the mode
   bool bulk_ = false, foil_ = false;
 };

@@ -9,6 +9,7 @@
 #include "batch/command_output.h"
 #include "batch/json_text.h"
 #include "batch/plot_output.h"
+#include "batch/run_generator.h"
 #include "batch/watched_run.h"
 #include "gaspath/engine/gas_result_lines.h"
 #include "physics/run_seed.h"
@@ -70,7 +71,7 @@ GasOutcome RunGas(const GasOptions& options, const RunProgress& progress, platfo
   const std::string header_as_typed = vapormc::GasHeaderLine(outcome.params);
   vapormc::GasRunMemory memory;
   outcome.result = vapormc::RunGasPathSimulation(outcome.params, memory, options.width, options.height,
-                                                 outcome.seed, outcome.run, observer);
+                                                 outcome.seed, outcome.run, observer, GeneratorOf(options));
   outcome.shown_name = memory.shown_name;
   if (picture)
     vapormc::DrawRunEnd(*picture, observer.status, header_as_typed, outcome.params, outcome.run, outcome.shown_name,

@@ -6,6 +6,7 @@
 
 #include "batch/command_line.h"
 #include "batch/option_checks.h"
+#include "batch/trajectory_count.h"
 #include "gaspath/engine/gas_parameter_checks.h"
 #include "simcore/shared_checks.h"
 
@@ -44,9 +45,10 @@ GasCommandLine::GasCommandLine(CLI::App& command) {
   AddTextOption(command, "--eo", eo_, "KV", "beam voltage, 0.5 to 500 kV",
                 FieldCheck("--eo", kField, ByNumber(simcore::EoOnConfirmation), WarningText(GasParamState::kEo)))
       ->group(specimen);
-  AddTextOption(command, "--traj", traj_, "N", "number of primaries, 1 to 100000",
-                FieldCheck("--traj", kCountField, simcore::TrajectoriesAccepted,
-                           WarningText(GasParamState::kTrajectories)))
+  traj_check_ =
+      FieldCheck("--traj", kCountField, simcore::TrajectoriesAccepted, WarningText(GasParamState::kTrajectories));
+  AddTextOption(command, "--traj", traj_, "N", TrajectoryCountHelp("number of primaries, 1 to 100000"),
+                TrajectoryCountCheck(traj_check_))
       ->group(specimen);
   AddTextOption(command, "--zoom", zoom_, "F", "zooming-out factor of the specimen view, 1 to 100",
                 FieldCheck("--zoom", kField, ByNumber(vapormc::ZoomFactorAccepted), vapormc::kZoomFactorWarning))
@@ -94,6 +96,7 @@ GasCommandLine::GasCommandLine(CLI::App& command) {
 
 std::optional<std::string> GasCommandLine::Finish() {
   if (auto refused = CheckRunOptions(options)) return refused;
+  if (auto refused = CheckTrajectoryCount(traj_, options.rng, traj_check_)) return refused;
   vapormc::GasParameterStore& p = options.params;
   p.run.eo_text.Reset(eo_);
   p.run.n_text.Reset(traj_);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch/command_parse.h"
+#include "batch/option_checks.h"
 #include "batch/run_options.h"
 #include "gaspath/engine/gas_parameter_store.h"
 
@@ -35,6 +36,7 @@ class GasCommandLine {
 
  private:
   std::string eo_ = "10", traj_ = "199", zoom_ = "1.0", pressure_ = "2", path_ = "20";
+  ValueCheck traj_check_;  // the dialog's check of --traj
   std::string gas_, gas_name_, specimen_;  // empty when not given
 };
 

@@ -10,6 +10,7 @@
 #include "batch/json_text.h"
 #include "batch/plot_output.h"
 #include "batch/restarting_observer.h"
+#include "batch/run_generator.h"
 #include "batch/watched_run.h"
 #include "multilayer/engine/result_lines.h"
 #include "physics/number_text.h"
@@ -48,7 +49,8 @@ LayerOutcome RunLayer(const LayerOptions& options, const RunProgress& progress, 
   }
   layermc::RunMemory memory;
   const layermc::LayerRunResult result =
-      layermc::RunLayerSimulation(outcome.params, memory, options.width, options.height, outcome.run, observer);
+      layermc::RunLayerSimulation(outcome.params, memory, options.width, options.height, outcome.run, observer,
+                                   GeneratorOf(options));
   layermc::ApplyRunResult(result, outcome.params, memory);
   outcome.result = {.interrupted = result.interrupted, .attempts = result.attempts};
   if (drawing)

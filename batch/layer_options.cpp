@@ -6,6 +6,7 @@
 
 #include "batch/command_line.h"
 #include "batch/option_checks.h"
+#include "batch/trajectory_count.h"
 #include "multilayer/engine/parameter_checks.h"
 
 namespace mcsim {
@@ -67,8 +68,9 @@ LayerCommandLine::LayerCommandLine(CLI::App& command) {
   AddTextOption(command, "--tilt", tilt_, "DEG", "specimen tilt, 0 to below 90 degrees",
                 Field("--tilt", kField, ByNumber(layermc::TiltAccepted), ParamState::kTilt))
       ->group(specimen);
-  AddTextOption(command, "--traj", traj_, "N", "number of trajectories, 1 to 100000",
-                Field("--traj", kCountField, layermc::TrajectoriesAccepted, ParamState::kTrajectories))
+  traj_check_ = Field("--traj", kCountField, layermc::TrajectoriesAccepted, ParamState::kTrajectories);
+  AddTextOption(command, "--traj", traj_, "N", TrajectoryCountHelp("number of trajectories, 1 to 100000"),
+                TrajectoryCountCheck(traj_check_))
       ->group(specimen);
   command
       .add_option("--film", films_,
@@ -97,6 +99,7 @@ std::optional<std::string> LayerCommandLine::Finish() {
     return RefusedValue("--film", std::to_string(films_.size()) + " films",
                         layermc::WarningText(ParamState::kFilmCount));
   if (auto refused = CheckRunOptions(options)) return refused;
+  if (auto refused = CheckTrajectoryCount(traj_, options.rng, traj_check_)) return refused;
   layermc::ParameterStore& p = options.params;
   p.run.eo_text.Reset(eo_);
   p.run.t_text.Reset(tilt_);

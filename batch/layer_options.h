@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch/command_parse.h"
+#include "batch/option_checks.h"
 #include "batch/run_options.h"
 #include "multilayer/engine/parameter_store.h"
 
@@ -36,6 +37,7 @@ class LayerCommandLine {
 
  private:
   std::string eo_ = "15", tilt_ = "0", traj_ = "199";
+  ValueCheck traj_check_;  // the dialog's check of --traj
   std::vector<std::string> films_;
   std::string substrate_;
 };

@@ -43,7 +43,7 @@ class RunDisplay {
     picture_.Geometry(dc.surface(), g);
   }
 
-  void LineStart(XrayLine line, std::int32_t) {
+  void LineStart(XrayLine line, std::int64_t) {
     auto dc = window_.GetDC();
     picture_.LineStart(dc.surface(), line);
   }
@@ -53,7 +53,7 @@ class RunDisplay {
     picture_.PhotonDot(dc.surface(), line, y, z);
   }
 
-  void TrajectoryDone(std::int32_t done, std::int32_t planned_sum) {
+  void TrajectoryDone(std::int64_t done, std::int64_t planned_sum) {
     auto dc = window_.GetDC();
     picture_.TrajectoryDone(dc.surface(), done, planned_sum);
   }

@@ -3,9 +3,12 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
+#include "physics/counter_random.h"
 #include "physics/random_table.h"
+#include "physics/scattering.h"
 
 namespace depthmc {
 
@@ -37,6 +40,10 @@ class DepthRandom {
     }
   }
 
+  // The functions of the entry under the cursor as a step reads them.
+  double DeflectionTerm() const { return Functions().deflection; }
+  const DepthEntryFunctions& AzimuthTerms() const { return Functions(); }
+
   int Cursor() const { return cursor_; }
   std::uint16_t Seed() const { return table_.Seed(); }
 
@@ -44,6 +51,20 @@ class DepthRandom {
   mcphysics::RandomTable table_;
   int cursor_ = 0;
   const DepthEntryFunctions* functions_ = AllDepthEntryFunctions().data();
+};
+
+// The same reads on a trajectory's counter numbers: each read is a fresh
+// draw, so there is no cursor to advance.
+struct DepthCounterRandom {
+  mcphysics::CounterRandom random;
+
+  double DeflectionTerm() { return 1 / std::sqrt(random.NextUniform()) - 1; }
+  DepthEntryFunctions AzimuthTerms() {
+    const double phi = mcphysics::Azimuth(random.NextUniform());
+    return {0, std::cos(phi), std::sin(phi)};
+  }
+  double Draw() { return random.NextUniform(); }
+  void Advance() {}
 };
 
 }  // namespace depthmc

@@ -47,7 +47,7 @@ void DepthRunPicture::PhotonDot(platform::Surface& s, XrayLine line, double y, d
   s.SetPixel({geometry_.x0 + static_cast<int>(y * geometry_.scale), row <= 0 ? 0 : row}, LineColour(line));
 }
 
-void DepthRunPicture::TrajectoryDone(platform::Surface& s, std::int32_t done, std::int32_t planned_sum) {
+void DepthRunPicture::TrajectoryDone(platform::Surface& s, std::int64_t done, std::int64_t planned_sum) {
   const bool complete = done * 100L / planned_sum >= 100;
   DrawProgress(s, done, planned_sum, complete ? kWhite : LineColour(line_));
 }

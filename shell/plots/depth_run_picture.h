@@ -32,7 +32,7 @@ class DepthRunPicture {
   void Geometry(platform::Surface& surface, const DepthGeometry& geometry);
   void LineStart(platform::Surface& surface, XrayLine line);
   void PhotonDot(platform::Surface& surface, XrayLine line, double y, double z);
-  void TrajectoryDone(platform::Surface& surface, std::int32_t done, std::int32_t planned_sum);
+  void TrajectoryDone(platform::Surface& surface, std::int64_t done, std::int64_t planned_sum);
   void LineEnd(platform::Surface& surface, XrayLine line, const DepthBins& bins);
   // The progress text erased and the header of DataRead replaced by
   // `header_now`.
