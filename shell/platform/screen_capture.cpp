@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <string>
 
 #include "shell/platform/application.h"
 #include "shell/platform/clock.h"
@@ -15,6 +16,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 
 namespace platform {
@@ -202,32 +204,70 @@ std::optional<Surface> CopyScreenRect(const Rect& rect) {
 
 namespace automation {
 
+namespace {
+
+// Each event is seen through, here and in the program's own connection,
+// before the next one.
+void Settle(X11Screen& x) {
+  XSync(x.display, False);
+  Pump(x);
+  for (int i = 0; i < 3; ++i) {
+    ProcessPendingEvents();
+    WaitMilliseconds(10);
+  }
+  Pump(x);
+}
+
+}  // namespace
+
 bool DragOnScreen(Point from, Point to, int steps) {
   if (CheckScreenAccess() != ScreenAccess::kAvailable) return false;
   X11Screen& x = *Screen();
-  // Each event is seen through, here and in the program's own connection,
-  // before the next one.
-  auto settle = [&x] {
-    XSync(x.display, False);
-    Pump(x);
-    for (int i = 0; i < 3; ++i) {
-      ProcessPendingEvents();
-      WaitMilliseconds(10);
-    }
-    Pump(x);
-  };
   XTestFakeMotionEvent(x.display, -1, from.x, from.y, CurrentTime);
-  settle();
+  Settle(x);
   XTestFakeButtonEvent(x.display, Button1, True, CurrentTime);
-  settle();
+  Settle(x);
   const int n = std::max(steps, 1);
   for (int i = 1; i <= n; ++i) {
     XTestFakeMotionEvent(x.display, -1, from.x + (to.x - from.x) * i / n, from.y + (to.y - from.y) * i / n,
                          CurrentTime);
-    settle();
+    Settle(x);
   }
   XTestFakeButtonEvent(x.display, Button1, False, CurrentTime);
-  settle();
+  Settle(x);
+  return true;
+}
+
+bool ClickOnScreen(Point at) {
+  if (CheckScreenAccess() != ScreenAccess::kAvailable) return false;
+  X11Screen& x = *Screen();
+  XTestFakeMotionEvent(x.display, -1, at.x, at.y, CurrentTime);
+  Settle(x);
+  XTestFakeButtonEvent(x.display, Button1, True, CurrentTime);
+  Settle(x);
+  XTestFakeButtonEvent(x.display, Button1, False, CurrentTime);
+  Settle(x);
+  return true;
+}
+
+bool PressKeysOnScreen(std::initializer_list<std::string_view> keys) {
+  if (CheckScreenAccess() != ScreenAccess::kAvailable) return false;
+  X11Screen& x = *Screen();
+  for (std::string_view key : keys) {
+    constexpr std::string_view kAlt = "alt+";
+    const bool alt = key.starts_with(kAlt);
+    if (alt) key.remove_prefix(kAlt.size());
+    const KeySym symbol = XStringToKeysym(std::string(key).c_str());
+    const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(x.display, symbol);
+    const KeyCode alt_code = XKeysymToKeycode(x.display, XK_Alt_L);
+    if (code == 0 || (alt && alt_code == 0)) return false;
+    if (alt) XTestFakeKeyEvent(x.display, alt_code, True, CurrentTime);
+    XTestFakeKeyEvent(x.display, code, True, CurrentTime);
+    Settle(x);
+    XTestFakeKeyEvent(x.display, code, False, CurrentTime);
+    if (alt) XTestFakeKeyEvent(x.display, alt_code, False, CurrentTime);
+    Settle(x);
+  }
   return true;
 }
 
