@@ -20,6 +20,7 @@
 #include "shell/platform/launch.h"
 #include "shell/platform/printing.h"
 #include "shell/platform/save_file_dialog.h"
+#include "shell/platform/internal/activation.h"
 #include "shell/platform/internal/context.h"
 #include "shell/platform/internal/dialog_impl.h"
 #include "shell/platform/internal/keys.h"
@@ -202,6 +203,9 @@ Rect DialogDriver::ScreenRect(int id) const {
   const QPoint origin = w->mapToGlobal(QPoint(0, 0));
   return {origin.x(), origin.y(), origin.x() + w->width(), origin.y() + w->height()};
 }
+bool DialogDriver::WaitUntilActive(int timeout_ms) {
+  return internal::WaitUntilActiveAndFramed(dialog_.impl().widget.get(), timeout_ms);
+}
 bool DialogDriver::IsEnabled(int id) const { return dialog_.IsItemEnabled(id); }
 bool DialogDriver::IsChecked(int id) const { return dialog_.IsButtonChecked(id); }
 bool DialogDriver::Ended() const { return dialog_.Ended(); }
@@ -251,6 +255,10 @@ std::optional<Rect> MenuTitleRect(const Window& window, int index) {
   const QRect local = holder->actionGeometry(title);
   const QPoint origin = holder->mapToGlobal(local.topLeft());
   return Rect{origin.x(), origin.y(), origin.x() + local.width(), origin.y() + local.height()};
+}
+
+bool WaitUntilActive(const Window& window, int timeout_ms) {
+  return internal::WaitUntilActiveAndFramed(window.impl().outer.data(), timeout_ms);
 }
 
 void ClickButton(Window& window, int id) {

@@ -74,6 +74,9 @@ class DialogDriver {
   std::string Text(int id) const;
   // Where a control is on the screen, for input through the X server.
   Rect ScreenRect(int id) const;
+  // Handles events until the dialog is the active window, as it is once a
+  // window manager has mapped and focused it; false after `timeout_ms`.
+  bool WaitUntilActive(int timeout_ms = 5000);
   bool IsEnabled(int id) const;
   bool IsChecked(int id) const;
   bool Ended() const;
@@ -125,6 +128,8 @@ bool PhotographMenu(Window& window, int index, const std::string& png_path);
 // The title of popup `index` of the window's menu bar (0 = the first, the
 // right-aligned ones last) on the screen; nullopt when there is none.
 std::optional<Rect> MenuTitleRect(const Window& window, int index);
+// Handles events until the window is the active one; false after `timeout_ms`.
+bool WaitUntilActive(const Window& window, int timeout_ms = 5000);
 // Presses and releases a button of the window's client area.
 void ClickButton(Window& window, int id);
 // Moves the mouse to a point of the window's client area.

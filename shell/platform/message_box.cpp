@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "shell/platform/automation.h"
+#include "shell/platform/internal/activation.h"
 #include "shell/platform/internal/context.h"
 #include "shell/platform/internal/message_box_widget.h"
 #include "shell/platform/internal/native.h"
@@ -190,16 +191,13 @@ std::optional<int> PressEscapeOn(const Window* owner, std::string_view text, std
   return answer;
 }
 
-// Shows the box modally as a user sees it and, once a window manager has had
-// time to frame it, runs `action` with its outer rectangle and closes it.
+// Shows the box modally as a user sees it and, once it is active, runs
+// `action` with its outer rectangle and closes it.
 void ShowBoxWhile(const Window* owner, std::string_view text, std::string_view caption, const MessageBoxStyle& style,
                   const std::vector<int>& buttons, const std::function<void(Rect)>& action) {
   const std::unique_ptr<QMessageBox> box = MakeBox(owner, text, caption, style, buttons);
   QTimer::singleShot(0, box.get(), [&box, &action] {
-    for (int i = 0; i < 25; ++i) {
-      QCoreApplication::processEvents();
-      QThread::msleep(30);
-    }
+    internal::WaitUntilActiveAndFramed(box.get(), 5000);
     const QRect frame = box->frameGeometry();
     action({frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});
     box->done(0);

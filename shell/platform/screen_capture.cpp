@@ -8,6 +8,7 @@
 #include <bit>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "shell/platform/application.h"
 #include "shell/platform/clock.h"
@@ -253,19 +254,30 @@ bool ClickOnScreen(Point at) {
 bool PressKeysOnScreen(std::initializer_list<std::string_view> keys) {
   if (CheckScreenAccess() != ScreenAccess::kAvailable) return false;
   X11Screen& x = *Screen();
+  struct Modifier {
+    std::string_view prefix;
+    KeySym key;
+  };
+  constexpr Modifier kModifiers[] = {{"alt+", XK_Alt_L}, {"ctrl+", XK_Control_L}, {"shift+", XK_Shift_L}};
   for (std::string_view key : keys) {
-    constexpr std::string_view kAlt = "alt+";
-    const bool alt = key.starts_with(kAlt);
-    if (alt) key.remove_prefix(kAlt.size());
+    std::vector<KeyCode> held;
+    for (bool found = true; found;) {
+      found = false;
+      for (const Modifier& m : kModifiers) {
+        if (!key.starts_with(m.prefix)) continue;
+        key.remove_prefix(m.prefix.size());
+        held.push_back(XKeysymToKeycode(x.display, m.key));
+        found = true;
+      }
+    }
     const KeySym symbol = XStringToKeysym(std::string(key).c_str());
     const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(x.display, symbol);
-    const KeyCode alt_code = XKeysymToKeycode(x.display, XK_Alt_L);
-    if (code == 0 || (alt && alt_code == 0)) return false;
-    if (alt) XTestFakeKeyEvent(x.display, alt_code, True, CurrentTime);
+    if (code == 0 || std::find(held.begin(), held.end(), 0) != held.end()) return false;
+    for (KeyCode modifier : held) XTestFakeKeyEvent(x.display, modifier, True, CurrentTime);
     XTestFakeKeyEvent(x.display, code, True, CurrentTime);
     Settle(x);
     XTestFakeKeyEvent(x.display, code, False, CurrentTime);
-    if (alt) XTestFakeKeyEvent(x.display, alt_code, False, CurrentTime);
+    for (KeyCode modifier : held) XTestFakeKeyEvent(x.display, modifier, False, CurrentTime);
     Settle(x);
   }
   return true;

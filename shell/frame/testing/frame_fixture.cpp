@@ -98,8 +98,12 @@ int FrameTest::StartUpPictureDifferencesOnScreen(const platform::Rect& covered) 
       {client.Width() / 2 - picture->Width() / 2, client.Height() / 2 - picture->Height() / 2});
   const auto screen = platform::CopyScreenRect({at.x, at.y, at.x + picture->Width(), at.y + picture->Height()});
   if (!screen) return -1;
+  // Qt's idea of a frame can leave out a row or column of the window
+  // manager's border.
+  constexpr int kBorder = 2;
   auto is_covered = [&covered](int x, int y) {
-    return x >= covered.left && x < covered.right && y >= covered.top && y < covered.bottom;
+    return covered.Width() > 0 && x >= covered.left - kBorder && x < covered.right + kBorder &&
+           y >= covered.top - kBorder && y < covered.bottom + kBorder;
   };
   int differences = 0;
   for (int y = 0; y < picture->Height(); ++y)

@@ -26,7 +26,7 @@ std::string AltKeyOf(std::string_view title) {
 TEST_P(FrameSuite, TheStartUpPictureStaysOnTheScreenUnderMenusAndHelpBoxes) {
   if (platform::CheckScreenAccess() != platform::ScreenAccess::kAvailable) GTEST_SKIP() << "needs an X server";
   StartFrame();
-  LetTheWindowManagerSettle();
+  ASSERT_TRUE(automation::WaitUntilActive(frame_->window()));
   const std::string help = AltKeyOf(description().menu.popups.back().text);
   struct Case {
     const char* what_opens;
@@ -60,7 +60,7 @@ TEST_P(FrameSuite, TheStartUpPictureStaysOnTheScreenUnderMenusAndHelpBoxes) {
     automation::Reset();
     std::optional<int> differences;
     c.open_and_look(differences);
-    LetTheWindowManagerSettle();
+    EXPECT_TRUE(automation::WaitUntilActive(frame_->window())) << c.what_opens;
     ASSERT_TRUE(differences) << c.what_opens << " did not open";
     EXPECT_EQ(*differences, 0) << "under " << c.what_opens;
     EXPECT_EQ(StartUpPictureDifferencesOnScreen(), 0) << "after " << c.what_opens;

@@ -63,6 +63,7 @@ TEST(DialogFocusX11, ABoxTheFieldsHandlerOpensDoesNotRunTheHandlerAgain) {
     WarningHandler handler;
     automation::OnDialog("FOCUS_DLG", [&handler, &c](automation::DialogDriver& d) {
       // Shown and active before the user acts.
+      EXPECT_TRUE(d.WaitUntilActive());
       automation::ClickOnScreen(Centre(d.ScreenRect(c.field_focused_first ? kField : kOther)));
       automation::WhileNextMessageBoxShows([](Rect) {});
       handler.armed = true;
