@@ -42,12 +42,16 @@ bool WaitUntilActiveAndFramed(const QWidget* widget, int timeout_ms) {
     }
   };
   wait_while([widget] { return !widget->isActiveWindow(); });
-  // Settled once Qt has the place the server has, and the frame has kept its
-  // place and size for a while.
+  // Settled once Qt has the place the server has and the size of the frame
+  // a window manager put round it (without one it never has a frame: a short
+  // wait), and the frame has kept its place and size for a while.
   wait_while([widget] {
     const std::optional<QPoint> origin = ServerOrigin(*widget);
     return origin && *origin != widget->mapToGlobal(QPoint(0, 0));
   });
+  QElapsedTimer unframed;
+  unframed.start();
+  wait_while([&] { return widget->frameGeometry() == widget->geometry() && unframed.elapsed() < 1000; });
   QRect frame = widget->frameGeometry();
   QElapsedTimer unchanged;
   unchanged.start();

@@ -21,17 +21,9 @@ class UserStepsX11 : public ProgramTest {
 // With an element file missing, the warning comes once; the next
 // notification of the atomic-number field closes the dialog without a run.
 TEST_F(UserStepsX11, AMissingWeightFileWarnsOnceWhenTheAtomicNumberIsTyped) {
-  for (const bool before_opening : {true, false}) {
-    automation::Reset();
-    shell::testing::TypeAnAtomicNumberWithTheFileHidden(
-        {{"alt+m", "p"}, "PARAMETERS_DLG", kAtomicNumberField, data_ / "aw_data"}, before_opening);
-    const char* when = before_opening ? "hidden before the dialog opens" : "hidden while it is open";
-    const auto& boxes = automation::MessageBoxes();
-    ASSERT_EQ(boxes.size(), 1u) << when;
-    EXPECT_EQ(boxes[0].text, "Put the file, AW_DATA,\n in the same directory\n in which VAPORMC program installed.")
-        << when;
-    EXPECT_FALSE(frame_->plot_exists) << when;
-  }
+  shell::testing::ExpectOneWarningWhenTheAtomicNumberIsTyped(
+      *frame_, {{"alt+m", "p"}, "PARAMETERS_DLG", kAtomicNumberField, data_ / "aw_data"},
+      "Put the file, AW_DATA,\n in the same directory\n in which VAPORMC program installed.");
 }
 
 }  // namespace

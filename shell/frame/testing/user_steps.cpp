@@ -25,4 +25,18 @@ void TypeAnAtomicNumberWithTheFileHidden(const AtomicNumberSteps& steps, bool hi
   std::filesystem::rename(away, steps.element_file);
 }
 
+void ExpectOneWarningWhenTheAtomicNumberIsTyped(const SimulatorFrame& frame, const AtomicNumberSteps& steps,
+                                                std::string_view warning) {
+  for (const bool before_opening : {true, false}) {
+    automation::Reset();
+    TypeAnAtomicNumberWithTheFileHidden(steps, before_opening);
+    const char* when = before_opening ? "hidden before the dialog opens" : "hidden while it is open";
+    const auto& boxes = automation::MessageBoxes();
+    ASSERT_EQ(boxes.size(), 1u) << when;
+    EXPECT_EQ(boxes[0].text, warning) << when;
+    EXPECT_EQ(automation::Dialogs().size(), 1u) << when;
+    EXPECT_FALSE(frame.plot_exists) << when;
+  }
+}
+
 }  // namespace shell::testing

@@ -6,6 +6,10 @@
 #include <initializer_list>
 #include <string_view>
 
+namespace shell {
+class SimulatorFrame;
+}
+
 namespace shell::testing {
 
 struct AtomicNumberSteps {
@@ -20,5 +24,9 @@ struct AtomicNumberSteps {
 // then closes the dialog from its system menu if it is still open. Every
 // message box on the way is shown as the user sees it.
 void TypeAnAtomicNumberWithTheFileHidden(const AtomicNumberSteps& steps, bool hide_before_opening);
+
+// The steps both ways end with one message box, `warning`, and no plot.
+void ExpectOneWarningWhenTheAtomicNumberIsTyped(const SimulatorFrame& frame, const AtomicNumberSteps& steps,
+                                                std::string_view warning);
 
 }  // namespace shell::testing
