@@ -92,6 +92,23 @@ function(mc_add_screenshots exe)
   endforeach()
 endfunction()
 
+# mc_add_x11_test(<name> <test-target> FILTER <gtest-filter> [SCREEN WxHxD])
+# One e2e test: the GoogleTest cases of <test-target> that <gtest-filter>
+# names, on an Xvfb screen (1024x768x24 unless given) under a real window
+# manager, so that boxes and dialogs take the activation and input goes
+# through the X server as a user's does. The cases skip themselves elsewhere.
+function(mc_add_x11_test name target)
+  cmake_parse_arguments(ARG "" "FILTER;SCREEN" "" ${ARGN})
+  if(NOT ARG_SCREEN)
+    set(ARG_SCREEN 1024x768x24)
+  endif()
+  add_test(NAME ${name}
+    COMMAND xvfb-run -a -s "-screen 0 ${ARG_SCREEN}" "${PROJECT_SOURCE_DIR}/scripts/with_window_manager"
+            env QT_QPA_PLATFORM=xcb $<TARGET_FILE:${target}> --gtest_filter=${ARG_FILTER})
+  get_target_property(source_dir ${target} SOURCE_DIR)
+  set_tests_properties(${name} PROPERTIES LABELS e2e TIMEOUT 120 RESOURCE_LOCK xvfb WORKING_DIRECTORY "${source_dir}")
+endfunction()
+
 # mc_add_test(<name> SOURCES <files...> [DEPS <targets...>] [LABELS <labels...>])
 # A GoogleTest executable whose cases are registered with CTest one by one.
 function(mc_add_test name)

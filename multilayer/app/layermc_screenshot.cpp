@@ -8,6 +8,8 @@
 //   plot        a finished run
 //   nbse, ebse  the two BSE graphs after the run
 //   table       the parameter table after the run
+//   about       the About box
+//   warning     the warning of a rejected beam voltage
 #include <filesystem>
 
 #include "multilayer/app/layermc_description.h"
@@ -36,7 +38,8 @@ void ConfirmFromSubstrate(automation::DialogDriver& d) {
 int main(int argc, char** argv) {
   const auto args = screenshots::ReadSceneArguments(
       argc, argv, "layermc_screenshot",
-      {"start", "icon", "parameters", "library", "material", "about", "scale", "plot", "nbse", "ebse", "table"});
+      {"start", "icon", "parameters", "library", "material", "about", "warning", "scale", "plot", "nbse", "ebse",
+       "table"});
   if (!args) return 2;
   const std::string_view scene = args->scene;
   const std::string& path = args->path;
@@ -70,6 +73,13 @@ int main(int argc, char** argv) {
     std::filesystem::remove(path);
     automation::PhotographNextMessageBox(path);
     window.SendCommand(layermc::LayerMcDescription().help.front().command);
+    return std::filesystem::exists(path) ? 0 : 1;
+  }
+  if (scene == "warning") {
+    std::filesystem::remove(path);
+    automation::PhotographNextMessageBox(path);
+    automation::OnDialog("PARAMETERS_DLG", [](automation::DialogDriver& d) { d.Paste(layermc::kEoField, "600"); });
+    window.SendCommand(layermc::kParametersCommand);
     return std::filesystem::exists(path) ? 0 : 1;
   }
   automation::OnDialog("PARAMETERS_DLG", ConfirmFromSubstrate);

@@ -20,6 +20,7 @@
 #include "shell/platform/launch.h"
 #include "shell/platform/printing.h"
 #include "shell/platform/save_file_dialog.h"
+#include "shell/platform/internal/activation.h"
 #include "shell/platform/internal/context.h"
 #include "shell/platform/internal/dialog_impl.h"
 #include "shell/platform/internal/keys.h"
@@ -67,6 +68,7 @@ void Reset() {
   c.dialogs.clear();
   c.box_photograph_path.clear();
   c.escape_at_next_box = false;
+  c.next_box_action = nullptr;
   internal::SettleQuickPolls(c);
   c.escape_at_poll.clear();
   c.poll_actions.clear();
@@ -89,6 +91,7 @@ void AnswerNextMessageBox(int button) { State().message_box_answers.push_back(bu
 const std::vector<MessageBoxRecord>& MessageBoxes() { return State().message_boxes; }
 void PhotographNextMessageBox(std::string png_path) { State().box_photograph_path = std::move(png_path); }
 void PressEscapeAtNextMessageBox() { State().escape_at_next_box = true; }
+void WhileNextMessageBoxShows(std::function<void(Rect)> action) { State().next_box_action = std::move(action); }
 
 void OnDialog(std::string template_name, DialogScript script) {
   State().dialog_scripts[std::move(template_name)].push_back(std::move(script));
@@ -194,6 +197,15 @@ void DialogDriver::CloseFromSystemMenu() {
 }
 
 std::string DialogDriver::Text(int id) const { return dialog_.GetItemText(id, 1 << 16); }
+Rect DialogDriver::ScreenRect(int id) const {
+  const QWidget* w = dialog_.impl().Control(id);
+  if (w == nullptr) return {};
+  const QPoint origin = w->mapToGlobal(QPoint(0, 0));
+  return {origin.x(), origin.y(), origin.x() + w->width(), origin.y() + w->height()};
+}
+bool DialogDriver::WaitUntilActive(int timeout_ms) {
+  return internal::WaitUntilActiveAndFramed(dialog_.impl().widget.get(), timeout_ms);
+}
 bool DialogDriver::IsEnabled(int id) const { return dialog_.IsItemEnabled(id); }
 bool DialogDriver::IsChecked(int id) const { return dialog_.IsButtonChecked(id); }
 bool DialogDriver::Ended() const { return dialog_.Ended(); }
@@ -229,6 +241,24 @@ bool PhotographMenu(Window& window, int index, const std::string& png_path) {
   popup->close();
   QCoreApplication::processEvents();
   return saved;
+}
+
+std::optional<Rect> MenuTitleRect(const Window& window, int index) {
+  QMenuBar* bar = window.impl().menu_bar;
+  if (bar == nullptr || index < 0) return std::nullopt;
+  std::vector<std::pair<QMenuBar*, QAction*>> titles;
+  for (QAction* title : bar->actions()) titles.emplace_back(bar, title);
+  if (auto* right = qobject_cast<QMenuBar*>(bar->cornerWidget(Qt::TopRightCorner)))
+    for (QAction* title : right->actions()) titles.emplace_back(right, title);
+  if (index >= static_cast<int>(titles.size())) return std::nullopt;
+  const auto [holder, title] = titles[static_cast<std::size_t>(index)];
+  const QRect local = holder->actionGeometry(title);
+  const QPoint origin = holder->mapToGlobal(local.topLeft());
+  return Rect{origin.x(), origin.y(), origin.x() + local.width(), origin.y() + local.height()};
+}
+
+bool WaitUntilActive(const Window& window, int timeout_ms) {
+  return internal::WaitUntilActiveAndFramed(window.impl().outer.data(), timeout_ms);
 }
 
 void ClickButton(Window& window, int id) {

@@ -50,6 +50,11 @@ void PhotographNextMessageBox(std::string png_path);
 // The next message box is shown and Escape pressed on it; when that does not
 // answer it, the box is answered as any other.
 void PressEscapeAtNextMessageBox();
+// The next message box is shown modally as the user sees it (on a real
+// display or Xvfb, where it takes the activation and the focus); once it is
+// up, `action` runs with its outer rectangle on the screen, then the box is
+// answered as any other.
+void WhileNextMessageBoxShows(std::function<void(Rect frame)> action);
 
 // Acts on an open dialog as a user does.
 class DialogDriver {
@@ -67,6 +72,11 @@ class DialogDriver {
   void Scroll(int id, ScrollAction action, int position = 0);
   void CloseFromSystemMenu();
   std::string Text(int id) const;
+  // Where a control is on the screen, for input through the X server.
+  Rect ScreenRect(int id) const;
+  // Handles events until the dialog is the active window, as it is once a
+  // window manager has mapped and focused it; false after `timeout_ms`.
+  bool WaitUntilActive(int timeout_ms = 5000);
   bool IsEnabled(int id) const;
   bool IsChecked(int id) const;
   bool Ended() const;
@@ -115,6 +125,11 @@ bool ChooseMenuItem(Window& window, int id);
 // and closes the popup again. False when there is no such popup or the
 // screenshot failed.
 bool PhotographMenu(Window& window, int index, const std::string& png_path);
+// The title of popup `index` of the window's menu bar (0 = the first, the
+// right-aligned ones last) on the screen; nullopt when there is none.
+std::optional<Rect> MenuTitleRect(const Window& window, int index);
+// Handles events until the window is the active one; false after `timeout_ms`.
+bool WaitUntilActive(const Window& window, int timeout_ms = 5000);
 // Presses and releases a button of the window's client area.
 void ClickButton(Window& window, int id);
 // Moves the mouse to a point of the window's client area.

@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QFocusEvent>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -53,15 +54,24 @@ struct DialogUnits {
   int Y(int units) const { return units * base_y / 8; }
 };
 
-// Reports focus changes of a field to the dialog procedure.
+// Reports focus changes of a field to the dialog procedure: the user or the
+// program moving the focus between the dialog's controls. A field that keeps
+// the dialog's focus while another window is active (a message box its own
+// handler opened, a popup) has not changed, and is not reported: otherwise
+// the box's opening would run the handler that opened it once more.
 class FocusWatch : public QObject {
  public:
   FocusWatch(Dialog::Impl& impl, int id, QObject* parent) : QObject(parent), impl_(impl), id_(id) {}
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::FocusIn) impl_.Notify(id_, DialogNotification::kSetFocus);
-    if (event->type() == QEvent::FocusOut) impl_.Notify(id_, DialogNotification::kKillFocus);
+    if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut) {
+      const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+      const bool within_dialog = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+      if (within_dialog)
+        impl_.Notify(id_, event->type() == QEvent::FocusIn ? DialogNotification::kSetFocus
+                                                           : DialogNotification::kKillFocus);
+    }
     return QObject::eventFilter(watched, event);
   }
 

@@ -20,8 +20,8 @@ class Window;
 enum class DialogNotification {
   kClicked,     // a button was pressed
   kChange,      // an edit field's text changed, typed or set by the program
-  kSetFocus,    // a field got the focus
-  kKillFocus,   // a field lost it
+  kSetFocus,    // a field got the focus from another control of the dialog
+  kKillFocus,   // a field gave it to another control (not to another window)
   kSelChange,   // a combo or list box selection changed
   kEditChange,  // the edit text of a combo box changed
   kDoubleClick, // a list box item was double-clicked

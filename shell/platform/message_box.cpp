@@ -8,13 +8,16 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "shell/platform/automation.h"
+#include "shell/platform/internal/activation.h"
 #include "shell/platform/internal/context.h"
 #include "shell/platform/internal/message_box_widget.h"
 #include "shell/platform/internal/native.h"
@@ -188,12 +191,31 @@ std::optional<int> PressEscapeOn(const Window* owner, std::string_view text, std
   return answer;
 }
 
+// Shows the box modally as a user sees it and, once it is active, runs
+// `action` with its outer rectangle and closes it.
+void ShowBoxWhile(const Window* owner, std::string_view text, std::string_view caption, const MessageBoxStyle& style,
+                  const std::vector<int>& buttons, const std::function<void(Rect)>& action) {
+  const std::unique_ptr<QMessageBox> box = MakeBox(owner, text, caption, style, buttons);
+  QTimer::singleShot(0, box.get(), [&box, &action] {
+    internal::WaitUntilActiveAndFramed(box.get(), 5000);
+    const QRect frame = box->frameGeometry();
+    action({frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height()});
+    box->done(0);
+  });
+  box->exec();
+}
+
 int AnswerByAutomation(const Window* owner, std::string_view text, std::string_view caption,
                        const MessageBoxStyle& style, const std::vector<int>& buttons) {
   internal::Context& context = internal::GetContext();
   if (!context.box_photograph_path.empty()) {
     PhotographBox(owner, text, caption, style, buttons, context.box_photograph_path);
     context.box_photograph_path.clear();
+  }
+  if (context.next_box_action) {
+    const std::function<void(Rect)> action = std::move(context.next_box_action);
+    context.next_box_action = nullptr;
+    ShowBoxWhile(owner, text, caption, style, buttons, action);
   }
   std::optional<int> answer;
   if (context.escape_at_next_box) {

@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <bit>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "shell/platform/application.h"
 #include "shell/platform/clock.h"
@@ -15,6 +17,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 #include <X11/cursorfont.h>
+#include <X11/keysym.h>
 #include <X11/extensions/XTest.h>
 
 namespace platform {
@@ -202,32 +205,81 @@ std::optional<Surface> CopyScreenRect(const Rect& rect) {
 
 namespace automation {
 
+namespace {
+
+// Each event is seen through, here and in the program's own connection,
+// before the next one.
+void Settle(X11Screen& x) {
+  XSync(x.display, False);
+  Pump(x);
+  for (int i = 0; i < 3; ++i) {
+    ProcessPendingEvents();
+    WaitMilliseconds(10);
+  }
+  Pump(x);
+}
+
+}  // namespace
+
 bool DragOnScreen(Point from, Point to, int steps) {
   if (CheckScreenAccess() != ScreenAccess::kAvailable) return false;
   X11Screen& x = *Screen();
-  // Each event is seen through, here and in the program's own connection,
-  // before the next one.
-  auto settle = [&x] {
-    XSync(x.display, False);
-    Pump(x);
-    for (int i = 0; i < 3; ++i) {
-      ProcessPendingEvents();
-      WaitMilliseconds(10);
-    }
-    Pump(x);
-  };
   XTestFakeMotionEvent(x.display, -1, from.x, from.y, CurrentTime);
-  settle();
+  Settle(x);
   XTestFakeButtonEvent(x.display, Button1, True, CurrentTime);
-  settle();
+  Settle(x);
   const int n = std::max(steps, 1);
   for (int i = 1; i <= n; ++i) {
     XTestFakeMotionEvent(x.display, -1, from.x + (to.x - from.x) * i / n, from.y + (to.y - from.y) * i / n,
                          CurrentTime);
-    settle();
+    Settle(x);
   }
   XTestFakeButtonEvent(x.display, Button1, False, CurrentTime);
-  settle();
+  Settle(x);
+  return true;
+}
+
+bool ClickOnScreen(Point at) {
+  if (CheckScreenAccess() != ScreenAccess::kAvailable) return false;
+  X11Screen& x = *Screen();
+  XTestFakeMotionEvent(x.display, -1, at.x, at.y, CurrentTime);
+  Settle(x);
+  XTestFakeButtonEvent(x.display, Button1, True, CurrentTime);
+  Settle(x);
+  XTestFakeButtonEvent(x.display, Button1, False, CurrentTime);
+  Settle(x);
+  return true;
+}
+
+bool PressKeysOnScreen(std::initializer_list<std::string_view> keys) {
+  if (CheckScreenAccess() != ScreenAccess::kAvailable) return false;
+  X11Screen& x = *Screen();
+  struct Modifier {
+    std::string_view prefix;
+    KeySym key;
+  };
+  constexpr Modifier kModifiers[] = {{"alt+", XK_Alt_L}, {"ctrl+", XK_Control_L}, {"shift+", XK_Shift_L}};
+  for (std::string_view key : keys) {
+    std::vector<KeyCode> held;
+    for (bool found = true; found;) {
+      found = false;
+      for (const Modifier& m : kModifiers) {
+        if (!key.starts_with(m.prefix)) continue;
+        key.remove_prefix(m.prefix.size());
+        held.push_back(XKeysymToKeycode(x.display, m.key));
+        found = true;
+      }
+    }
+    const KeySym symbol = XStringToKeysym(std::string(key).c_str());
+    const KeyCode code = symbol == NoSymbol ? 0 : XKeysymToKeycode(x.display, symbol);
+    if (code == 0 || std::find(held.begin(), held.end(), 0) != held.end()) return false;
+    for (KeyCode modifier : held) XTestFakeKeyEvent(x.display, modifier, True, CurrentTime);
+    XTestFakeKeyEvent(x.display, code, True, CurrentTime);
+    Settle(x);
+    XTestFakeKeyEvent(x.display, code, False, CurrentTime);
+    for (KeyCode modifier : held) XTestFakeKeyEvent(x.display, modifier, False, CurrentTime);
+    Settle(x);
+  }
   return true;
 }
 

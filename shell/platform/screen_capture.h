@@ -5,7 +5,9 @@
 // and CheckScreenAccess says why.
 #pragma once
 
+#include <initializer_list>
 #include <optional>
+#include <string_view>
 
 #include "shell/platform/geometry.h"
 #include "shell/platform/surface.h"
@@ -43,6 +45,14 @@ namespace automation {
 // mouse does, so that a captured mouse sees it; then handles what the moves
 // caused. False without screen access.
 bool DragOnScreen(Point from, Point to, int steps = 8);
+// Clicks the left button at `at` (screen coordinates) through the X server.
+bool ClickOnScreen(Point at);
+// Presses and releases each key in turn through the X server, as a user's
+// keyboard does: X key names ("2", "Tab", "Return", "Escape"), with "alt+",
+// "ctrl+" or "shift+" before one pressed with that key held ("alt+m"); then
+// handles what they caused. False without screen access or for a name no key
+// of the keyboard has.
+bool PressKeysOnScreen(std::initializer_list<std::string_view> keys);
 
 }  // namespace automation
 }  // namespace platform

@@ -5,8 +5,11 @@
 #include <string>
 
 #include "shell/image/standard_palette.h"
+#include "shell/resources/bitmap_resources.h"
 #include "shell/platform/application.h"
+#include "shell/platform/clock.h"
 #include "shell/platform/font.h"
+#include "shell/platform/screen_capture.h"
 #include "shell/platform/surface.h"
 
 namespace shell::testing {
@@ -85,6 +88,38 @@ bool FrameTest::ShowsText(platform::Point at, std::string_view text, platform::C
       if (client.GetPixel({x, y}) != expected.GetPixel({x, y})) return false;
   return true;
 }
+
+int FrameTest::StartUpPictureDifferencesOnScreen(const platform::Rect& covered) const {
+  const auto picture = LoadBitmapResource(frame_->description().resource_folder, "IBMP_1");
+  if (!picture) return -1;
+  // Where the frame puts it in a client area large enough for it.
+  const platform::Rect client = frame_->window().ClientRect();
+  const platform::Point at = frame_->window().ClientToScreen(
+      {client.Width() / 2 - picture->Width() / 2, client.Height() / 2 - picture->Height() / 2});
+  const auto screen = platform::CopyScreenRect({at.x, at.y, at.x + picture->Width(), at.y + picture->Height()});
+  if (!screen) return -1;
+  // Qt's idea of a frame can leave out a row or column of the window
+  // manager's border.
+  constexpr int kBorder = 2;
+  auto is_covered = [&covered](int x, int y) {
+    return covered.Width() > 0 && x >= covered.left - kBorder && x < covered.right + kBorder &&
+           y >= covered.top - kBorder && y < covered.bottom + kBorder;
+  };
+  int differences = 0;
+  for (int y = 0; y < picture->Height(); ++y)
+    for (int x = 0; x < picture->Width(); ++x)
+      if (!is_covered(at.x + x, at.y + y) && screen->GetPixel({x, y}) != picture->GetPixel({x, y})) ++differences;
+  return differences;
+}
+
+void LetTheWindowManagerSettle() {
+  for (int i = 0; i < 10; ++i) {
+    platform::ProcessPendingEvents();
+    platform::WaitMilliseconds(30);
+  }
+}
+
+platform::Point Centre(const platform::Rect& r) { return {r.left + r.Width() / 2, r.top + r.Height() / 2}; }
 
 std::filesystem::path FrameTest::WorkInDataCopy(std::initializer_list<const char*> names) {
   const std::filesystem::path data = dir_ / "data";

@@ -34,6 +34,10 @@ class FrameTest : public ::testing::Test {
   void DrawStripes(int stripe);
   // Whether `text` is drawn in `colour` on white with its top-left corner at `at`.
   bool ShowsText(platform::Point at, std::string_view text, platform::Colour colour = platform::kBlack) const;
+  // The start-up picture's pixels that the screen (a real X display) shows
+  // differently from the picture, outside `covered` (screen coordinates,
+  // where a box or dialog lies over it); -1 when the screen cannot be read.
+  int StartUpPictureDifferencesOnScreen(const platform::Rect& covered = {}) const;
   // Copies the named files of the delivered data/ into a scratch folder and
   // makes it the current directory until the test ends, as a program runs
   // in its installation directory. Returns the folder.
@@ -48,6 +52,10 @@ class FrameTest : public ::testing::Test {
  private:
   std::optional<std::filesystem::path> previous_directory_;
 };
+
+// Time for a window manager to map, frame and activate what was just opened.
+void LetTheWindowManagerSettle();
+platform::Point Centre(const platform::Rect& rect);
 
 // The frame tests every simulator passes with its own description: each
 // test program instantiates the suite with the descriptions it carries.

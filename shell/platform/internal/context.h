@@ -43,6 +43,7 @@ struct Context {
   std::vector<automation::DialogRecord> dialogs;
   std::string box_photograph_path;  // the next message box is photographed there
   bool escape_at_next_box = false;   // the next message box gets an Escape press
+  std::function<void(Rect)> next_box_action;  // runs while the next box is shown
   int beeps = 0;
   long pumps = 0;
   std::map<long, std::function<void()>> pump_actions;  // by the pump that runs them
