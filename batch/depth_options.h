@@ -9,6 +9,7 @@
 
 #include "batch/command_parse.h"
 #include "batch/run_options.h"
+#include "batch/sweep_params.h"
 #include "depthdist/engine/depth_params.h"
 
 namespace mcsim {
@@ -40,6 +41,10 @@ class DepthCommandLine {
   std::string eo_ = "10", tilt_ = "0", traj_ = "19", takeoff_ = "30";
   std::string bars_;  // empty when not given
 };
+
+// What a sweep of these options can vary: the element, its density, the
+// beam, the count and the take-off angle.
+SweepParams<DepthOptions> DepthSweepParams();
 
 // Parses the arguments after "depth".
 DepthParse ParseDepthOptions(const std::vector<std::string_view>& args);

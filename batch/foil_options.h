@@ -9,6 +9,7 @@
 
 #include "batch/command_parse.h"
 #include "batch/run_options.h"
+#include "batch/sweep_params.h"
 #include "singlescatter/engine/foil_parameter_store.h"
 
 namespace mcsim {
@@ -42,6 +43,10 @@ class FoilCommandLine {
   std::optional<std::string> thickness_;  // checked in Finish, by the mode
   bool bulk_ = false, foil_ = false;
 };
+
+// What a sweep of these options can vary: the beam, the material, the
+// thickness of a foil, the tilt and the count.
+SweepParams<FoilOptions> FoilSweepParams(const FoilOptions& options);
 
 // Parses the arguments after "foil".
 FoilParse ParseFoilOptions(const std::vector<std::string_view>& args);

@@ -9,6 +9,7 @@
 
 #include "batch/command_parse.h"
 #include "batch/run_options.h"
+#include "batch/sweep_params.h"
 #include "multilayer/engine/parameter_store.h"
 
 namespace mcsim {
@@ -39,6 +40,10 @@ class LayerCommandLine {
   std::vector<std::string> films_;
   std::string substrate_;
 };
+
+// What a sweep of these options can vary: the beam, the count and each
+// film's and the substrate's values.
+SweepParams<LayerOptions> LayerSweepParams(const LayerOptions& options);
 
 // Parses the arguments after "layer".
 LayerParse ParseLayerOptions(const std::vector<std::string_view>& args);
