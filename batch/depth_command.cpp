@@ -9,9 +9,9 @@
 
 #include "batch/command_output.h"
 #include "batch/json_text.h"
-#include "batch/progress_bar.h"
 #include "batch/sweep_run.h"
 #include "batch/uncertainty.h"
+#include "batch/watched_run.h"
 #include "depthdist/engine/depth_curves.h"
 #include "depthdist/engine/result_lines.h"
 #include "physics/run_seed.h"
@@ -25,15 +25,15 @@ using depthmc::DepthRunStatus;
 using depthmc::XrayLine;
 
 struct BatchObserver {
-  ProgressBar& progress;
-  long total;
+  const RunProgress& progress;
+  std::int64_t total;
 
   bool PollEscape() { return InterruptKey::Pressed(); }
   void DataRead() {}
   void Geometry(const depthmc::DepthGeometry&) {}
   void LineStart(XrayLine, std::int32_t) {}
   void PhotonDot(XrayLine, double, double) {}
-  void TrajectoryDone(std::int32_t done, std::int32_t) { progress.Update(done, total); }
+  void TrajectoryDone(std::int32_t done, std::int32_t) { Report(progress, done, total); }
   void LineEnd(XrayLine, const depthmc::DepthBins&) {}
   void Interrupted() {}
   void RunEnd(const depthmc::DepthRun&) {}
@@ -92,7 +92,7 @@ std::filesystem::path DataDirectory(std::string_view option) {
 
 }  // namespace
 
-DepthRunResult RunDepth(const DepthOptions& options) {
+DepthRunResult RunDepth(const DepthOptions& options, const RunProgress& progress) {
   const std::filesystem::path directory = DataDirectory(options.data_dir);
   DepthOutcome o;
   o.params = options.params;
@@ -114,9 +114,7 @@ DepthRunResult RunDepth(const DepthOptions& options) {
   o.data = *read.data;
 
   o.seed = options.seed ? *options.seed : mcphysics::ClockSeed();
-  ProgressBar progress(stderr);
   BatchObserver observer{progress, PlannedTotal(options, o)};
-  const InterruptKey interrupt_key;
   o.status = depthmc::RunDepthSimulation(depthmc::InputOf(o.specimen, o.params), o.data, o.width, o.height, o.seed,
                                          o.run, observer);
   if (o.status == DepthRunStatus::kNotExcitable)
@@ -227,7 +225,7 @@ SweepPointResult DepthPoint(const DepthOptions& point) {
 
 int DepthCommand(const DepthOptions& options) {
   if (!options.sweep.empty()) return SweepCommand("depth", options, DepthSweepParams(), DepthPoint);
-  const DepthRunResult result = RunDepth(options);
+  const DepthRunResult result = WatchedRun([&](const RunProgress& progress) { return RunDepth(options, progress); });
   if (!result.outcome) {
     std::cerr << result.error << '\n';
     return 1;

@@ -8,6 +8,7 @@
 
 #include "batch/depth_options.h"
 #include "batch/json_text.h"
+#include "batch/run_progress.h"
 #include "depthdist/engine/depth_simulation.h"
 #include "depthdist/xraydata/xray_lookups.h"
 
@@ -31,7 +32,11 @@ struct DepthRunResult {
 
 // Reads the specimen and the X-ray data from the data directory and runs,
 // with the seed of the options or, without one, from the clock.
-DepthRunResult RunDepth(const DepthOptions& options);
+// The random numbers and threads come from the options (see ThreadCount).
+// Every call owns all its state, so several runs may go at once on different
+// threads; Ctrl-C (InterruptKey::Pressed, while the caller holds an
+// InterruptKey) stops each of them as the Escape key would.
+DepthRunResult RunDepth(const DepthOptions& options, const RunProgress& progress = {});
 
 // Header, "BS coefficient = ...%", "Range = ... um", "Take-off Angle = ... (deg)".
 std::string DepthResultText(const DepthOutcome& outcome);

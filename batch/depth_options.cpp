@@ -101,8 +101,8 @@ DepthCommandLine::DepthCommandLine(CLI::App& command) {
   AddRunOptions(command, options,
                 {.out_of_plot = "",  // the run never asks
                  .json = "seed, parameters, plot geometry, tallies, curves and\n"
-                         "result lines as JSON (for a sweep, one object per point); -\n"
-                         "writes it alone to standard output",
+                         "result lines as JSON (for a sweep, one object per\n"
+                         "point); - writes it alone to standard output",
                  .csv = "each line's bins and curve values as CSV; - for\n"
                         "standard output; for a sweep, one row per point",
                  .sweep = "run every value from START to STOP by STEP; repeat\n"

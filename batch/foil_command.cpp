@@ -6,10 +6,10 @@
 #include "batch/bins_csv.h"
 #include "batch/command_output.h"
 #include "batch/json_text.h"
-#include "batch/progress_bar.h"
 #include "batch/restarting_observer.h"
 #include "batch/sweep_run.h"
 #include "batch/uncertainty.h"
+#include "batch/watched_run.h"
 #include "physics/number_text.h"
 #include "physics/run_seed.h"
 #include "singlescatter/engine/foil_result_lines.h"
@@ -30,18 +30,16 @@ std::span<const std::int32_t> TalliedTransmission(const foilmc::FoilTally& t) {
 
 }  // namespace
 
-FoilOutcome RunFoil(const FoilOptions& options) {
+FoilOutcome RunFoil(const FoilOptions& options, const RunProgress& progress) {
   FoilOutcome outcome;
   outcome.params = options.params;
   // One seed serves every attempt, so that the printed seed replays the
   // whole run, restarts included. A foil's restart would replay the same
   // attempt unchanged, so only a bulk run takes the answer Yes.
   outcome.seed = options.seed ? *options.seed : mcphysics::ClockSeed();
-  ProgressBar progress(stderr);
   BatchObserver observer{outcome.seed, options.restart_out_of_plot && outcome.params.bulk_mode, progress,
                          outcome.params.n};
   foilmc::RunMemory memory;
-  const InterruptKey interrupt_key;
   outcome.result =
       foilmc::RunFoilSimulation(outcome.params, memory, options.width, options.height, outcome.run, observer);
   return outcome;
@@ -122,7 +120,7 @@ int FoilCommand(const FoilOptions& options) {
       return SweepPointResult{FoilDocument(outcome), outcome.result.interrupted, {}};
     });
   }
-  const FoilOutcome outcome = RunFoil(options);
+  const FoilOutcome outcome = WatchedRun([&](const RunProgress& progress) { return RunFoil(options, progress); });
   const std::string interruption =
       outcome.result.interrupted ? "interrupted after " + std::to_string(outcome.run.tally.done) + " trajectories"
                                  : "";

@@ -8,6 +8,7 @@
 
 #include "batch/foil_options.h"
 #include "batch/json_text.h"
+#include "batch/run_progress.h"
 #include "singlescatter/engine/foil_run.h"
 #include "singlescatter/engine/foil_simulation.h"
 
@@ -21,7 +22,11 @@ struct FoilOutcome {
 };
 
 // The run, with the seed of the options or, without one, from the clock.
-FoilOutcome RunFoil(const FoilOptions& options);
+// The random numbers and threads come from the options (see ThreadCount).
+// Every call owns all its state, so several runs may go at once on different
+// threads; Ctrl-C (InterruptKey::Pressed, while the caller holds an
+// InterruptKey) stops each of them as the Escape key would.
+FoilOutcome RunFoil(const FoilOptions& options, const RunProgress& progress = {});
 
 // The window's lines: the header, "Broadening = ... A" for a foil, "BS coefficient = ...%".
 std::vector<std::string> FoilResultLines(const FoilOutcome& outcome);

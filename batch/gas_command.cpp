@@ -6,9 +6,9 @@
 #include "batch/bins_csv.h"
 #include "batch/command_output.h"
 #include "batch/json_text.h"
-#include "batch/progress_bar.h"
 #include "batch/sweep_run.h"
 #include "batch/uncertainty.h"
+#include "batch/watched_run.h"
 #include "gaspath/engine/gas_result_lines.h"
 #include "physics/run_seed.h"
 
@@ -16,14 +16,14 @@ namespace mcsim {
 namespace {
 
 struct BatchObserver {
-  ProgressBar& progress;
-  long total;
+  const RunProgress& progress;
+  std::int64_t total;
 
   void DrawSegment(const vapormc::Segment&) {}
   bool PollEscape() { return InterruptKey::Pressed(); }
   void DrawSpecimenMarker(double) {}
   void RunStarted(const vapormc::GasRun&) {}
-  void PrimaryFinished(const vapormc::GasRun& run) { progress.Update(run.tally.done, total); }
+  void PrimaryFinished(const vapormc::GasRun& run) { Report(progress, run.tally.done, total); }
 };
 
 std::vector<std::string> ResultLines(const GasOutcome& o) {
@@ -34,14 +34,12 @@ std::vector<std::string> ResultLines(const GasOutcome& o) {
 
 }  // namespace
 
-GasOutcome RunGas(const GasOptions& options) {
+GasOutcome RunGas(const GasOptions& options, const RunProgress& progress) {
   GasOutcome outcome;
   outcome.params = options.params;
   outcome.seed = options.seed ? *options.seed : mcphysics::ClockSeed();
-  ProgressBar progress(stderr);
   BatchObserver observer{progress, outcome.params.run.n};
   vapormc::GasRunMemory memory;
-  const InterruptKey interrupt_key;
   outcome.result = vapormc::RunGasPathSimulation(outcome.params, memory, options.width, options.height,
                                                  outcome.seed, outcome.run, observer);
   return outcome;
@@ -133,7 +131,7 @@ int GasCommand(const GasOptions& options) {
       return SweepPointResult{GasDocument(outcome), outcome.result.interrupted, {}};
     });
   }
-  const GasOutcome outcome = RunGas(options);
+  const GasOutcome outcome = WatchedRun([&](const RunProgress& progress) { return RunGas(options, progress); });
   const std::string interruption =
       outcome.result.interrupted ? "interrupted after " + std::to_string(outcome.run.tally.done) + " primaries" : "";
   return FinishRun("gas", options,

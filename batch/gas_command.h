@@ -7,6 +7,7 @@
 
 #include "batch/gas_options.h"
 #include "batch/json_text.h"
+#include "batch/run_progress.h"
 #include "gaspath/engine/gas_run.h"
 #include "gaspath/engine/gas_simulation.h"
 
@@ -20,7 +21,11 @@ struct GasOutcome {
 };
 
 // The run, with the seed of the options or, without one, from the clock.
-GasOutcome RunGas(const GasOptions& options);
+// The random numbers and threads come from the options (see ThreadCount).
+// Every call owns all its state, so several runs may go at once on different
+// threads; Ctrl-C (InterruptKey::Pressed, while the caller holds an
+// InterruptKey) stops each of them as the Escape key would.
+GasOutcome RunGas(const GasOptions& options, const RunProgress& progress = {});
 
 // The header, "  BSE (at Aperture Z-position) = ..." and "  Unscattered Fraction = ..." lines.
 std::string GasResultText(const GasOutcome& outcome);

@@ -6,10 +6,10 @@
 #include "batch/bins_csv.h"
 #include "batch/command_output.h"
 #include "batch/json_text.h"
-#include "batch/progress_bar.h"
 #include "batch/restarting_observer.h"
 #include "batch/sweep_run.h"
 #include "batch/uncertainty.h"
+#include "batch/watched_run.h"
 #include "multilayer/engine/result_lines.h"
 #include "physics/number_text.h"
 #include "physics/run_seed.h"
@@ -21,16 +21,14 @@ using BatchObserver = RestartingObserver<layermc::LayerRun>;
 
 }  // namespace
 
-LayerOutcome RunLayer(const LayerOptions& options) {
+LayerOutcome RunLayer(const LayerOptions& options, const RunProgress& progress) {
   LayerOutcome outcome;
   outcome.params = options.params;
   // One seed serves every attempt, so that the printed seed replays the
   // whole run, restarts included.
   outcome.seed = options.seed ? *options.seed : mcphysics::ClockSeed();
-  ProgressBar progress(stderr);
   BatchObserver observer{outcome.seed, options.restart_out_of_plot, progress, outcome.params.run.tn};
   layermc::RunMemory memory;
-  const InterruptKey interrupt_key;
   const layermc::LayerRunResult result =
       layermc::RunLayerSimulation(outcome.params, memory, options.width, options.height, outcome.run, observer);
   layermc::ApplyRunResult(result, outcome.params, memory);
@@ -106,7 +104,7 @@ int LayerCommand(const LayerOptions& options) {
       return SweepPointResult{LayerDocument(outcome), outcome.result.interrupted, {}};
     });
   }
-  const LayerOutcome outcome = RunLayer(options);
+  const LayerOutcome outcome = WatchedRun([&](const RunProgress& progress) { return RunLayer(options, progress); });
   const std::string interruption =
       outcome.result.interrupted ? "interrupted after " + std::to_string(outcome.run.tally.done) + " trajectories"
                                  : "";

@@ -7,6 +7,7 @@
 
 #include "batch/json_text.h"
 #include "batch/layer_options.h"
+#include "batch/run_progress.h"
 #include "multilayer/engine/layer_run.h"
 #include "multilayer/engine/layer_simulation.h"
 
@@ -20,7 +21,11 @@ struct LayerOutcome {
 };
 
 // The run, with the seed of the options or, without one, from the clock.
-LayerOutcome RunLayer(const LayerOptions& options);
+// The random numbers and threads come from the options (see ThreadCount).
+// Every call owns all its state, so several runs may go at once on different
+// threads; Ctrl-C (InterruptKey::Pressed, while the caller holds an
+// InterruptKey) stops each of them as the Escape key would.
+LayerOutcome RunLayer(const LayerOptions& options, const RunProgress& progress = {});
 
 // "  Eo(kV)=...", "BS coefficient = ...%".
 std::string LayerResultText(const LayerOutcome& outcome);

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "batch/command_output.h"
-#include "batch/progress_bar.h"
+#include "batch/run_progress.h"
 #include "simcore/trajectory_sink.h"
 
 namespace mcsim {
@@ -20,8 +20,8 @@ struct RestartingObserver {
 
   std::uint16_t seed;
   bool restart;
-  ProgressBar& progress;
-  long total;
+  const RunProgress& progress;
+  std::int64_t total;
   int restarts = 0;
 
   std::uint16_t AttemptSeed() { return seed; }
@@ -29,7 +29,7 @@ struct RestartingObserver {
   void DrawSegment(const simcore::Segment&) {}
   bool PollEscape() { return InterruptKey::Pressed(); }
   bool AskRestart() { return restart && restarts++ < kMaxRestarts; }
-  void TrajectoryFinished(const Run& run) { progress.Update(run.tally.done, total); }
+  void TrajectoryFinished(const Run& run) { Report(progress, run.tally.done, total); }
 };
 
 }  // namespace mcsim
