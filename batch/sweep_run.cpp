@@ -1,5 +1,6 @@
 #include "batch/sweep_run.h"
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <iostream>
@@ -16,26 +17,28 @@ namespace {
 
 using Results = std::vector<std::optional<SweepPointResult>>;
 
-// Runs the points on `workers` threads, lowest index first; a point not
-// started when Ctrl-C is pressed stays without a result.
-Results RunPoints(std::size_t count, int workers, int point_threads,
-                  const std::function<SweepPointResult(std::size_t, int)>& run) {
+// Runs the points on one worker per point up to `threads`, lowest index
+// first, each worker offering its points an equal share of the threads; a
+// point not started when Ctrl-C is pressed stays without a result.
+Results RunPoints(std::size_t count, int threads, const std::function<SweepPointResult(std::size_t, int)>& run) {
   Results results(count);
   std::atomic<std::size_t> next{0};
   std::mutex progress_mutex;
   std::size_t finished = 0;
   ProgressBar progress(stderr);
-  const auto work = [&] {
+  const int workers = static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(threads)));
+  const auto work = [&](int worker) {
+    const int share = threads / workers + (worker < threads % workers ? 1 : 0);
     for (std::size_t point; !InterruptKey::Pressed() && (point = next++) < count;) {
-      results[point] = run(point, point_threads);
+      results[point] = run(point, share);
       const std::lock_guard lock(progress_mutex);
       progress.Update(static_cast<long>(++finished), static_cast<long>(count));
     }
   };
-  std::vector<std::thread> threads;
-  for (int w = 1; w < workers; ++w) threads.emplace_back(work);
-  work();
-  for (std::thread& thread : threads) thread.join();
+  std::vector<std::thread> others;
+  for (int w = 1; w < workers; ++w) others.emplace_back(work, w);
+  work(0);
+  for (std::thread& other : others) other.join();
   progress.Clear();
   return results;
 }
@@ -140,11 +143,11 @@ std::string SweepCsv(const RunOptions& options, const Results& results) {
 
 }  // namespace
 
-int RunSweep(std::string_view command, const RunOptions& options, int workers, int point_threads,
+int RunSweep(std::string_view command, const RunOptions& options, int threads,
              const std::function<SweepPointResult(std::size_t point, int threads)>& run) {
   const std::size_t count = PointCount(options.sweep);
   const InterruptKey interrupt_key;
-  const Results results = RunPoints(count, workers, point_threads, run);
+  const Results results = RunPoints(count, threads, run);
 
   std::string text;
   std::size_t run_count = 0;

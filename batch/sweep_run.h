@@ -3,7 +3,6 @@
 // --sweep varying slowest).
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <string>
@@ -24,12 +23,13 @@ struct SweepPointResult {
   std::string error;         // why the point has no result (such as "Cannot excite X-rays!"); empty when it has one
 };
 
-// Runs point i by run(i, threads of the point) for every point of
-// options.sweep on `workers` threads, while Ctrl-C is not pressed, and
-// writes the outputs: each point's result lines in order and the seed, the
-// JSON of every point, one CSV row per point. Returns the exit status: 1
-// when a point failed or an output could not be written.
-int RunSweep(std::string_view command, const RunOptions& options, int workers, int point_threads,
+// Runs every point of options.sweep by run(point, threads) on `threads`
+// threads in all, while Ctrl-C is not pressed, and writes the outputs: each
+// point's result lines in order and the seed, the JSON of every point, one
+// CSV row per point. With more threads than points, each point is offered
+// its share of the spare ones. Returns the exit status: 1 when a point
+// failed or an output could not be written.
+int RunSweep(std::string_view command, const RunOptions& options, int threads,
              const std::function<SweepPointResult(std::size_t point, int threads)>& run);
 
 // The sweep of a command whose options are `options`: one seed for every
@@ -41,15 +41,10 @@ int SweepCommand(std::string_view command, const Options& options, const SweepPa
                  RunPoint run_point) {
   Options base = options;
   base.seed = options.seed ? *options.seed : mcphysics::ClockSeed();
-  // Points are spread over the threads first; what is left over goes to
-  // each point, which only a counter run can use.
-  const int threads = ThreadCount(options, /*sweep=*/true);
-  const int points = static_cast<int>(std::min<std::size_t>(PointCount(base.sweep), 1 << 30));
-  const int workers = std::min(threads, points);
-  const int point_threads = options.rng == RngKind::kCounter ? std::max(1, threads / workers) : 1;
-  return RunSweep(command, base, workers, point_threads, [&](std::size_t point, int point_threads) {
+  return RunSweep(command, base, ThreadCount(options, /*sweep=*/true), [&](std::size_t point, int threads) {
     Options point_options = PointOptions(base, params, point);
-    point_options.threads = point_threads;
+    // Only a counter run splits over threads; a table run keeps to one.
+    point_options.threads = options.rng == RngKind::kCounter ? threads : 1;
     return run_point(point_options);
   });
 }
