@@ -141,13 +141,14 @@ std::optional<std::string> GasCommandLine::Finish() {
     p.specimen.w_text.Reset(parts[1]);
     p.specimen.rho_text.Reset(parts[2]);
   }
+  p.ConvertTexts();
+  if (auto refused = FinishSweep(options, GasSweepParams())) return refused;
   // A swept gas is no longer the one named, as with --gas.
-  const bool gas_swept = std::any_of(options.sweep_specs.begin(), options.sweep_specs.end(), [](const std::string& spec) {
-    return spec.starts_with("gas.z=") || spec.starts_with("gas.density=");
+  const bool gas_swept = std::any_of(options.sweep.begin(), options.sweep.end(), [](const SweepAxis& axis) {
+    return axis.name == "gas.z" || axis.name == "gas.density";
   });
   if (gas_swept && gas_name_.empty()) p.gas.name.Reset("Name Unknown");
-  p.ConvertTexts();
-  return FinishSweep(options, GasSweepParams());
+  return std::nullopt;
 }
 
 SweepParams<GasOptions> GasSweepParams() {
