@@ -9,6 +9,7 @@
 
 #include "batch/command_output.h"
 #include "batch/json_text.h"
+#include "batch/run_generator.h"
 #include "batch/sweep_run.h"
 #include "batch/uncertainty.h"
 #include "batch/watched_run.h"
@@ -31,9 +32,9 @@ struct BatchObserver {
   bool PollEscape() { return InterruptKey::Pressed(); }
   void DataRead() {}
   void Geometry(const depthmc::DepthGeometry&) {}
-  void LineStart(XrayLine, std::int32_t) {}
+  void LineStart(XrayLine, std::int64_t) {}
   void PhotonDot(XrayLine, double, double) {}
-  void TrajectoryDone(std::int32_t done, std::int32_t) { Report(progress, done, total); }
+  void TrajectoryDone(std::int64_t done, std::int64_t) { Report(progress, done, total); }
   void LineEnd(XrayLine, const depthmc::DepthBins&) {}
   void Interrupted() {}
   void RunEnd(const depthmc::DepthRun&) {}
@@ -116,7 +117,7 @@ DepthRunResult RunDepth(const DepthOptions& options, const RunProgress& progress
   o.seed = options.seed ? *options.seed : mcphysics::ClockSeed();
   BatchObserver observer{progress, PlannedTotal(options, o)};
   o.status = depthmc::RunDepthSimulation(depthmc::InputOf(o.specimen, o.params), o.data, o.width, o.height, o.seed,
-                                         o.run, observer);
+                                         o.run, observer, GeneratorOf(options));
   if (o.status == DepthRunStatus::kNotExcitable)
     return {std::nullopt, "mcsim depth: " + std::string(depthmc::kCannotExciteMessage)};
   return {std::move(o), {}};
@@ -224,7 +225,7 @@ SweepPointResult DepthPoint(const DepthOptions& point) {
 }
 
 int DepthCommand(const DepthOptions& options) {
-  if (!options.sweep.empty()) return SweepCommand("depth", options, DepthSweepParams(), DepthPoint);
+  if (!options.sweep.empty()) return SweepCommand("depth", options, DepthSweepParams(options), DepthPoint);
   const DepthRunResult result = WatchedRun([&](const RunProgress& progress) { return RunDepth(options, progress); });
   if (!result.outcome) {
     std::cerr << result.error << '\n';

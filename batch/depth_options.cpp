@@ -6,6 +6,7 @@
 
 #include "batch/command_line.h"
 #include "batch/option_checks.h"
+#include "batch/trajectory_count.h"
 #include "depthdist/engine/parameter_checks.h"
 
 namespace mcsim {
@@ -76,9 +77,9 @@ DepthCommandLine::DepthCommandLine(CLI::App& command) {
   AddTextOption(command, "--tilt", tilt_, "DEG", "specimen tilt, 0 to below 90 degrees", TiltCheck())
       ->group(specimen);
   AddTextOption(command, "--traj", traj_, "N",
-                "trajectory number 1 to 1000: the K, L and M lines run\n"
-                "8 N, 4 N and N trajectories",
-                TrajCheck())
+                TrajectoryCountHelp("trajectory number 1 to 1000: the K, L and M lines run\n"
+                                    "8 N, 4 N and N trajectories"),
+                TrajectoryCountCheck(TrajCheck()))
       ->group(specimen);
   AddTextOption(command, "--takeoff", takeoff_, "DEG",
                 "take-off angle of the f(chi) curves, above 0 and\n"
@@ -113,6 +114,7 @@ DepthCommandLine::DepthCommandLine(CLI::App& command) {
 
 std::optional<std::string> DepthCommandLine::Finish() {
   if (auto refused = CheckRunOptions(options)) return refused;
+  if (auto refused = CheckTrajectoryCount(traj_, options.rng, TrajCheck())) return refused;
   depthmc::DepthRunParams& p = options.params;
   p.e0_text = eo_;
   p.tilt_text = tilt_;
@@ -120,17 +122,17 @@ std::optional<std::string> DepthCommandLine::Finish() {
   p.takeoff_text = takeoff_;
   depthmc::ConvertTexts(p);
   if (!bars_.empty()) p.show_phi_bars = bars_ == "yes" ? 0 : 1;
-  return FinishSweep(options, DepthSweepParams());
+  return FinishSweep(options, DepthSweepParams(options));
 }
 
-SweepParams<DepthOptions> DepthSweepParams() {
+SweepParams<DepthOptions> DepthSweepParams(const DepthOptions& options) {
   using depthmc::DepthRunParams;
   return {{"element", ElementCheck,
            [](DepthOptions& options, std::string_view value) { options.element = Element(value); }},
           {"rho", RhoCheck(), [](DepthOptions& options, std::string_view value) { options.rho_text = value; }},
           {"eo", EoCheck(), ParamText(&DepthRunParams::e0_text)},
           {"tilt", TiltCheck(), ParamText(&DepthRunParams::tilt_text)},
-          {"traj", TrajCheck(), ParamText(&DepthRunParams::n_text)},
+          {"traj", CountCheck(options.rng, TrajCheck()), ParamText(&DepthRunParams::n_text)},
           {"takeoff", TakeoffCheck(), ParamText(&DepthRunParams::takeoff_text)}};
 }
 

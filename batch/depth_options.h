@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch/command_parse.h"
+#include "batch/option_checks.h"
 #include "batch/run_options.h"
 #include "batch/sweep_params.h"
 #include "depthdist/engine/depth_params.h"
@@ -44,7 +45,7 @@ class DepthCommandLine {
 
 // What a sweep of these options can vary: the element, its density, the
 // beam, the count and the take-off angle.
-SweepParams<DepthOptions> DepthSweepParams();
+SweepParams<DepthOptions> DepthSweepParams(const DepthOptions& options);
 
 // Parses the arguments after "depth".
 DepthParse ParseDepthOptions(const std::vector<std::string_view>& args);

@@ -7,6 +7,7 @@
 #include "batch/command_output.h"
 #include "batch/json_text.h"
 #include "batch/restarting_observer.h"
+#include "batch/run_generator.h"
 #include "batch/sweep_run.h"
 #include "batch/uncertainty.h"
 #include "batch/watched_run.h"
@@ -24,7 +25,7 @@ std::int64_t Broadening(const FoilOutcome& o) {
 }
 
 // Bins 0 to 99 are tallied; the last element of the array stays unused.
-std::span<const std::int32_t> TalliedTransmission(const foilmc::FoilTally& t) {
+std::span<const std::int64_t> TalliedTransmission(const foilmc::FoilTally& t) {
   return std::span(t.transmitted_bins).first(100);
 }
 
@@ -41,7 +42,8 @@ FoilOutcome RunFoil(const FoilOptions& options, const RunProgress& progress) {
                          outcome.params.n};
   foilmc::RunMemory memory;
   outcome.result =
-      foilmc::RunFoilSimulation(outcome.params, memory, options.width, options.height, outcome.run, observer);
+      foilmc::RunFoilSimulation(outcome.params, memory, options.width, options.height, outcome.run, observer,
+                                GeneratorOf(options));
   return outcome;
 }
 

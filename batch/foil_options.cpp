@@ -6,6 +6,7 @@
 
 #include "batch/command_line.h"
 #include "batch/option_checks.h"
+#include "batch/trajectory_count.h"
 #include "simcore/shared_checks.h"
 #include "singlescatter/engine/foil_parameter_checks.h"
 
@@ -91,7 +92,8 @@ FoilCommandLine::FoilCommandLine(CLI::App& command) {
       ->group(specimen);
   AddTextOption(command, "--tilt", tilt_, "DEG", "specimen tilt, 0 to below 90 degrees", TiltCheck())
       ->group(specimen);
-  AddTextOption(command, "--traj", traj_, "N", "number of trajectories, 1 to 100000", TrajCheck())
+  AddTextOption(command, "--traj", traj_, "N", TrajectoryCountHelp("number of trajectories, 1 to 100000"),
+                TrajectoryCountCheck(TrajCheck()))
       ->group(specimen);
   AddRunOptions(command, options,
                 {.out_of_plot = "when a trajectory leaves the plot: draw on (continue,\n"
@@ -117,6 +119,8 @@ std::optional<std::string> FoilCommandLine::Finish() {
     if (!p.bulk_mode) p.thickness_text.Reset(*thickness_);
   }
   if (auto refused = CheckRunOptions(options)) return refused;
+  if (!traj_.empty())
+    if (auto refused = CheckTrajectoryCount(traj_, options.rng, TrajCheck())) return refused;
   SetIfGiven(p.eo_text, eo_);
   if (!material_.empty()) {
     const std::vector<std::string_view> parts = SplitCommas(material_);
@@ -143,7 +147,7 @@ SweepParams<FoilOptions> FoilSweepParams(const FoilOptions& options) {
           {"thickness", ThicknessCheck(options.params.bulk_mode),
            StoreText([](Store& p) -> auto& { return p.thickness_text; })},
           {"tilt", TiltCheck(), StoreText([](Store& p) -> auto& { return p.tilt_text; })},
-          {"traj", TrajCheck(), StoreText([](Store& p) -> auto& { return p.n_text; })}};
+          {"traj", CountCheck(options.rng, TrajCheck()), StoreText([](Store& p) -> auto& { return p.n_text; })}};
 }
 
 FoilParse ParseFoilOptions(const std::vector<std::string_view>& args) {

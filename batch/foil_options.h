@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch/command_parse.h"
+#include "batch/option_checks.h"
 #include "batch/run_options.h"
 #include "batch/sweep_params.h"
 #include "singlescatter/engine/foil_parameter_store.h"

@@ -6,6 +6,7 @@
 #include "batch/bins_csv.h"
 #include "batch/command_output.h"
 #include "batch/json_text.h"
+#include "batch/run_generator.h"
 #include "batch/sweep_run.h"
 #include "batch/uncertainty.h"
 #include "batch/watched_run.h"
@@ -41,7 +42,7 @@ GasOutcome RunGas(const GasOptions& options, const RunProgress& progress) {
   BatchObserver observer{progress, outcome.params.run.n};
   vapormc::GasRunMemory memory;
   outcome.result = vapormc::RunGasPathSimulation(outcome.params, memory, options.width, options.height,
-                                                 outcome.seed, outcome.run, observer);
+                                                 outcome.seed, outcome.run, observer, GeneratorOf(options));
   return outcome;
 }
 
@@ -126,7 +127,7 @@ std::string GasCsv(const GasOutcome& o) {
 
 int GasCommand(const GasOptions& options) {
   if (!options.sweep.empty()) {
-    return SweepCommand("gas", options, GasSweepParams(), [](const GasOptions& point) {
+    return SweepCommand("gas", options, GasSweepParams(options), [](const GasOptions& point) {
       const GasOutcome outcome = RunGas(point);
       return SweepPointResult{GasDocument(outcome), outcome.result.interrupted, {}};
     });

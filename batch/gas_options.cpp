@@ -7,6 +7,7 @@
 
 #include "batch/command_line.h"
 #include "batch/option_checks.h"
+#include "batch/trajectory_count.h"
 #include "gaspath/engine/gas_parameter_checks.h"
 #include "simcore/shared_checks.h"
 
@@ -79,7 +80,9 @@ GasCommandLine::GasCommandLine(CLI::App& command) {
       "Beam, gas and specimen (defaults: 10 kV, 199 primaries, air at 2 Torr\n"
       "over 20 mm, aluminium)");
   AddTextOption(command, "--eo", eo_, "KV", "beam voltage, 0.5 to 500 kV", EoCheck())->group(specimen);
-  AddTextOption(command, "--traj", traj_, "N", "number of primaries, 1 to 100000", TrajCheck())->group(specimen);
+  AddTextOption(command, "--traj", traj_, "N", TrajectoryCountHelp("number of primaries, 1 to 100000"),
+                TrajectoryCountCheck(TrajCheck()))
+      ->group(specimen);
   AddTextOption(command, "--zoom", zoom_, "F", "zooming-out factor of the specimen view, 1 to 100", ZoomCheck())
       ->group(specimen);
   AddTextOption(command, "--gas", gas_, "Z,DENSITY",
@@ -122,6 +125,7 @@ GasCommandLine::GasCommandLine(CLI::App& command) {
 
 std::optional<std::string> GasCommandLine::Finish() {
   if (auto refused = CheckRunOptions(options)) return refused;
+  if (auto refused = CheckTrajectoryCount(traj_, options.rng, TrajCheck())) return refused;
   vapormc::GasParameterStore& p = options.params;
   p.run.eo_text.Reset(eo_);
   p.run.n_text.Reset(traj_);
@@ -142,7 +146,7 @@ std::optional<std::string> GasCommandLine::Finish() {
     p.specimen.rho_text.Reset(parts[2]);
   }
   p.ConvertTexts();
-  if (auto refused = FinishSweep(options, GasSweepParams())) return refused;
+  if (auto refused = FinishSweep(options, GasSweepParams(options))) return refused;
   // A swept gas is no longer the one named, as with --gas.
   const bool gas_swept = std::any_of(options.sweep.begin(), options.sweep.end(), [](const SweepAxis& axis) {
     return axis.name == "gas.z" || axis.name == "gas.density";
@@ -151,14 +155,14 @@ std::optional<std::string> GasCommandLine::Finish() {
   return std::nullopt;
 }
 
-SweepParams<GasOptions> GasSweepParams() {
+SweepParams<GasOptions> GasSweepParams(const GasOptions& options) {
   using Store = vapormc::GasParameterStore;
   const std::vector<FieldPart> gas = GasParts(), specimen = SpecimenParts();
   const auto part = [](const char* name, const FieldPart& check) {
     return FieldCheck(std::string("--sweep ") + name, kField, ByNumber(check.accepted), check.warning);
   };
   return {{"eo", EoCheck(), StoreText([](Store& p) -> auto& { return p.run.eo_text; })},
-          {"traj", TrajCheck(), StoreText([](Store& p) -> auto& { return p.run.n_text; })},
+          {"traj", CountCheck(options.rng, TrajCheck()), StoreText([](Store& p) -> auto& { return p.run.n_text; })},
           {"zoom", ZoomCheck(), StoreText([](Store& p) -> auto& { return p.run.f_text; })},
           {"gas.z", part("gas.z", gas[0]), StoreText([](Store& p) -> auto& { return p.gas.zg_text; })},
           {"gas.density", part("gas.density", gas[1]), StoreText([](Store& p) -> auto& { return p.gas.rho_gl_text; })},

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "batch/command_parse.h"
+#include "batch/option_checks.h"
 #include "batch/run_options.h"
 #include "batch/sweep_params.h"
 #include "gaspath/engine/gas_parameter_store.h"
@@ -41,7 +42,7 @@ class GasCommandLine {
 
 // What a sweep of these options can vary: the beam, the count, the zoom,
 // the gas and the specimen.
-SweepParams<GasOptions> GasSweepParams();
+SweepParams<GasOptions> GasSweepParams(const GasOptions& options);
 
 // Parses the arguments after "gas".
 GasParse ParseGasOptions(const std::vector<std::string_view>& args);

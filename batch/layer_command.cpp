@@ -7,6 +7,7 @@
 #include "batch/command_output.h"
 #include "batch/json_text.h"
 #include "batch/restarting_observer.h"
+#include "batch/run_generator.h"
 #include "batch/sweep_run.h"
 #include "batch/uncertainty.h"
 #include "batch/watched_run.h"
@@ -30,7 +31,8 @@ LayerOutcome RunLayer(const LayerOptions& options, const RunProgress& progress) 
   BatchObserver observer{outcome.seed, options.restart_out_of_plot, progress, outcome.params.run.tn};
   layermc::RunMemory memory;
   const layermc::LayerRunResult result =
-      layermc::RunLayerSimulation(outcome.params, memory, options.width, options.height, outcome.run, observer);
+      layermc::RunLayerSimulation(outcome.params, memory, options.width, options.height, outcome.run, observer,
+                                   GeneratorOf(options));
   layermc::ApplyRunResult(result, outcome.params, memory);
   outcome.result = {.interrupted = result.interrupted, .attempts = result.attempts};
   return outcome;

@@ -7,6 +7,7 @@
 #include "batch/command_line.h"
 #include "batch/option_checks.h"
 #include "batch/sweep_params.h"
+#include "batch/trajectory_count.h"
 #include "multilayer/engine/parameter_checks.h"
 
 namespace mcsim {
@@ -106,7 +107,8 @@ LayerCommandLine::LayerCommandLine(CLI::App& command) {
   AddTextOption(command, "--eo", eo_, "KV", "beam voltage, 0.5 to 500 kV", EoCheck())->group(specimen);
   AddTextOption(command, "--tilt", tilt_, "DEG", "specimen tilt, 0 to below 90 degrees", TiltCheck())
       ->group(specimen);
-  AddTextOption(command, "--traj", traj_, "N", "number of trajectories, 1 to 100000", TrajCheck())
+  AddTextOption(command, "--traj", traj_, "N", TrajectoryCountHelp("number of trajectories, 1 to 100000"),
+                TrajectoryCountCheck(TrajCheck()))
       ->group(specimen);
   command
       .add_option("--film", films_,
@@ -142,6 +144,7 @@ std::optional<std::string> LayerCommandLine::Finish() {
     return RefusedValue("--film", std::to_string(films_.size()) + " films",
                         layermc::WarningText(ParamState::kFilmCount));
   if (auto refused = CheckRunOptions(options)) return refused;
+  if (auto refused = CheckTrajectoryCount(traj_, options.rng, TrajCheck())) return refused;
   layermc::ParameterStore& p = options.params;
   p.run.eo_text.Reset(eo_);
   p.run.t_text.Reset(tilt_);
@@ -163,7 +166,7 @@ SweepParams<LayerOptions> LayerSweepParams(const LayerOptions& options) {
   SweepParams<LayerOptions> params = {
       {"eo", EoCheck(), StoreText([](layermc::ParameterStore& p) -> auto& { return p.run.eo_text; })},
       {"tilt", TiltCheck(), StoreText([](layermc::ParameterStore& p) -> auto& { return p.run.t_text; })},
-      {"traj", TrajCheck(), StoreText([](layermc::ParameterStore& p) -> auto& { return p.run.tn_text; })}};
+      {"traj", CountCheck(options.rng, TrajCheck()), StoreText([](layermc::ParameterStore& p) -> auto& { return p.run.tn_text; })}};
   AddMaterialParams(params, options.params.run.ln);
   return params;
 }

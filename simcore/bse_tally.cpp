@@ -15,6 +15,14 @@ int EnergyBin(double e, double e0) {
   return a;
 }
 
+void BseTally::Add(const BseTally& part) {
+  done += part.done;
+  bse += part.bse;
+  AddCounts(pos_bins, part.pos_bins);
+  AddCounts(neg_bins, part.neg_bins);
+  AddCounts(energy_bins, part.energy_bins);
+}
+
 void TallyBackscatter(BseTally& tally, BinFrame frame, double e0, int x_exit, double e) {
   ++tally.done;
   ++tally.bse;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace simcore {
@@ -10,14 +11,24 @@ namespace simcore {
 constexpr int kSpatialBins = 101;  // bins 0 to +100, and -1 to -100
 constexpr int kEnergyBins = 41;    // bins 0 to 40 of E0 / 40 each
 
-// 32-bit counters: a single bin of a 100000-trajectory run can pass the 16-bit range.
+// 64-bit counters: a counter run has up to 10^9 trajectories, and sums of
+// counts must not overflow either.
 struct BseTally {
-  std::int32_t done = 0;  // trajectories finished
-  std::int32_t bse = 0;   // trajectories that left through the surface
-  std::array<std::int32_t, kSpatialBins> pos_bins{};  // exit bins 0 to +100
-  std::array<std::int32_t, kSpatialBins> neg_bins{};  // element k: exit bin -k; element 0 unused
-  std::array<std::int32_t, kEnergyBins> energy_bins{};
+  std::int64_t done = 0;  // trajectories finished
+  std::int64_t bse = 0;   // trajectories that left through the surface
+  std::array<std::int64_t, kSpatialBins> pos_bins{};  // exit bins 0 to +100
+  std::array<std::int64_t, kSpatialBins> neg_bins{};  // element k: exit bin -k; element 0 unused
+  std::array<std::int64_t, kEnergyBins> energy_bins{};
+
+  // Adds the counts of `part`, the tally of other trajectories of the run.
+  void Add(const BseTally& part);
 };
+
+// Adds each count of `part` to the same element of `into`.
+template <class Counts>
+void AddCounts(Counts& into, const Counts& part) {
+  for (std::size_t i = 0; i < into.size(); ++i) into[i] += part[i];
+}
 
 // The plot the spatial bins are counted in: its beam column and its width.
 struct BinFrame {

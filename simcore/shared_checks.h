@@ -16,6 +16,9 @@ inline constexpr mcphysics::ValueRange kEoRange{0.5, 500};
 inline constexpr mcphysics::ValueRange kEoTypingRange{0, 500};
 inline constexpr mcphysics::ValueRange kTiltRange{0, 90, true, false};
 inline constexpr mcphysics::ValueRange kTrajectoriesRange{1, 100000};
+// Characters the dialogs' trajectory fields take. The stores' count texts
+// hold 10, for the 10^9 trajectories of a counter run in mcsim.
+inline constexpr int kTrajectoryFieldChars = 7;
 inline constexpr mcphysics::ValueRange kAtomicWeightRange{1, 260};
 inline constexpr mcphysics::ValueRange kDensityRange{0, 23, false, false};
 inline constexpr mcphysics::ValueRange kDensityTypingRange{0, 23, true, false};

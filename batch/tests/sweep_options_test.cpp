@@ -36,6 +36,7 @@ TEST(SweepOptions, AValueOutOfRangeGetsTheMessageOfItsOption) {
       {"layer", {"--sweep", "tilt=0:90:45"}, {"--tilt", "90"}},
       {"layer", {"--sweep", "traj=50000:150000:50000"}, {"--traj", "150000"}},
       {"layer", {"--sweep", "traj=1:2:0.5"}, {"--traj", "1.5"}},
+      {"layer", {"--rng", "counter", "--sweep", "traj=1:2:0.5"}, {"--rng", "counter", "--traj", "1.5"}},
       {"gas", {"--sweep", "pressure=10:30:10"}, {"--pressure", "30"}},
       {"gas", {"--sweep", "path=100:300:100"}, {"--path", "300"}},
       {"gas", {"--sweep", "zoom=50:150:50"}, {"--zoom", "150"}},
@@ -93,6 +94,8 @@ TEST(SweepOptions, EachCommandNamesItsOwnParameters) {
       {"depth", "element=6:8:1"},               {"depth", "traj=1:3:1"},
   };
   for (const Case& c : accepted) EXPECT_EQ(Refusal(c.command, {"--sweep", c.sweep}), "") << c.command << " " << c.sweep;
+  // The counter generator takes counts beyond the dialog's, in a sweep as alone.
+  EXPECT_EQ(Refusal("foil", {"--rng", "counter", "--sweep", "traj=100000:300000:100000"}), "");
   EXPECT_EQ(Refusal("gas", {"--sweep", "tilt=0:10:5"}).rfind("mcsim gas: unknown --sweep name \"tilt\"", 0), 0u);
   EXPECT_EQ(Refusal("foil", {"--sweep", "eo=5:10:5", "--sweep", "eo=5:10:5"}), "mcsim foil: --sweep names eo twice");
 }

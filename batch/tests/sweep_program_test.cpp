@@ -66,6 +66,11 @@ TEST(SweepProgram, PointsAndRowsComeInTheGridsOrderWhateverTheThreads) {
   ASSERT_EQ(one.status, 0) << one.err;
   EXPECT_EQ(Mcsim(sweep + " --threads 7 --csv -").out, one.out);
   EXPECT_EQ(Mcsim(sweep + " --threads 1 --json -").out, Mcsim(sweep + " --threads 4 --json -").out);
+  // Spare threads go to the points' own runs under the counter generator.
+  const std::string counter = "gas --rng counter --traj 3000 --seed 5 --sweep pressure=1:2:1";
+  const ProgramRun counter_one = Mcsim(counter + " --threads 1 --json -");
+  ASSERT_EQ(counter_one.status, 0) << counter_one.err;
+  EXPECT_EQ(Mcsim(counter + " --threads 7 --json -").out, counter_one.out);
 
   std::istringstream rows(one.out);
   std::string row;

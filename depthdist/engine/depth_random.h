@@ -3,9 +3,12 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 
+#include "physics/counter_random.h"
 #include "physics/random_table.h"
+#include "physics/scattering.h"
 
 namespace depthmc {
 
@@ -37,6 +40,23 @@ class DepthRandom {
     }
   }
 
+  // A step's reads: the deflection term of R1, the azimuth of R2 and the
+  // photon test R3. The cursor moves on after R1 and after R2, and past R3
+  // only when the step ends inside (EndStep): the R3 of a step leaving the
+  // surface is the next trajectory's R1.
+  double DeflectionTerm() {
+    const double term = Functions().deflection;
+    Advance();
+    return term;
+  }
+  const DepthEntryFunctions& AzimuthTerms() {
+    const DepthEntryFunctions& terms = Functions();
+    Advance();
+    return terms;
+  }
+  double PhotonDraw() const { return Draw(); }
+  void EndStep() { Advance(); }
+
   int Cursor() const { return cursor_; }
   std::uint16_t Seed() const { return table_.Seed(); }
 
@@ -44,6 +64,19 @@ class DepthRandom {
   mcphysics::RandomTable table_;
   int cursor_ = 0;
   const DepthEntryFunctions* functions_ = AllDepthEntryFunctions().data();
+};
+
+// The same reads on a trajectory's counter numbers, each a fresh draw.
+struct DepthCounterRandom {
+  mcphysics::CounterRandom random;
+
+  double DeflectionTerm() { return 1 / std::sqrt(random.NextUniform()) - 1; }
+  DepthEntryFunctions AzimuthTerms() {
+    const double phi = mcphysics::Azimuth(random.NextUniform());
+    return {0, std::cos(phi), std::sin(phi)};
+  }
+  double PhotonDraw() { return random.NextUniform(); }
+  void EndStep() {}
 };
 
 }  // namespace depthmc

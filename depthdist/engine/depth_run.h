@@ -58,10 +58,10 @@ struct DepthRun {
   DepthBins bins{};
   double photon_norm = 0;
   std::array<double, kSteps> weights{};
-  // Counts of the whole run: at most 13000 trajectories (N = 1000, three lines).
-  std::int32_t backscattered = 0;
-  std::int32_t done = 0;
-  std::int32_t planned_sum = 0;  // planned counts of the lines started so far
+  // Counts of the whole run: 13 N trajectories at most (three lines).
+  std::int64_t backscattered = 0;
+  std::int64_t done = 0;
+  std::int64_t planned_sum = 0;  // planned counts of the lines started so far
 };
 
 // Starts a run: constants, energy table and layout from `input`, the line

@@ -2,11 +2,15 @@
 // window and mcsim differ only in the observer that sees it happen.
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstdint>
+#include <optional>
 
 #include "depthdist/engine/depth_run.h"
 #include "depthdist/engine/depth_trajectory.h"
+#include "simcore/counter_blocks.h"
+#include "simcore/generator.h"
 
 namespace depthmc {
 
@@ -23,7 +27,7 @@ namespace depthmc {
 // down or was pressed since the last poll.
 template <class O>
 concept DepthObserver = PhotonSink<O> && requires(O observer, const DepthRun& run, const DepthGeometry& geometry,
-                                                  XrayLine line, std::int32_t count, const DepthBins& bins) {
+                                                  XrayLine line, std::int64_t count, const DepthBins& bins) {
   { observer.PollEscape() } -> std::same_as<bool>;
   { observer.DataRead() };
   { observer.Geometry(geometry) };
@@ -42,13 +46,73 @@ enum class DepthRunStatus {
 
 inline constexpr char kCannotExciteMessage[] = "Cannot excite X-rays!";
 
+namespace detail {
+
+// What a worker's trajectories report to: no photon dots are drawn.
+struct NoPhotonDots {
+  void PhotonDot(XrayLine, double, double) {}
+};
+
+// A block's share of a line: its distribution and its backscatters.
+struct DepthBlock {
+  DepthBins bins{};
+  std::int64_t backscattered = 0;
+};
+
+// A worker thread's copy of the run at the start of a line; trajectory i of
+// line l draws from CounterRandom(seed, l, i).
+template <class Observer>
+struct DepthCounterWorker {
+  DepthRun run;
+  XrayLine line;
+  Observer& observer;
+  std::uint32_t seed;
+
+  std::optional<DepthBlock> RunBlock(std::int64_t first, std::int64_t end, std::atomic<bool>& stop) {
+    NoPhotonDots sink;
+    run.bins = {};
+    run.backscattered = 0;
+    for (std::int64_t i = first; i < end; ++i) {
+      if (stop.load(std::memory_order_relaxed)) return std::nullopt;
+      DepthCounterRandom random{{seed, static_cast<std::uint32_t>(line), static_cast<std::uint64_t>(i)}};
+      RunDepthTrajectory(run, line, random, sink);
+      if (observer.PollEscape()) stop = true;
+    }
+    return DepthBlock{run.bins, run.backscattered};
+  }
+};
+
+// The trajectories of a started line on the counter generator, the blocks'
+// distributions added in index order; true when interrupted.
+template <class Observer>
+bool RunCounterLine(DepthRun& run, XrayLine which, LineRecord& line, Observer& observer, std::uint16_t seed,
+                    int threads) {
+  std::atomic<bool> stop{false};
+  const DepthRun prepared = run;
+  const std::int64_t done_before = run.done;
+  const simcore::BlockRunResult blocks = simcore::RunBlocks(
+      line.planned, threads, stop, [&] { return DepthCounterWorker<Observer>{prepared, which, observer, seed}; },
+      [&](const DepthBlock& block, std::int64_t completed) {
+        for (int k = 0; k < kBins; ++k) run.bins[k] += block.bins[k];
+        run.backscattered += block.backscattered;
+        line.done = completed;
+        run.done = done_before + completed;
+        observer.TrajectoryDone(run.done, run.planned_sum);
+      });
+  return blocks.stopped;
+}
+
+}  // namespace detail
+
 // Runs `input` on element trunc(Z) with its edge and line energies `data`,
-// laid out for a client of width x height, from the random table of `seed`.
+// laid out for a client of width x height, from `seed` with the random
+// numbers of `generator`.
 // Afterwards `run` holds the stored distributions and the tallies; a run that
 // excites nothing leaves the previous run's state as it was.
 template <DepthObserver Observer>
 DepthRunStatus RunDepthSimulation(const DepthRunInput& input, const xraydata::EdgeAndLineData& data, int width,
-                                  int height, std::uint16_t seed, DepthRun& run, Observer& observer) {
+                                  int height, std::uint16_t seed, DepthRun& run, Observer& observer,
+                                  const simcore::Generator& generator = {}) {
   const LineRecords lines = PlanLines(static_cast<int>(input.specimen.z), input.e0, data);
   if (!AnyExcitable(lines)) return DepthRunStatus::kNotExcitable;
   observer.DataRead();
@@ -66,13 +130,17 @@ DepthRunStatus RunDepthSimulation(const DepthRunInput& input, const xraydata::Ed
     run.planned_sum += line.planned;
     observer.LineStart(which, line.planned);
     StartLine(run, line.ec);
-    while (line.done < line.planned) {
-      stop = observer.PollEscape();
-      RunDepthTrajectory(run, which, observer);
-      ++line.done;
-      ++run.done;
-      observer.TrajectoryDone(run.done, run.planned_sum);
-      if (stop) break;
+    if (generator.counter) {
+      stop = detail::RunCounterLine(run, which, line, observer, seed, generator.threads);
+    } else {
+      while (line.done < line.planned) {
+        stop = observer.PollEscape();
+        RunDepthTrajectory(run, which, observer);
+        ++line.done;
+        ++run.done;
+        observer.TrajectoryDone(run.done, run.planned_sum);
+        if (stop) break;
+      }
     }
     SmoothDepthBins(run.bins);
     line.stored = run.bins;

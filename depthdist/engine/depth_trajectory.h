@@ -22,28 +22,24 @@ enum class TrajectoryEnd { kInside, kBackscattered };
 // Runs one trajectory for `line`, started by StartLine, adding its weights to
 // run.bins and counting a backscatter in run.backscattered.
 //
-// Each step draws R1 (deflection), R2 (azimuth) and R3 (photon test), moving
-// the cursor after R1, after R2 and, when the step ends inside, after R3: the
-// R3 of a step leaving the surface is the next trajectory's R1.
-template <PhotonSink Sink>
-TrajectoryEnd RunDepthTrajectory(DepthRun& run, XrayLine line, Sink& sink) {
+// Each step draws R1 (deflection), R2 (azimuth) and R3 (photon test) from
+// `random`: the run's table (DepthRandom) or a trajectory's DepthCounterRandom.
+template <class Random, PhotonSink Sink>
+TrajectoryEnd RunDepthTrajectory(DepthRun& run, XrayLine line, Random& random, Sink& sink) {
   const DepthConstants& c = run.constants;
   const double s = c.step_um;
-  DepthRandom& random = run.random;
   mcphysics::Direction dir{0, c.sin_t, c.cos_t};
   double y = 0, z = 0;
   for (int i = 0; i < kSteps; ++i) {
     const double e = run.energies[i];
-    const double t = c.a * random.Functions().deflection * c.e0 / e;
+    const double t = c.a * random.DeflectionTerm() * c.e0 / e;
     const mcphysics::ScatteringAngle angle{(1 - t * t) / (1 + t * t), 2 * t / (1 + t * t)};
-    random.Advance();
-    const DepthEntryFunctions& azimuth = random.Functions();
+    const auto& azimuth = random.AzimuthTerms();
     if (dir.cx == 0) dir.cx = 0.0001;
     const mcphysics::Direction turned = mcphysics::TurnDirection(dir, angle, azimuth.cos_phi, azimuth.sin_phi);
     const double y_end = y + s * turned.cy;
     const double z_end = z + s * turned.cz;
-    random.Advance();
-    const double r3 = random.Draw();
+    const double r3 = random.PhotonDraw();
 
     if (e > run.edge) {
       const double q = run.weights[i];
@@ -59,9 +55,15 @@ TrajectoryEnd RunDepthTrajectory(DepthRun& run, XrayLine line, Sink& sink) {
     dir = turned;
     y = y_end;
     z = z_end;
-    random.Advance();
+    random.EndStep();
   }
   return TrajectoryEnd::kInside;
+}
+
+// A trajectory on the run's own table.
+template <PhotonSink Sink>
+TrajectoryEnd RunDepthTrajectory(DepthRun& run, XrayLine line, Sink& sink) {
+  return RunDepthTrajectory(run, line, run.random, sink);
 }
 
 }  // namespace depthmc

@@ -32,8 +32,8 @@ bool AnyExcitable(const LineRecords& lines) {
   return false;
 }
 
-std::int32_t PlannedCount(XrayLine line, int n) {
-  constexpr std::array<std::int32_t, kLineCount> kPerTrajectory = {8, 4, 1};
+std::int64_t PlannedCount(XrayLine line, std::int64_t n) {
+  constexpr std::array<std::int64_t, kLineCount> kPerTrajectory = {8, 4, 1};
   return kPerTrajectory[static_cast<int>(line)] * n;
 }
 

@@ -21,8 +21,8 @@ struct LineRecord {
   bool considered = false;   // the element has this family (by atomic number)
   double ec = 0;             // absorption edge, keV, or EDGE_NOT_EXCITED
   double line_energy = 0;    // keV; 0 where the data files have no value
-  std::int32_t planned = 0;  // trajectories planned; 0 until the line starts
-  std::int32_t done = 0;     // trajectories run
+  std::int64_t planned = 0;  // trajectories planned; 0 until the line starts
+  std::int64_t done = 0;     // trajectories run
   DepthBins stored{};        // smoothed distribution; zero for a line not run
 };
 
@@ -46,6 +46,6 @@ bool AnyExcitable(const LineRecords& lines);
 
 // Trajectories for a line, after the generation ratio K : L : M = 1 : 0.5 :
 // 0.125: 8 N, 4 N and N.
-std::int32_t PlannedCount(XrayLine line, int n);
+std::int64_t PlannedCount(XrayLine line, std::int64_t n);
 
 }  // namespace depthmc

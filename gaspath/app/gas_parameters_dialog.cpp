@@ -72,7 +72,7 @@ class GasParametersHandler : public platform::DialogHandler {
     for (const int id : {kEoField, kPressureField, kPathLengthField, kAtomicNumberField, kAtomicWeightField,
                          kDensityField})
       shell::LimitToText<ValueText>(d, id);
-    shell::LimitToText<decltype(p_.run.n_text.text)>(d, kTrajectoriesField);
+    d.LimitText(kTrajectoriesField, simcore::kTrajectoryFieldChars);
     shell::LimitToText<decltype(p_.gas.name.text)>(d, kGasNameField);
     // Each text is read when it is set: a lookup of the atomic number changes
     // the weight and density texts that follow it.

@@ -14,7 +14,7 @@ using simcore::BackedText;
 
 struct GasRunParams {
   BackedText<10> eo_text{"10"};  // beam voltage, kV (= primary energy, keV)
-  BackedText<8> n_text{"199"};   // number of primary trajectories
+  BackedText<11> n_text{"199"};  // number of primary trajectories (see kTrajectoryFieldChars)
   BackedText<10> f_text{"1.0"};  // zooming-out factor of the specimen view
   double eo = 10;
   std::int32_t n = 199;

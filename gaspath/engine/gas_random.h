@@ -4,6 +4,7 @@
 // refill comes after the step instead.
 #pragma once
 
+#include "physics/counter_random.h"
 #include "physics/random_table.h"
 
 namespace vapormc {
@@ -33,5 +34,29 @@ inline void RefillAfterStep(mcphysics::RandomTable& table) {
     table.collision_cursor = 0;
   }
 }
+
+// The reads of the tracers on the run's table, with its cursor rules.
+struct GasTableRandom {
+  mcphysics::RandomTable& table;
+
+  // The primary's first flight: read, then advance with a refill on wrap.
+  double PrimaryFirstFlightLog() { return table.NextFirstFlightLogUniform(); }
+  double FirstFlightLog() { return AdvanceThenReadFirstFlightLog(table); }
+  mcphysics::CollisionTriple CollisionTriple() { return GasCollisionTriple(table); }
+  // The specimen's and the BSE's tracers start on a refilled table.
+  void StartTracer() { table.Refill(); }
+  void EndStep() { RefillAfterStep(table); }
+};
+
+// The same reads on a primary's counter numbers: every read is a fresh draw.
+struct GasCounterRandom {
+  mcphysics::CounterRandom random;
+
+  double PrimaryFirstFlightLog() { return random.NextFirstFlightLogUniform(); }
+  double FirstFlightLog() { return random.NextFirstFlightLogUniform(); }
+  mcphysics::CounterTriple CollisionTriple() { return random.NextCollisionTriple(); }
+  void StartTracer() {}
+  void EndStep() {}
+};
 
 }  // namespace vapormc

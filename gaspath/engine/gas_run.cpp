@@ -32,6 +32,20 @@ void ReachAperture(GasTally& tally, const GasPlotGeometry& geometry, double e0, 
   ++tally.bse_at_aperture;
 }
 
+void GasTally::Add(const GasTally& part) {
+  done += part.done;
+  bse_at_aperture += part.bse_at_aperture;
+  simcore::AddCounts(profile_coarse, part.profile_coarse);
+  simcore::AddCounts(profile_fine, part.profile_fine);
+  simcore::AddCounts(pos_bins, part.pos_bins);
+  simcore::AddCounts(neg_bins, part.neg_bins);
+  simcore::AddCounts(energy_bins, part.energy_bins);
+  if (part.bse_at_aperture > 0) {
+    last_position_bin = part.last_position_bin;
+    last_energy_bin = part.last_energy_bin;
+  }
+}
+
 void BookBseIntoHistograms(GasTally& tally) {
   const int p = tally.last_position_bin;
   if (p < 0 && -p < kSpatialBins) ++tally.neg_bins[-p];

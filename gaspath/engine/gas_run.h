@@ -24,18 +24,22 @@ using simcore::SaturatedInt;
 constexpr int kProfileCoarseBins = 101;  // bins 0 to 99 are filled
 constexpr int kProfileFineBins = 11;
 
-// 32-bit counters throughout: with nearly every primary crossing unscattered,
-// bin 0 of the beam profile reaches N, far beyond 16 bits.
+// 64-bit counters throughout: with nearly every primary crossing unscattered,
+// bin 0 of the beam profile reaches N, and a counter run has up to 10^9.
 struct GasTally {
-  std::int32_t done = 0;             // primaries finished
-  std::int32_t bse_at_aperture = 0;  // BSE that reached the aperture plane
-  std::array<std::int32_t, kProfileCoarseBins> profile_coarse{};  // landing radius, bins of bin_r
-  std::array<std::int32_t, kProfileFineBins> profile_fine{};      // within 2 bins, bins of bin_r / 10
-  std::array<std::int32_t, kSpatialBins> pos_bins{};  // BSE at the aperture, lateral bins 0 to +100
-  std::array<std::int32_t, kSpatialBins> neg_bins{};  // element k: bin -k; element 0 unused
-  std::array<std::int32_t, kEnergyBins> energy_bins{};
+  std::int64_t done = 0;             // primaries finished
+  std::int64_t bse_at_aperture = 0;  // BSE that reached the aperture plane
+  std::array<std::int64_t, kProfileCoarseBins> profile_coarse{};  // landing radius, bins of bin_r
+  std::array<std::int64_t, kProfileFineBins> profile_fine{};      // within 2 bins, bins of bin_r / 10
+  std::array<std::int64_t, kSpatialBins> pos_bins{};  // BSE at the aperture, lateral bins 0 to +100
+  std::array<std::int64_t, kSpatialBins> neg_bins{};  // element k: bin -k; element 0 unused
+  std::array<std::int64_t, kEnergyBins> energy_bins{};
   int last_position_bin = 0;  // of the most recent BSE at the aperture; energy bin 0 is E0
   int last_energy_bin = 0;
+
+  // Adds the counts of `part`, the tally of later primaries of the run; the
+  // last bins become those of `part`.
+  void Add(const GasTally& part);
 };
 
 // What one tracer passes to the next.

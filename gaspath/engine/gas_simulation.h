@@ -4,12 +4,19 @@
 // The window and mcsim differ only in the observer that sees it happen.
 #pragma once
 
+#include <atomic>
+#include <cmath>
 #include <concepts>
 #include <cstdint>
+#include <limits>
+#include <optional>
 
 #include "gaspath/engine/gas_parameter_store.h"
 #include "gaspath/engine/gas_run.h"
 #include "gaspath/engine/gas_tracers.h"
+#include "physics/counter_random.h"
+#include "simcore/counter_blocks.h"
+#include "simcore/generator.h"
 #include "simcore/run_memory.h"
 
 namespace vapormc {
@@ -26,26 +33,90 @@ concept GasRunObserver = GasSink<O> && requires(O observer, const GasRun& run) {
 // A gas-path run never restarts: it is one attempt.
 using simcore::SimulationResult;
 
+namespace detail {
+
+// What a worker's tracers report to: nothing is drawn and the interruption
+// is polled between primaries.
+struct CounterGasSink {
+  void DrawSegment(const Segment&) {}
+  bool PollEscape() { return false; }
+  void DrawSpecimenMarker(double) {}
+};
+
+// A block's tally, with the specimen region depth of its latest primary
+// that reached the specimen.
+struct GasBlock {
+  GasTally tally;
+  std::optional<double> bulk_depth;
+};
+
+// A worker thread's copy of the prepared run; primary i draws from
+// CounterRandom(seed, 0, i).
+template <class Observer>
+struct GasCounterWorker {
+  GasRun run;
+  Observer& observer;
+  std::uint32_t seed;
+
+  std::optional<GasBlock> RunBlock(std::int64_t first, std::int64_t end, std::atomic<bool>& stop) {
+    GasBlock block;
+    CounterGasSink sink;
+    run.tally = {};
+    for (std::int64_t i = first; i < end; ++i) {
+      if (stop.load(std::memory_order_relaxed)) return std::nullopt;
+      GasCounterRandom random{{seed, 0, static_cast<std::uint64_t>(i)}};
+      run.bulk_depth = std::numeric_limits<double>::quiet_NaN();
+      TracePrimary(run, random, sink);
+      if (!std::isnan(run.bulk_depth)) block.bulk_depth = run.bulk_depth;
+      if (observer.PollEscape()) stop = true;
+    }
+    block.tally = run.tally;
+    return block;
+  }
+};
+
+// The primaries of a prepared run on the counter generator; true when interrupted.
+template <class Observer>
+bool RunCounterPrimaries(GasRun& run, Observer& observer, std::int64_t count, std::uint16_t seed, int threads) {
+  std::atomic<bool> stop{false};
+  const GasRun prepared = run;
+  const simcore::BlockRunResult blocks = simcore::RunBlocks(
+      count, threads, stop, [&] { return GasCounterWorker<Observer>{prepared, observer, seed}; },
+      [&](const GasBlock& block, std::int64_t) {
+        run.tally.Add(block.tally);
+        if (block.bulk_depth) run.bulk_depth = *block.bulk_depth;
+        observer.PrimaryFinished(run);
+      });
+  return blocks.stopped;
+}
+
+}  // namespace detail
+
 // Runs params.run.n primaries (fewer when interrupted) with the converted
-// numbers of `params`, laid out for a client of width x height, from `seed`.
+// numbers of `params`, laid out for a client of width x height, from `seed`
+// with the random numbers of `generator`.
 // Afterwards `run` holds the tallies, the store's N is the number completed,
 // and `memory` holds this run's scale and whether its specimen came from the
 // library.
 template <GasRunObserver Observer>
 SimulationResult RunGasPathSimulation(GasParameterStore& params, GasRunMemory& memory, int width, int height,
-                                      std::uint16_t seed, GasRun& run, Observer& observer) {
+                                      std::uint16_t seed, GasRun& run, Observer& observer,
+                                      const simcore::Generator& generator = {}) {
   PrepareGasRun(run, params, memory, width, height, seed);
   observer.RunStarted(run);
   SimulationResult result;
   result.attempts = 1;
-  while (run.tally.done < params.run.n) {
-    const std::int32_t bse_before = run.tally.bse_at_aperture;
-    if (TracePrimaryInGas(run, observer)) TraceSpecimen(run, observer, run.handover.e);
-    if (run.tally.bse_at_aperture != bse_before) BookBseIntoHistograms(run.tally);
-    observer.PrimaryFinished(run);
-    if (run.escape_pressed) {
-      result.interrupted = true;
-      break;
+  if (generator.counter) {
+    result.interrupted = detail::RunCounterPrimaries(run, observer, params.run.n, seed, generator.threads);
+  } else {
+    GasTableRandom random{run.random};
+    while (run.tally.done < params.run.n) {
+      TracePrimary(run, random, observer);
+      observer.PrimaryFinished(run);
+      if (run.escape_pressed) {
+        result.interrupted = true;
+        break;
+      }
     }
   }
   if (result.interrupted) params.RecordCompletedPrimaries(run.tally.done);

@@ -55,12 +55,12 @@ inline PlotPlaneStart StartFromHandover(const GasHandover& in) {
 // gas (z upward from the specimen surface). A BSE that reaches the aperture
 // plane is recorded in the tally's last bins; one that falls back to the
 // specimen or is absorbed ends silently. done is never changed.
-template <GasSink Sink>
-void TraceBseInGas(GasRun& run, Sink& sink, double e) {
+template <class Random, GasSink Sink>
+void TraceBseInGas(GasRun& run, Random& random, Sink& sink, double e) {
   using detail::PixelPlusFloor;
   const GasRunConstants& c = run.constants;
   const GasPlotGeometry& g = run.geometry;
-  run.random.Refill();
+  random.StartTracer();
   const double kb = GasElasticPrefactor(e, c.zg);
   // Pixels per angstrom upward (negative rows) and across.
   const double o = (g.y_aperture + 2 - g.y_specimen) / c.l_a;
@@ -70,7 +70,7 @@ void TraceBseInGas(GasRun& run, Sink& sink, double e) {
   int x0 = run.handover.x_entry;
 
   const double f1 =
-      -GasMeanFreePath(e, kb, c) * AdvanceThenReadFirstFlightLog(run.random) * start.direction.cz;
+      -GasMeanFreePath(e, kb, c) * random.FirstFlightLog() * start.direction.cz;
   if (f1 > c.l_a) {
     const int x_a = detail::PixelPlusTrunc(x0, (g.y_specimen - g.y_aperture) * start.slope);
     sink.DrawSegment({x0, g.y_specimen, x_a, g.y_aperture, pen});
@@ -85,7 +85,7 @@ void TraceBseInGas(GasRun& run, Sink& sink, double e) {
   double x = 0, y = 0, z = f1;
   for (;;) {
     const int red = detail::Pen(e, c.e0, c.emin_b);
-    const mcphysics::CollisionTriple r = GasCollisionTriple(run.random);
+    const auto r = random.CollisionTriple();
     const GasFreePaths paths = FreePathsInGas(e, kb, c);
     const double s = -paths.Total() * r.ln_r1;
     const GasCollision collision = CollideInGas(e, s, r, paths.ElasticShare(), c);
@@ -110,7 +110,7 @@ void TraceBseInGas(GasRun& run, Sink& sink, double e) {
     x = xn;
     y = yn;
     z = zn;
-    RefillAfterStep(run.random);
+    random.EndStep();
     if (e <= c.emin_b) return;
   }
 }
@@ -119,13 +119,13 @@ void TraceBseInGas(GasRun& run, Sink& sink, double e) {
 // surface) with energy e; a backscattered electron goes on at once through
 // TraceBseInGas. Returns whether it left through the surface. Nothing is
 // tallied here.
-template <GasSink Sink>
-bool TraceSpecimen(GasRun& run, Sink& sink, double e) {
+template <class Random, GasSink Sink>
+bool TraceSpecimen(GasRun& run, Random& random, Sink& sink, double e) {
   using detail::PixelPlusFloor;
   const GasRunConstants& c = run.constants;
   const mcphysics::MaterialConstants& m = c.specimen;
   const GasPlotGeometry& g = run.geometry;
-  run.random.Refill();
+  random.StartTracer();
   // The region follows this electron's arrival energy unless the previous
   // run's scale is kept.
   run.bulk_depth = run.fixed_bulk_depth ? *run.fixed_bulk_depth : c.f * 700 * std::pow(e, 1.66) / m.material.rho;
@@ -140,7 +140,7 @@ bool TraceSpecimen(GasRun& run, Sink& sink, double e) {
   int x0 = run.handover.x_entry;
 
   const double z1 =
-      -mcphysics::MeanFreePath(e, m) * AdvanceThenReadFirstFlightLog(run.random) * start.direction.cz;
+      -mcphysics::MeanFreePath(e, m) * random.FirstFlightLog() * start.direction.cz;
   if (z1 > depth) {
     sink.DrawSegment({x0, g.y_bulk_top,
                       detail::PixelPlusTrunc(x0, (g.y_bulk_bottom + 2 - g.y_bulk_top) * start.slope),
@@ -155,7 +155,7 @@ bool TraceSpecimen(GasRun& run, Sink& sink, double e) {
   double x = 0, y = 0, z = z1;
   for (;;) {
     const int red = detail::Pen(e, c.e0, c.emin_b);
-    const mcphysics::CollisionTriple r = GasCollisionTriple(run.random);
+    const auto r = random.CollisionTriple();
     const double s = -mcphysics::MeanFreePath(e, m) * r.ln_r1;
     const mcphysics::ScatteringAngle angle =
         mcphysics::ScreenedScatteringAngleOfPower(m.alpha0, e, run.specimen_powers.Of(r), r.r2);
@@ -168,7 +168,7 @@ bool TraceSpecimen(GasRun& run, Sink& sink, double e) {
       const int x_exit = PixelPlusFloor(x0, yn * scale_b);
       sink.DrawSegment({x1, y1, x_exit, g.y_specimen, red});
       run.handover = {x_exit, yn - y, z - zn, e, red};
-      TraceBseInGas(run, sink, e);
+      TraceBseInGas(run, random, sink, e);
       return true;
     }
     if (zn >= depth) {
@@ -182,7 +182,7 @@ bool TraceSpecimen(GasRun& run, Sink& sink, double e) {
     y = yn;
     z = zn;
     e -= mcphysics::StoppingPower(e, m) * s * m.material.rho * 1e-8;
-    RefillAfterStep(run.random);
+    random.EndStep();
     if (e <= c.emin_b) return false;
   }
 }
@@ -191,15 +191,15 @@ bool TraceSpecimen(GasRun& run, Sink& sink, double e) {
 // downward from the aperture plane). Counts it in done and, when it lands on
 // the specimen plane, in the beam profile; returns whether it arrived (then
 // run.handover holds its entry column, direction, energy and pen).
-template <GasSink Sink>
-bool TracePrimaryInGas(GasRun& run, Sink& sink) {
+template <class Random, GasSink Sink>
+bool TracePrimaryInGas(GasRun& run, Random& random, Sink& sink) {
   using detail::PixelPlusFloor;
   const GasRunConstants& c = run.constants;
   const GasPlotGeometry& g = run.geometry;
   GasTally& tally = run.tally;
   const int x_beam = g.x_beam;
 
-  const double z1 = -GasMeanFreePath(c.e0, c.kel, c) * run.random.NextFirstFlightLogUniform();
+  const double z1 = -GasMeanFreePath(c.e0, c.kel, c) * random.PrimaryFirstFlightLog();
   if (z1 > c.l_a) {
     ++tally.done;
     sink.DrawSegment({x_beam, g.y_aperture, x_beam, g.y_specimen + 2, 255});
@@ -217,7 +217,7 @@ bool TracePrimaryInGas(GasRun& run, Sink& sink) {
   for (;;) {
     run.escape_pressed = sink.PollEscape();
     const int red = detail::Pen(e, c.e0, c.emin_g);
-    const mcphysics::CollisionTriple r = GasCollisionTriple(run.random);
+    const auto r = random.CollisionTriple();
     const GasFreePaths paths = FreePathsInGas(e, c.kel, c);
     const double s = -paths.Total() * r.ln_r1;
     const GasCollision collision = CollideInGas(e, s, r, paths.ElasticShare(), c);
@@ -254,12 +254,33 @@ bool TracePrimaryInGas(GasRun& run, Sink& sink) {
     x = xn;
     y = yn;
     z = zn;
-    RefillAfterStep(run.random);
+    random.EndStep();
     if (e <= c.emin_g) {
       ++tally.done;
       return false;
     }
   }
+}
+
+// One primary with its BSE, booked into the histograms when it reached the
+// aperture plane.
+template <class Random, GasSink Sink>
+void TracePrimary(GasRun& run, Random& random, Sink& sink) {
+  const std::int64_t bse_before = run.tally.bse_at_aperture;
+  if (TracePrimaryInGas(run, random, sink)) TraceSpecimen(run, random, sink, run.handover.e);
+  if (run.tally.bse_at_aperture != bse_before) BookBseIntoHistograms(run.tally);
+}
+
+// The tracers on the run's own table.
+template <GasSink Sink>
+bool TracePrimaryInGas(GasRun& run, Sink& sink) {
+  GasTableRandom random{run.random};
+  return TracePrimaryInGas(run, random, sink);
+}
+template <GasSink Sink>
+bool TraceSpecimen(GasRun& run, Sink& sink, double e) {
+  GasTableRandom random{run.random};
+  return TraceSpecimen(run, random, sink, e);
 }
 
 }  // namespace vapormc

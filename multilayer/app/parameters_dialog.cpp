@@ -80,10 +80,10 @@ class ParametersHandler : public platform::DialogHandler {
 
   void OnInit(Dialog& d) override {
     using ValueText = decltype(p_.run.eo_text.text);
-    using CountText = decltype(p_.run.tn_text.text);
+    using CountText = decltype(p_.run.ln_text.text);
     for (const int id : {kEoField, kTiltField, kAtomicNumberField, kAtomicWeightField, kDensityField, kThicknessField})
       shell::LimitToText<ValueText>(d, id);
-    shell::LimitToText<CountText>(d, kTrajectoriesField);
+    d.LimitText(kTrajectoriesField, simcore::kTrajectoryFieldChars);
     shell::LimitToText<CountText>(d, kFilmCountField);
     d.SetItemText(kEoField, p_.run.eo_text.text.View());
     d.SetItemText(kTiltField, p_.run.t_text.text.View());

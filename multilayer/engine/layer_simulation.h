@@ -11,6 +11,8 @@
 #include "multilayer/engine/plot_geometry.h"
 #include "multilayer/engine/trajectory.h"
 #include "simcore/attempt_loop.h"
+#include "simcore/counter_attempts.h"
+#include "simcore/generator.h"
 #include "simcore/run_memory.h"
 #include "simcore/substrate_depth.h"
 
@@ -23,29 +25,33 @@ using simcore::SimulationResult;
 struct LayerRunResult {
   bool interrupted = false;    // stopped by the Escape key
   int attempts = 0;            // 1, plus one for each restart
-  std::int32_t completed = 0;  // trajectories finished in the last attempt
+  std::int64_t completed = 0;  // trajectories finished in the last attempt
   double substrate_depth = 0;  // the plotted substrate depth of the last attempt, angstrom
   RunMemory memory;            // what the next run starts from
 };
 
 // Runs params.run.tn trajectories (fewer when interrupted) through the
 // converted parameters in `params`, laid out for a client of width x height,
-// starting from `memory`; a restart deepens the substrate by half. Afterwards
-// `run` holds the tallies and the layout of the last attempt.
+// starting from `memory`, with the random numbers of `generator`; a restart
+// deepens the substrate by half. Afterwards `run` holds the tallies and the
+// layout of the last attempt.
 template <simcore::RunObserver<LayerRun> Observer>
 LayerRunResult RunLayerSimulation(const ParameterStore& params, const RunMemory& memory, int width, int height,
-                                  LayerRun& run, Observer& observer) {
+                                  LayerRun& run, Observer& observer, const simcore::Generator& generator = {}) {
   const int ln = params.run.ln;
   // The attempts vary the substrate's depth on a copy of the parameters.
   ParameterStore attempt = params;
   double& depth = attempt.layers[ln].thickness;
-  const SimulationResult outcome = simcore::RunAttempts(
-      run, observer, params.run.tn,
-      [&](int n, std::uint16_t seed) {
-        depth = simcore::AttemptDepth(n, depth, memory, params.run.eo, params.layers[ln].rho);
-        ResetRun(run, attempt, ComputePlotGeometry(width, height, attempt), seed);
-      },
-      [](auto& r, auto& k) { return RunTrajectory(r, k); });
+  const auto start_attempt = [&](int n, std::uint16_t seed) {
+    depth = simcore::AttemptDepth(n, depth, memory, params.run.eo, params.layers[ln].rho);
+    ResetRun(run, attempt, ComputePlotGeometry(width, height, attempt), seed);
+  };
+  const SimulationResult outcome =
+      generator.counter
+          ? simcore::RunCounterAttempts(run, observer, params.run.tn, generator.threads, start_attempt,
+                                        [](auto& r, auto& random, auto& k) { return RunTrajectory(r, random, k); })
+          : simcore::RunAttempts(run, observer, params.run.tn, start_attempt,
+                                 [](auto& r, auto& k) { return RunTrajectory(r, k); });
 
   LayerRunResult result{outcome.interrupted, outcome.attempts, run.tally.done, depth, memory};
   result.memory.EndRun(params.run.eo, depth);

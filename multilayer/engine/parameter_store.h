@@ -18,7 +18,7 @@ constexpr int kMaxFilms = 9;
 struct RunParams {
   BackedText<10> eo_text{"15"};  // beam voltage, kV (= primary energy, keV)
   BackedText<10> t_text{"0"};    // specimen tilt, degrees
-  BackedText<8> tn_text{"199"};  // number of trajectories
+  BackedText<11> tn_text{"199"};  // number of trajectories (see kTrajectoryFieldChars)
   BackedText<8> ln_text{"3"};    // number of films
   double eo = 15;
   double t = 0;

@@ -34,8 +34,10 @@ inline StepEnd ClassifyStepEnd(double d, double thickness) {
 
 // The sink is asked, while run.scale_check is set, before drawing a segment
 // that ends inside a layer but within 10 pixels of the plot's edges or beyond.
-template <simcore::TrajectorySink Sink>
-TrajectoryOutcome RunTrajectory(LayerRun& run, Sink& sink) {
+// The random numbers come from `random`: the run's table, or a trajectory's
+// mcphysics::CounterRandom.
+template <class Random, simcore::TrajectorySink Sink>
+TrajectoryOutcome RunTrajectory(LayerRun& run, Random& random, Sink& sink) {
   using mcphysics::Direction;
   const PlotGeometry& g = run.geometry;
   auto floor_px = [](double v) { return simcore::FloorToInt(v); };
@@ -50,7 +52,7 @@ TrajectoryOutcome RunTrajectory(LayerRun& run, Sink& sink) {
 
   // First flight: no scattering and no energy loss until the first collision.
   for (;;) {
-    const double s = -run.first_flight_path[layer] * run.random.NextFirstFlightLogUniform();
+    const double s = -run.first_flight_path[layer] * random.NextFirstFlightLogUniform();
     const double zs = s * dir.cz;
     if (run.thick[layer] <= zs) {
       const int dx = static_cast<int>(std::trunc((g.bottom_y[layer] - g.top_y[layer]) * dir.cy / dir.cz));
@@ -75,7 +77,7 @@ TrajectoryOutcome RunTrajectory(LayerRun& run, Sink& sink) {
   for (;;) {
     const mcphysics::MaterialConstants& m = run.layers[layer];
     red = mcphysics::PenRed(e, run.e0, run.emin);
-    const mcphysics::CollisionTriple r = run.random.NextCollisionTriple();
+    const auto r = random.NextCollisionTriple();
     const double s = -mcphysics::MeanFreePath(e, m) * r.ln_r1;
     const mcphysics::ScatteringAngle angle =
         mcphysics::ScreenedScatteringAngleOfPower(m.alpha0, e, run.powers[layer].Of(r), r.r2);
@@ -136,6 +138,12 @@ TrajectoryOutcome RunTrajectory(LayerRun& run, Sink& sink) {
     }
     run.escape_pressed = sink.PollEscape();
   }
+}
+
+// A trajectory on the run's own table.
+template <simcore::TrajectorySink Sink>
+TrajectoryOutcome RunTrajectory(LayerRun& run, Sink& sink) {
+  return RunTrajectory(run, run.random, sink);
 }
 
 }  // namespace layermc

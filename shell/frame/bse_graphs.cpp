@@ -14,7 +14,7 @@ constexpr platform::Colour kRed = platform::Rgb(255, 0, 0);
 constexpr platform::Colour kBlue = platform::Rgb(0, 0, 255);
 constexpr int kDrawnBins = 40;  // spatial bins beyond are tallied and smoothed, not drawn
 
-int Mean3(std::int32_t a, std::int32_t b, std::int32_t c) { return static_cast<int>((a + b + c) / 3); }
+int Mean3(std::int64_t a, std::int64_t b, std::int64_t c) { return static_cast<int>((a + b + c) / 3); }
 
 // Rows of a graph: the baseline, and the height of a smoothed value when
 // the largest is `peak` (3.8 surface rows above the baseline).
@@ -43,7 +43,7 @@ void StartGraph(SimulatorFrame& frame, const BseGraph& graph) {
 
 }  // namespace
 
-SpatialCurve SmoothSpatial(std::span<const std::int32_t> pos, std::span<const std::int32_t> neg) {
+SpatialCurve SmoothSpatial(std::span<const std::int64_t> pos, std::span<const std::int64_t> neg) {
   const std::size_t n = pos.size();
   SpatialCurve c{std::vector<int>(n), std::vector<int>(n)};
   c.right[0] = c.left[0] = pos[0];
@@ -55,7 +55,7 @@ SpatialCurve SmoothSpatial(std::span<const std::int32_t> pos, std::span<const st
   return c;
 }
 
-std::vector<int> SmoothEnergy(std::span<const std::int32_t> e) {
+std::vector<int> SmoothEnergy(std::span<const std::int64_t> e) {
   const std::size_t n = e.size();
   std::vector<int> s(n);
   s[0] = e[0];

@@ -23,8 +23,8 @@ struct SpatialCurve {
   std::vector<int> right;
   std::vector<int> left;
 };
-SpatialCurve SmoothSpatial(std::span<const std::int32_t> pos_bins, std::span<const std::int32_t> neg_bins);
-std::vector<int> SmoothEnergy(std::span<const std::int32_t> energy_bins);
+SpatialCurve SmoothSpatial(std::span<const std::int64_t> pos_bins, std::span<const std::int64_t> neg_bins);
+std::vector<int> SmoothEnergy(std::span<const std::int64_t> energy_bins);
 
 // A place of a graph's title: columns from the beam column, and rows below
 // the graph's baseline or, when from_bottom, above the client's bottom edge.

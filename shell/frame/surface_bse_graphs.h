@@ -14,9 +14,9 @@ class SimulatorFrame;
 
 struct SurfaceBseResult {
   std::string header;  // the run's header line
-  std::span<const std::int32_t> pos_bins;
-  std::span<const std::int32_t> neg_bins;
-  std::span<const std::int32_t> energy_bins;
+  std::span<const std::int64_t> pos_bins;
+  std::span<const std::int64_t> neg_bins;
+  std::span<const std::int64_t> energy_bins;
   double scale_x = 0;  // of the run's plot, pixels per angstrom
   double scale_y = 0;
   long bse = 0;  // backscattered out of tn

@@ -63,11 +63,10 @@ class ParametersHandler : public platform::DialogHandler {
 
   void OnInit(Dialog& d) override {
     using ValueText = decltype(p_.eo_text.text);
-    using CountText = decltype(p_.n_text.text);
     for (const int id :
          {kEoField, kAtomicNumberField, kAtomicWeightField, kDensityField, kThicknessField, kTiltField})
       shell::LimitToText<ValueText>(d, id);
-    shell::LimitToText<CountText>(d, kTrajectoriesField);
+    d.LimitText(kTrajectoriesField, simcore::kTrajectoryFieldChars);
     const struct {
       int id;
       const BackedText<10>* text;

@@ -19,7 +19,7 @@ struct FoilParameterStore {
   BackedText<10> rho_text{"2.69"};       // density, g/cm3
   BackedText<10> thickness_text{"500"};  // foil thickness, angstrom
   BackedText<10> tilt_text{"0"};         // specimen tilt, degrees
-  BackedText<8> n_text{"19"};            // number of trajectories
+  BackedText<11> n_text{"19"};           // number of trajectories (see kTrajectoryFieldChars)
   BackedText<20> specimen_name;          // set by the material library
   double eo = 10;
   double z = 13;

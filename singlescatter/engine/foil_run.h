@@ -21,10 +21,15 @@ constexpr int kTransmittedBins = 101;
 
 // Backscattered electrons as in LAYERMC, plus the electrons leaving a foil's
 // exit face by their lateral distance from the first collision point.
-// 32-bit counters: bin 0 alone holds nearly every electron of a
-// 100000-trajectory run through a very thin foil.
+// 64-bit counters: bin 0 alone holds nearly every electron of a run through
+// a very thin foil.
 struct FoilTally : simcore::BseTally {
-  std::array<std::int32_t, kTransmittedBins> transmitted_bins{};
+  std::array<std::int64_t, kTransmittedBins> transmitted_bins{};
+
+  void Add(const FoilTally& part) {
+    BseTally::Add(part);
+    simcore::AddCounts(transmitted_bins, part.transmitted_bins);
+  }
 };
 
 struct FoilRun : simcore::BeamRun {

@@ -7,6 +7,8 @@
 #include <cstdint>
 
 #include "simcore/attempt_loop.h"
+#include "simcore/counter_attempts.h"
+#include "simcore/generator.h"
 #include "simcore/run_memory.h"
 #include "simcore/substrate_depth.h"
 #include "singlescatter/engine/foil_parameter_store.h"
@@ -20,25 +22,30 @@ using simcore::RunMemory;
 using simcore::SimulationResult;
 
 // Runs params.n trajectories (fewer when interrupted) through the converted
-// parameters in `params`, laid out for a client of width x height; a restart
+// parameters in `params`, laid out for a client of width x height, with the
+// random numbers of `generator`; a restart
 // deepens a bulk plot by half and replays a foil unchanged. Afterwards `run`
 // holds the tallies and the layout of the last attempt, N the number of
 // trajectories completed, and `memory` the region depth of this run.
 template <simcore::RunObserver<FoilRun> Observer>
 SimulationResult RunFoilSimulation(FoilParameterStore& params, RunMemory& memory, int width, int height,
-                                   FoilRun& run, Observer& observer) {
+                                   FoilRun& run, Observer& observer, const simcore::Generator& generator = {}) {
   double region_depth = 0;
-  const SimulationResult result = simcore::RunAttempts(
-      run, observer, params.n,
-      [&](int attempt, std::uint16_t seed) {
-        // A foil keeps its thickness, so its physics and its plot stay as entered.
-        region_depth = params.bulk_mode ? simcore::AttemptDepth(attempt, region_depth, memory, params.eo, params.rho)
-                                        : params.thickness;
-        const FoilPlotGeometry geometry =
-            ComputeFoilPlotGeometry(width, height, params.bulk_mode, params.thickness, region_depth);
-        ResetFoilRun(run, params, region_depth, geometry, seed);
-      },
-      [](auto& r, auto& k) { return RunSingleScatteringTrajectory(r, k); });
+  const auto start_attempt = [&](int attempt, std::uint16_t seed) {
+    // A foil keeps its thickness, so its physics and its plot stay as entered.
+    region_depth = params.bulk_mode ? simcore::AttemptDepth(attempt, region_depth, memory, params.eo, params.rho)
+                                    : params.thickness;
+    const FoilPlotGeometry geometry =
+        ComputeFoilPlotGeometry(width, height, params.bulk_mode, params.thickness, region_depth);
+    ResetFoilRun(run, params, region_depth, geometry, seed);
+  };
+  const SimulationResult result =
+      generator.counter
+          ? simcore::RunCounterAttempts(
+                run, observer, params.n, generator.threads, start_attempt,
+                [](auto& r, auto& random, auto& k) { return RunSingleScatteringTrajectory(r, random, k); })
+          : simcore::RunAttempts(run, observer, params.n, start_attempt,
+                                 [](auto& r, auto& k) { return RunSingleScatteringTrajectory(r, k); });
 
   if (result.interrupted) params.RecordCompletedTrajectories(run.tally.done);
   memory.EndRun(params.eo, region_depth);

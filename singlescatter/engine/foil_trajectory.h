@@ -30,8 +30,10 @@ inline bool OutsidePlot(const FoilRun& run, int x2, int y2) {
   return x2 > g.width - 10 || x2 < 10 || (run.bulk_mode && y2 > g.y_bottom - 10);
 }
 
-template <simcore::TrajectorySink Sink>
-TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Sink& sink) {
+// The random numbers come from `random`: the run's table, or a trajectory's
+// mcphysics::CounterRandom.
+template <class Random, simcore::TrajectorySink Sink>
+TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Random& random, Sink& sink) {
   using mcphysics::Direction;
   const FoilPlotGeometry& g = run.geometry;
   const mcphysics::MaterialConstants& m = run.material;
@@ -42,7 +44,7 @@ TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Sink& sink) {
   Direction dir{0, run.sin_t, run.cos_t};
 
   // First flight: no scattering and no energy loss until the first collision.
-  const double zs = -run.first_flight_path * run.random.NextFirstFlightLogUniform() * dir.cz;
+  const double zs = -run.first_flight_path * random.NextFirstFlightLogUniform() * dir.cz;
   if (zs > run.region_depth) {
     ++run.tally.done;
     ++run.tally.transmitted_bins[0];
@@ -58,7 +60,7 @@ TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Sink& sink) {
   for (;;) {
     run.escape_pressed = sink.PollEscape();
     const int pen = static_cast<int>(mcphysics::PenRed(e, run.e0, run.emin));
-    const mcphysics::CollisionTriple r = run.random.NextCollisionTriple();
+    const auto r = random.NextCollisionTriple();
     const double s = -mcphysics::MeanFreePath(e, m) * r.ln_r1;
     const mcphysics::ScatteringAngle angle =
         mcphysics::ScreenedScatteringAngleOfPower(m.alpha0, e, run.powers.Of(r), r.r2);
@@ -102,6 +104,12 @@ TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Sink& sink) {
       return TrajectoryOutcome::kAbsorbed;
     }
   }
+}
+
+// A trajectory on the run's own table.
+template <simcore::TrajectorySink Sink>
+TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Sink& sink) {
+  return RunSingleScatteringTrajectory(run, run.random, sink);
 }
 
 }  // namespace foilmc

@@ -10,9 +10,9 @@ namespace shell {
 namespace {
 
 struct Bins {
-  std::array<std::int32_t, 101> pos{};
-  std::array<std::int32_t, 101> neg{};
-  std::array<std::int32_t, 41> energy{};
+  std::array<std::int64_t, 101> pos{};
+  std::array<std::int64_t, 101> neg{};
+  std::array<std::int64_t, 41> energy{};
 };
 
 TEST(BseSmoothing, ThreeBinMeans) {

@@ -1,0 +1,34 @@
+#!/bin/bash
+# Speed-up of a counter run on 1, 2, 4, ... threads up to the machine's
+# cores over the same run on one thread: bulk gold at 20 kV through mcsim
+# (fixed seed), each thread count timed in turn with the one-thread run
+# under farm-bench, so that only the ratio counts on a busy machine.
+#
+#   bench/counter_threads.sh BUILD_DIR
+#
+# BENCH_TRAJ  trajectories per run (default 1000000)
+# BENCH_RUNS  pairs of runs per thread count (default 3)
+set -euo pipefail
+
+build_dir=$(realpath "${1:-build}")
+traj=${BENCH_TRAJ:-1000000}
+runs=${BENCH_RUNS:-3}
+cores=$(nproc)
+cmake --build "$build_dir" --target mcsim -j "$cores" >/dev/null
+
+run="$build_dir/bin/mcsim layer --rng counter --seed 7 --traj $traj --eo 20 --film 79,196.967,19.3,1000 --substrate 79,196.967,19.3"
+one="$run --threads 1"
+
+counts=()
+for ((n = 2; n < cores; n *= 2)); do counts+=("$n"); done
+counts+=("$cores")
+
+echo "counter generator, bulk Au 20 kV, $traj trajectories, $cores cores; speed-up over 1 thread (median of $runs)"
+printf '%8s %10s %12s\n' threads speed-up "per thread"
+printf '%8d %10.2f %12.2f\n' 1 1 1
+for n in "${counts[@]}"; do
+  report=$(farm-bench -n "$runs" --warmup 0 --timeout 3600 --vs "$one" -- $run --threads "$n" 2>&1)
+  ratio=$(awk '/^A\/B wall/ {print $4}' <<<"$report")
+  if [ -z "$ratio" ]; then echo "$n threads: farm-bench failed"; echo "$report"; continue; fi
+  awk -v n="$n" -v r="$ratio" 'BEGIN { printf "%8d %10.2f %12.2f\n", n, 1 / r, 1 / r / n }'
+done

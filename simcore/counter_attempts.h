@@ -1,0 +1,101 @@
+// The attempts of a restarting run on the counter generator. An attempt runs
+// every trajectory in blocks on worker threads (see RunBlocks), trajectory i
+// drawing from CounterRandom(seed, 0, i). The out-of-plot question is
+// answered once per attempt: while the scale check is on, a trajectory that
+// leaves the plot stops the attempt; Yes restarts at a deeper scale, No runs
+// the same attempt again without the check. Whether an attempt restarts thus
+// depends on whether any of its trajectories leaves the plot, not on which
+// thread saw one first, and the result is a function of the inputs alone.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "physics/counter_random.h"
+#include "simcore/attempt_loop.h"
+#include "simcore/counter_blocks.h"
+#include "simcore/trajectory_sink.h"
+
+namespace simcore {
+
+// What a worker's trajectories report to: nothing is drawn, the
+// interruption is polled between trajectories, and an out-of-plot segment
+// abandons the trajectory (the attempt decides what follows).
+struct CounterSink {
+  void DrawSegment(const Segment&) {}
+  bool PollEscape() { return false; }
+  OutOfPlotAnswer OutOfPlot() { return OutOfPlotAnswer::kAbandon; }
+};
+
+// A worker thread's copy of the attempt's run, its tally zeroed per block.
+template <class Run, class Observer, class Trajectory>
+struct CounterWorker {
+  Run run;
+  Observer& observer;
+  Trajectory trajectory;
+  std::uint32_t seed;
+  std::atomic<bool>& out_of_plot;
+  CounterSink sink{};
+
+  std::optional<decltype(Run::tally)> RunBlock(std::int64_t first, std::int64_t end, std::atomic<bool>& stop) {
+    run.tally = {};
+    for (std::int64_t i = first; i < end; ++i) {
+      if (stop.load(std::memory_order_relaxed)) return std::nullopt;
+      mcphysics::CounterRandom random(seed, 0, static_cast<std::uint64_t>(i));
+      if (trajectory(run, random, sink) == TrajectoryOutcome::kAbandoned) {
+        out_of_plot = true;
+        stop = true;
+        return std::nullopt;
+      }
+      if (observer.PollEscape()) stop = true;
+    }
+    return run.tally;
+  }
+};
+
+// RunAttempts for the counter generator on `threads` threads: the same
+// observer calls (PollEscape from the workers, between trajectories;
+// TrajectoryFinished once per merged block, never two at once), the same
+// start_attempt, and trajectory(run, random, sink) for one trajectory.
+// Run::tally needs Add(part) to merge a block.
+template <class Run, RunObserver<Run> Observer, class StartAttempt, class Trajectory>
+SimulationResult RunCounterAttempts(Run& run, Observer& observer, std::int64_t count, int threads,
+                                    StartAttempt start_attempt, Trajectory trajectory) {
+  SimulationResult result;
+  bool check = true;
+  for (;;) {
+    ++result.attempts;
+    const std::uint16_t seed = observer.AttemptSeed();
+    start_attempt(result.attempts, seed);
+    bool restart = false;
+    for (;;) {
+      run.tally = {};
+      run.scale_check = check;
+      run.escape_pressed = false;
+      observer.AttemptStarted(run);
+      std::atomic<bool> stop{false};
+      std::atomic<bool> out_of_plot{false};
+      const Run prepared = run;
+      const BlockRunResult blocks = RunBlocks(
+          count, threads, stop,
+          [&] { return CounterWorker<Run, Observer, Trajectory>{prepared, observer, trajectory, seed, out_of_plot}; },
+          [&](const auto& part, std::int64_t) {
+            run.tally.Add(part);
+            observer.TrajectoryFinished(run);
+          });
+      if (!out_of_plot) {
+        result.interrupted = blocks.stopped;
+        run.escape_pressed = blocks.stopped;
+        break;
+      }
+      if (observer.AskRestart()) {
+        restart = true;
+        break;
+      }
+      check = false;
+    }
+    if (!restart) return result;
+  }
+}
+
+}  // namespace simcore
