@@ -32,7 +32,10 @@ std::optional<std::string> CheckTrajectoryCount(std::string_view text, RngKind r
 }
 
 ValueCheck CountCheck(RngKind rng, ValueCheck dialog) {
-  return [rng, dialog = std::move(dialog)](std::string_view text) { return CheckTrajectoryCount(text, rng, dialog); };
+  return [rng, parsing = TrajectoryCountCheck(dialog), dialog](std::string_view text) {
+    if (std::optional<std::string> refused = parsing(text)) return refused;
+    return CheckTrajectoryCount(text, rng, dialog);
+  };
 }
 
 }  // namespace mcsim
