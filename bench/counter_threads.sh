@@ -24,11 +24,14 @@ for ((n = 2; n < cores; n *= 2)); do counts+=("$n"); done
 counts+=("$cores")
 
 echo "counter generator, bulk Au 20 kV, $traj trajectories, $cores cores; speed-up over 1 thread (median of $runs)"
-printf '%8s %10s %12s\n' threads speed-up "per thread"
-printf '%8d %10.2f %12.2f\n' 1 1 1
+# cpu: the processor time of all threads over that of one; near 1 when the
+# threads add no work of their own, whatever else the machine is running.
+printf '%8s %10s %12s %8s\n' threads speed-up "per thread" cpu
+printf '%8d %10.2f %12.2f %8.2f\n' 1 1 1 1
 for n in "${counts[@]}"; do
   report=$(farm-bench -n "$runs" --warmup 0 --timeout 3600 --vs "$one" -- $run --threads "$n" 2>&1)
   ratio=$(awk '/^A\/B wall/ {print $4}' <<<"$report")
+  cpu=$(awk '/^A\/B cpu/ {print $4}' <<<"$report")
   if [ -z "$ratio" ]; then echo "$n threads: farm-bench failed"; echo "$report"; continue; fi
-  awk -v n="$n" -v r="$ratio" 'BEGIN { printf "%8d %10.2f %12.2f\n", n, 1 / r, 1 / r / n }'
+  awk -v n="$n" -v r="$ratio" -v c="$cpu" 'BEGIN { printf "%8d %10.2f %12.2f %8.2f\n", n, 1 / r, 1 / r / n, c }'
 done

@@ -40,22 +40,9 @@ class DepthRandom {
     }
   }
 
-  // A step's reads: the deflection term of R1, the azimuth of R2 and the
-  // photon test R3. The cursor moves on after R1 and after R2, and past R3
-  // only when the step ends inside (EndStep): the R3 of a step leaving the
-  // surface is the next trajectory's R1.
-  double DeflectionTerm() {
-    const double term = Functions().deflection;
-    Advance();
-    return term;
-  }
-  const DepthEntryFunctions& AzimuthTerms() {
-    const DepthEntryFunctions& terms = Functions();
-    Advance();
-    return terms;
-  }
-  double PhotonDraw() const { return Draw(); }
-  void EndStep() { Advance(); }
+  // The functions of the entry under the cursor as a step reads them.
+  double DeflectionTerm() const { return Functions().deflection; }
+  const DepthEntryFunctions& AzimuthTerms() const { return Functions(); }
 
   int Cursor() const { return cursor_; }
   std::uint16_t Seed() const { return table_.Seed(); }
@@ -66,7 +53,8 @@ class DepthRandom {
   const DepthEntryFunctions* functions_ = AllDepthEntryFunctions().data();
 };
 
-// The same reads on a trajectory's counter numbers, each a fresh draw.
+// The same reads on a trajectory's counter numbers: each read is a fresh
+// draw, so there is no cursor to advance.
 struct DepthCounterRandom {
   mcphysics::CounterRandom random;
 
@@ -75,8 +63,8 @@ struct DepthCounterRandom {
     const double phi = mcphysics::Azimuth(random.NextUniform());
     return {0, std::cos(phi), std::sin(phi)};
   }
-  double PhotonDraw() { return random.NextUniform(); }
-  void EndStep() {}
+  double Draw() { return random.NextUniform(); }
+  void Advance() {}
 };
 
 }  // namespace depthmc

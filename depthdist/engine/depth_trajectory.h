@@ -24,6 +24,8 @@ enum class TrajectoryEnd { kInside, kBackscattered };
 //
 // Each step draws R1 (deflection), R2 (azimuth) and R3 (photon test) from
 // `random`: the run's table (DepthRandom) or a trajectory's DepthCounterRandom.
+// The table's cursor moves after R1, after R2 and, when the step ends inside,
+// after R3: the R3 of a step leaving the surface is the next trajectory's R1.
 template <class Random, PhotonSink Sink>
 TrajectoryEnd RunDepthTrajectory(DepthRun& run, XrayLine line, Random& random, Sink& sink) {
   const DepthConstants& c = run.constants;
@@ -34,12 +36,14 @@ TrajectoryEnd RunDepthTrajectory(DepthRun& run, XrayLine line, Random& random, S
     const double e = run.energies[i];
     const double t = c.a * random.DeflectionTerm() * c.e0 / e;
     const mcphysics::ScatteringAngle angle{(1 - t * t) / (1 + t * t), 2 * t / (1 + t * t)};
+    random.Advance();
     const auto& azimuth = random.AzimuthTerms();
     if (dir.cx == 0) dir.cx = 0.0001;
     const mcphysics::Direction turned = mcphysics::TurnDirection(dir, angle, azimuth.cos_phi, azimuth.sin_phi);
     const double y_end = y + s * turned.cy;
     const double z_end = z + s * turned.cz;
-    const double r3 = random.PhotonDraw();
+    random.Advance();
+    const double r3 = random.Draw();
 
     if (e > run.edge) {
       const double q = run.weights[i];
@@ -55,7 +59,7 @@ TrajectoryEnd RunDepthTrajectory(DepthRun& run, XrayLine line, Random& random, S
     dir = turned;
     y = y_end;
     z = z_end;
-    random.EndStep();
+    random.Advance();
   }
   return TrajectoryEnd::kInside;
 }
