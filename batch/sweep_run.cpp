@@ -43,6 +43,18 @@ Results RunPoints(std::size_t count, int threads, const std::function<SweepPoint
   return results;
 }
 
+// What the printed lines and the CSV need of a point's document: its lines
+// and its tally without the bins, so that a large grid stays small in memory
+// when no JSON is written.
+void KeepLinesAndScalars(Json& document) {
+  if (!document.contains("tally")) return;
+  Json tally = Json::object();
+  for (const auto& [key, member] : document["tally"].items())
+    if (!member.is_array() && !(member.is_object() && member.contains("value") && member["value"].is_array()))
+      tally[key] = member;
+  document = {{"lines", document["lines"]}, {"tally", std::move(tally)}};
+}
+
 // "eo=5, tilt=30": the values of a point, for messages.
 std::string PointText(const std::vector<SweepAxis>& axes, std::size_t point) {
   const std::vector<std::string_view> values = PointValues(axes, point);
@@ -147,7 +159,12 @@ int RunSweep(std::string_view command, const RunOptions& options, int threads,
              const std::function<SweepPointResult(std::size_t point, int threads)>& run) {
   const std::size_t count = PointCount(options.sweep);
   const InterruptKey interrupt_key;
-  const Results results = RunPoints(count, threads, run);
+  const bool json = !options.json_path.empty();
+  const Results results = RunPoints(count, threads, [&](std::size_t point, int point_threads) {
+    SweepPointResult result = run(point, point_threads);
+    if (!json) KeepLinesAndScalars(result.document);
+    return result;
+  });
 
   std::string text;
   std::size_t run_count = 0;
