@@ -225,7 +225,11 @@ SweepPointResult DepthPoint(const DepthOptions& point) {
 }
 
 int DepthCommand(const DepthOptions& options) {
-  if (!options.sweep.empty()) return SweepCommand("depth", options, DepthSweepParams(options), DepthPoint);
+  if (!options.sweep.empty()) {
+    // The K line runs the most trajectories, 8 N.
+    return SweepCommand("depth", options, DepthSweepParams(options), DepthPoint,
+                        [](const DepthOptions& point) { return std::int64_t{8} * point.params.n; });
+  }
   const DepthRunResult result = WatchedRun([&](const RunProgress& progress) { return RunDepth(options, progress); });
   if (!result.outcome) {
     std::cerr << result.error << '\n';

@@ -117,10 +117,12 @@ std::string FoilCsv(const FoilOutcome& o) {
 
 int FoilCommand(const FoilOptions& options) {
   if (!options.sweep.empty()) {
-    return SweepCommand("foil", options, FoilSweepParams(options), [](const FoilOptions& point) {
+    const auto run = [](const FoilOptions& point) {
       const FoilOutcome outcome = RunFoil(point);
       return SweepPointResult{FoilDocument(outcome), outcome.result.interrupted, {}};
-    });
+    };
+    return SweepCommand("foil", options, FoilSweepParams(options), run,
+                        [](const FoilOptions& point) { return std::int64_t{point.params.n}; });
   }
   const FoilOutcome outcome = WatchedRun([&](const RunProgress& progress) { return RunFoil(options, progress); });
   const std::string interruption =

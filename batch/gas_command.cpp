@@ -127,10 +127,12 @@ std::string GasCsv(const GasOutcome& o) {
 
 int GasCommand(const GasOptions& options) {
   if (!options.sweep.empty()) {
-    return SweepCommand("gas", options, GasSweepParams(options), [](const GasOptions& point) {
+    const auto run = [](const GasOptions& point) {
       const GasOutcome outcome = RunGas(point);
       return SweepPointResult{GasDocument(outcome), outcome.result.interrupted, {}};
-    });
+    };
+    return SweepCommand("gas", options, GasSweepParams(options), run,
+                        [](const GasOptions& point) { return std::int64_t{point.params.run.n}; });
   }
   const GasOutcome outcome = WatchedRun([&](const RunProgress& progress) { return RunGas(options, progress); });
   const std::string interruption =

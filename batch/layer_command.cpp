@@ -101,10 +101,12 @@ std::string LayerCsv(const LayerOutcome& o) {
 
 int LayerCommand(const LayerOptions& options) {
   if (!options.sweep.empty()) {
-    return SweepCommand("layer", options, LayerSweepParams(options), [](const LayerOptions& point) {
+    const auto run = [](const LayerOptions& point) {
       const LayerOutcome outcome = RunLayer(point);
       return SweepPointResult{LayerDocument(outcome), outcome.result.interrupted, {}};
-    });
+    };
+    return SweepCommand("layer", options, LayerSweepParams(options), run,
+                        [](const LayerOptions& point) { return std::int64_t{point.params.run.tn}; });
   }
   const LayerOutcome outcome = WatchedRun([&](const RunProgress& progress) { return RunLayer(options, progress); });
   const std::string interruption =

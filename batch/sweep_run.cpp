@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <condition_variable>
 #include <iostream>
 #include <mutex>
 #include <optional>
@@ -17,27 +18,57 @@ namespace {
 
 using Results = std::vector<std::optional<SweepPointResult>>;
 
-// Runs the points on one worker per point up to `threads`, lowest index
-// first, each worker offering its points an equal share of the threads; a
-// point not started when Ctrl-C is pressed stays without a result.
-Results RunPoints(std::size_t count, int threads, const std::function<SweepPointResult(std::size_t, int)>& run) {
+// The threads of a sweep, handed out to the points as they start.
+class ThreadBudget {
+ public:
+  explicit ThreadBudget(int threads) : free_(threads) {}
+
+  // Waits until a thread is free, then takes up to `wanted` of the free ones.
+  int Take(int wanted) {
+    std::unique_lock lock(mutex_);
+    freed_.wait(lock, [this] { return free_ > 0; });
+    const int taken = std::min(wanted, free_);
+    free_ -= taken;
+    return taken;
+  }
+
+  void Give(int threads) {
+    {
+      const std::lock_guard lock(mutex_);
+      free_ += threads;
+    }
+    freed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable freed_;
+  int free_;
+};
+
+// Runs the points lowest index first on one worker per point up to
+// `threads`, each on the threads it takes from the budget; a point not
+// started when Ctrl-C is pressed stays without a result.
+Results RunPoints(std::size_t count, int threads, const SweepRunner& runner) {
   Results results(count);
   std::atomic<std::size_t> next{0};
+  ThreadBudget budget(threads);
   std::mutex progress_mutex;
   std::size_t finished = 0;
   ProgressBar progress(stderr);
-  const int workers = static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(threads)));
-  const auto work = [&](int worker) {
-    const int share = threads / workers + (worker < threads % workers ? 1 : 0);
+  const auto work = [&] {
     for (std::size_t point; !InterruptKey::Pressed() && (point = next++) < count;) {
-      results[point] = run(point, share);
+      const int taken = budget.Take(runner.wanted(point));
+      if (!InterruptKey::Pressed()) results[point] = runner.run(point, taken);
+      budget.Give(taken);
       const std::lock_guard lock(progress_mutex);
       progress.Update(static_cast<long>(++finished), static_cast<long>(count));
     }
   };
+  const int workers = static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(threads)));
   std::vector<std::thread> others;
-  for (int w = 1; w < workers; ++w) others.emplace_back(work, w);
-  work(0);
+  for (int w = 1; w < workers; ++w) others.emplace_back(work);
+  work();
   for (std::thread& other : others) other.join();
   progress.Clear();
   return results;
@@ -155,16 +186,17 @@ std::string SweepCsv(const RunOptions& options, const Results& results) {
 
 }  // namespace
 
-int RunSweep(std::string_view command, const RunOptions& options, int threads,
-             const std::function<SweepPointResult(std::size_t point, int threads)>& run) {
+int RunSweep(std::string_view command, const RunOptions& options, int threads, const SweepRunner& runner) {
   const std::size_t count = PointCount(options.sweep);
   const InterruptKey interrupt_key;
   const bool json = !options.json_path.empty();
-  const Results results = RunPoints(count, threads, [&](std::size_t point, int point_threads) {
-    SweepPointResult result = run(point, point_threads);
-    if (!json) KeepLinesAndScalars(result.document);
-    return result;
-  });
+  const Results results = RunPoints(count, threads,
+                                    {[&](std::size_t point, int point_threads) {
+                                       SweepPointResult result = runner.run(point, point_threads);
+                                       if (!json) KeepLinesAndScalars(result.document);
+                                       return result;
+                                     },
+                                     runner.wanted});
 
   std::string text;
   std::size_t run_count = 0;
