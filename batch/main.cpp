@@ -1,4 +1,5 @@
 // mcsim: the simulators' engines run headless, for scripted studies.
+#include <csignal>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -38,7 +39,10 @@ std::string Usage() {
   }
   usage +=
       "Run 'mcsim COMMAND --help' for the options of a command, 'mcsim --version'\n"
-      "for the version.\n";
+      "for the version.\n"
+      "\n"
+      "The picture the window shows after a run, as a PNG file:\n"
+      "  mcsim layer --seed 1 --png run.png\n";
   usage +=
       "\nSweeps and threads:\n"
       "  --sweep NAME=START:STOP:STEP runs every value of a parameter, each point a\n"
@@ -54,6 +58,9 @@ std::string Usage() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file-size limit a write fails instead of ending mcsim, so that an
+  // output it was replacing stays as it was.
+  std::signal(SIGXFSZ, SIG_IGN);
   if (argc == 2 && std::string_view(argv[1]) == "--version") {
     std::cout << "mcsim " MC_VERSION "\n";
     return 0;

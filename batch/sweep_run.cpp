@@ -218,7 +218,7 @@ int RunSweep(std::string_view command, const RunOptions& options, int threads, c
           : "";
   const int status = FinishRun(command, options,
                                {interruption, text, *options.seed, [&] { return SweepJson(options, results); },
-                                [&] { return SweepCsv(options, results); }});
+                                [&] { return SweepCsv(options, results); }, nullptr, {}});
   return failed ? std::max(status, 1) : status;
 }
 
