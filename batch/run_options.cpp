@@ -126,6 +126,12 @@ void AddRunOptions(CLI::App& command, RunOptions& options, const RunOptionTexts&
         ->check(Checked(UsageCheck(answer, "--out-of-plot takes continue or restart")))
         ->group(run);
   }
+  if (!texts.sweep.empty()) {
+    command.add_option("--sweep", options.sweep_specs, texts.sweep)
+        ->option_text("NAME=START:STOP:STEP")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->group(run);
+  }
   command.add_option("--json", options.json_path, texts.json)->option_text("PATH")->group("Output");
   command.add_option("--csv", options.csv_path, texts.csv)->option_text("PATH")->group("Output");
   command
@@ -188,6 +194,9 @@ std::optional<std::string> CheckRunOptions(const RunOptions& options) {
   // another from the table; a counter run computes no drawing order.
   if (WantsPicture(options) && options.rng == RngKind::kCounter)
     return "--png and --bmp draw a --rng table run, as the window does; they cannot be used with --rng counter";
+  // A sweep is many runs; the picture is of one.
+  if (WantsPicture(options) && !options.sweep_specs.empty())
+    return "--png and --bmp draw a single run; they cannot be used with --sweep";
   return std::nullopt;
 }
 

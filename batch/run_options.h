@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "batch/sweep_grid.h"
+
 namespace CLI {
 class App;
 }  // namespace CLI
@@ -28,6 +30,8 @@ struct RunOptions {
   bool restart_out_of_plot = false;  // answer the restart question with Yes
   std::string json_path;             // "-" for standard output
   std::string csv_path;
+  std::vector<std::string> sweep_specs;  // each --sweep as given
+  std::vector<SweepAxis> sweep;          // their grid, once the command's Finish has checked it
   // The window's picture after the run, or the result view `view` (empty
   // for the run's own picture), as PNG and as the 16-colour BMP of Save As.
   std::string png_path;
@@ -49,14 +53,15 @@ struct RunOptionTexts {
   std::string out_of_plot;  // help of --out-of-plot; empty for a command that never asks
   std::string json;         // help of --json
   std::string csv;          // help of --csv
+  std::string sweep;        // help of --sweep: the names the command sweeps, with an example
   std::vector<std::string> views{};  // what --view takes: the result views of the command's program
 };
 
 // Whether the options ask for a picture file.
 inline bool WantsPicture(const RunOptions& options) { return !options.png_path.empty() || !options.bmp_path.empty(); }
 
-// Adds "--seed", "--rng", "--threads", "--size", "--out-of-plot", "--json", "--csv",
-// "--png", "--bmp" and "--view" to `command`, after its own options, in the
+// Adds "--seed", "--rng", "--threads", "--size", "--out-of-plot", "--sweep", "--json",
+// "--csv", "--png", "--bmp" and "--view" to `command`, after its own options, in the
 // groups "Run" and "Output".
 void AddRunOptions(CLI::App& command, RunOptions& options, const RunOptionTexts& texts);
 
