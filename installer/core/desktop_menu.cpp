@@ -39,13 +39,6 @@ std::string_view WithoutExtension(std::string_view name) {
   return dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-bool HasControlCharacter(std::string_view text) {
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
-  }
-  return false;
-}
-
 // A value of type string or localestring: only the backslash needs escaping
 // once control characters are ruled out.
 std::string EntryValue(std::string_view text) {

@@ -17,9 +17,12 @@ constexpr std::array<unsigned char, 8> kSzddMagic = {'S', 'Z', 'D', 'D', 0x88, 0
 constexpr std::array<unsigned char, 8> kQbasicMagic = {'S', 'Z', ' ', 0x88, 0xF0, 0x27, 0x33, 0xD1};
 
 // libmspack reads and writes through this system: the "file name" it is given
-// is a pointer to one of these, so it works on our open descriptors.
+// is a pointer to one of these, so it works on our open descriptors. Offsets
+// it seeks to and is told count from `base`, where the copy started: the
+// compressed file may begin anywhere in the descriptor.
 struct FdFile {
   int fd = -1;
+  off_t base = 0;
   long long written = 0;
   int sys_errno = 0;
 };
@@ -60,11 +63,25 @@ int FdWrite(mspack_file* file, void* buffer, int bytes) {
 }
 
 int FdSeek(mspack_file* file, off_t offset, int mode) {
-  const int whence = mode == MSPACK_SYS_SEEK_START ? SEEK_SET : mode == MSPACK_SYS_SEEK_CUR ? SEEK_CUR : SEEK_END;
-  return ::lseek(AsFdFile(file)->fd, offset, whence) < 0 ? -1 : 0;
+  FdFile* f = AsFdFile(file);
+  if (mode == MSPACK_SYS_SEEK_START) {
+    if (offset < 0) return -1;
+    return ::lseek(f->fd, f->base + offset, SEEK_SET) < 0 ? -1 : 0;
+  }
+  const off_t at = ::lseek(f->fd, offset, mode == MSPACK_SYS_SEEK_CUR ? SEEK_CUR : SEEK_END);
+  // Never before the start of the compressed file.
+  if (at >= 0 && at < f->base) {
+    ::lseek(f->fd, f->base, SEEK_SET);
+    return -1;
+  }
+  return at < 0 ? -1 : 0;
 }
 
-off_t FdTell(mspack_file* file) { return ::lseek(AsFdFile(file)->fd, 0, SEEK_CUR); }
+off_t FdTell(mspack_file* file) {
+  const FdFile* f = AsFdFile(file);
+  const off_t at = ::lseek(f->fd, 0, SEEK_CUR);
+  return at < 0 ? -1 : at - f->base;
+}
 
 void FdMessage(mspack_file*, const char*, ...) {}
 
@@ -137,6 +154,7 @@ LzCopyResult ExpandToFd(int source_fd, int dest_fd) {
     got += static_cast<std::size_t>(n);
   }
   if (start < 0 || ::lseek(source_fd, start, SEEK_SET) < 0) return {0, kLzRead, errno};
+  in.base = start;
   const bool compressed = got == magic.size() && (magic == kSzddMagic || magic == kQbasicMagic);
   return compressed ? Expand(in, out) : CopyPlain(in, out);
 }

@@ -82,6 +82,13 @@ bool IsValidUtf8(std::string_view text) {
   return true;
 }
 
+bool HasControlCharacter(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  }
+  return false;
+}
+
 std::string ScriptTextToUtf8(std::string_view text) {
   std::string out;
   for (char c : text) {

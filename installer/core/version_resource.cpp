@@ -117,14 +117,13 @@ std::optional<Node> ReadNode(std::span<const std::uint8_t> block, std::size_t st
   return node;
 }
 
-bool KeyEquals(std::span<const std::uint8_t> block, const Node& node, std::string_view key) {
-  if (node.key_units != key.size()) return false;
-  for (std::size_t i = 0; i < key.size(); ++i) {
-    std::uint16_t unit = *ReadU16(block, node.key_start + 2 * i);
-    char c = key[i];
-    if (unit >= 'A' && unit <= 'Z') unit = static_cast<std::uint16_t>(unit - 'A' + 'a');
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (unit != static_cast<unsigned char>(c)) return false;
+// Keys are compared as text (the UTF-8 key of a query as UTF-16 units), letters
+// A to Z without regard to case.
+bool KeyEquals(std::span<const std::uint8_t> block, const Node& node, const std::vector<std::uint16_t>& units) {
+  if (node.key_units != units.size()) return false;
+  const auto lower = [](std::uint16_t u) { return u >= 'A' && u <= 'Z' ? static_cast<std::uint16_t>(u - 'A' + 'a') : u; };
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (lower(*ReadU16(block, node.key_start + 2 * i)) != lower(units[i])) return false;
   }
   return true;
 }
@@ -149,11 +148,12 @@ std::size_t ChildrenStart(const Node& node) {
 }
 
 std::optional<Node> FindChild(std::span<const std::uint8_t> block, const Node& parent, std::string_view key) {
+  const std::vector<std::uint16_t> units = Utf16Of(key);
   std::size_t at = ChildrenStart(parent);
   while (at + kNodeHeaderSize <= parent.end) {
     const std::optional<Node> child = ReadNode(block, at, parent.end);
     if (!child) return std::nullopt;
-    if (KeyEquals(block, *child, key)) return child;
+    if (KeyEquals(block, *child, units)) return child;
     at = AlignUp4(child->end);
   }
   return std::nullopt;

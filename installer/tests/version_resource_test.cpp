@@ -19,7 +19,8 @@ VersionDescription Sample() {
   d.fixed.file_type = 3;
   d.fixed.file_subtype = 4;
   d.translation = {0x0411, 932};
-  d.strings = {{"CompanyName", "Team \xC3\xA9 \xF0\x9F\x94\xAC"}, {"Comments", ""}, {"ProductName", "Suite"}};
+  d.strings = {{"CompanyName", "Team \xC3\xA9 \xF0\x9F\x94\xAC"}, {"Comments", ""}, {"ProductName", "Suite"},
+               {"Kommentar\xC3\xA9", "non-ASCII key"}, {"\xF0\x9F\x94\xAC", "key beyond the BMP"}};
   return d;
 }
 
@@ -41,6 +42,11 @@ TEST(VersionResource, RoundTrip) {
   EXPECT_EQ(QueryString(block, translations[0], "Comments"), "");
   EXPECT_EQ(QueryString(block, translations[0], "ProductName"), "Suite");
   EXPECT_EQ(QueryString(block, translations[0], "LegalCopyright"), std::nullopt);
+  // Keys outside ASCII match as text, not byte for unit.
+  EXPECT_EQ(QueryString(block, translations[0], "Kommentar\xC3\xA9"), "non-ASCII key");
+  EXPECT_EQ(QueryString(block, translations[0], "KOMMENTAR\xC3\xA9"), "non-ASCII key");
+  EXPECT_EQ(QueryString(block, translations[0], "\xF0\x9F\x94\xAC"), "key beyond the BMP");
+  EXPECT_EQ(QueryString(block, translations[0], "Kommentare"), std::nullopt);
   EXPECT_EQ(QueryString(block, {0x0409, 1252}, "ProductName"), std::nullopt);
   EXPECT_TRUE(VerQueryValue(block, "\\StringFileInfo\\041103A4\\ProductName")) << "table keys match in any case";
   EXPECT_FALSE(VerQueryValue(block, "\\NoSuchBlock"));
