@@ -9,6 +9,8 @@
 namespace installer {
 namespace {
 
+using namespace std::string_view_literals;
+
 VersionDescription Sample() {
   VersionDescription d;
   d.fixed.file_version_ms = 0x00010002;
@@ -54,7 +56,7 @@ TEST(VersionResource, RoundTrip) {
 
 TEST(VersionDescription, Lines) {
   struct Case {
-    const char* text;
+    std::string_view text;
     int error_line;
   };
   constexpr Case kCases[] = {
@@ -67,10 +69,17 @@ TEST(VersionDescription, Lines) {
       {"[Translation]\nLanguage=0x10000\n", 2},
       {"[Strings]\nno equals sign\n", 2},
       {"FileVersion=1.2.3.4\n", 1},
+      // Strings that could not be read back as written.
+      {"[Strings]\nCompanyName=Team\0 B\n"sv, 2},
+      {"[Strings]\nCompany\0Name=Team\n"sv, 2},
+      {"[Strings]\nCompany\\Name=Team\n", 2},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(ParseVersionDescription(c.text).error_line, c.error_line) << c.text;
   }
+  std::string large = "[Strings]\n";
+  for (int i = 0; i < 400; ++i) large += "Key" + std::to_string(i) + "=" + std::string(100, 'v') + "\n";
+  EXPECT_EQ(ParseVersionDescription(large).error_line, 401) << "a resource beyond 64 KiB";
   const DescriptionResult parsed =
       ParseVersionDescription("[Fixed]\r\nFileVersion=1.2.3.4\r\n[Translation]\r\nCodePage=1252\r\n[Strings]\r\nA=b\r\n");
   ASSERT_TRUE(parsed.description);

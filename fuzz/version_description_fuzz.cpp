@@ -1,0 +1,56 @@
+// The text description of a version resource: a description that is taken
+// builds a block whose queries give back its fixed information, its
+// translation and, for each key, the value of its first string of that key.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "fuzz/fuzz_support.h"
+#include "fuzz/version_check.h"
+#include "installer/core/version_description.h"
+
+namespace {
+
+// Keys match as text with A to Z in any case, as the queries match them.
+std::u32string FoldedKey(std::string_view key) {
+  std::u32string folded;
+  for (char32_t c : installer::DecodeUtf8(key)) folded += c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c;
+  return folded;
+}
+
+// A value as the block holds it: decoded and encoded again.
+std::string Normalized(std::string_view text) {
+  std::string out;
+  for (char32_t c : installer::DecodeUtf8(text)) installer::AppendUtf8(out, c);
+  return out;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const installer::DescriptionResult parsed =
+      installer::ParseVersionDescription({reinterpret_cast<const char*>(data), size});
+  if (!parsed.description) {
+    FUZZ_CHECK(parsed.error_line > 0);
+    return 0;
+  }
+  const installer::VersionDescription& description = *parsed.description;
+  const std::vector<std::uint8_t> block = installer::BuildVersionResource(description);
+  const std::optional<installer::FixedFileInfo> fixed = installer::QueryFixedFileInfo(block);
+  FUZZ_CHECK(fixed && fuzz::SameFixed(*fixed, description.fixed));
+  const std::vector<installer::Translation> translations = installer::QueryTranslations(block);
+  FUZZ_CHECK(translations.size() == 1 && translations.front() == description.translation);
+  for (const auto& [key, value] : description.strings) {
+    if (key.empty() || key.find('\\') != std::string::npos) continue;
+    std::string expected;
+    for (const auto& [other_key, other_value] : description.strings) {
+      if (FoldedKey(other_key) == FoldedKey(key)) {
+        expected = Normalized(other_value);
+        break;
+      }
+    }
+    FUZZ_CHECK(installer::QueryString(block, description.translation, key) == expected);
+  }
+  fuzz::CheckVersionBlock(block, description.strings.empty() ? "" : description.strings.front().first);
+  return 0;
+}
