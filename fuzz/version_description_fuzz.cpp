@@ -1,6 +1,7 @@
 // The text description of a version resource: a description that is taken
 // builds a block whose queries give back its fixed information, its
 // translation and, for each key, the value of its first string of that key.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -40,16 +41,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   FUZZ_CHECK(fixed && fuzz::SameFixed(*fixed, description.fixed));
   const std::vector<installer::Translation> translations = installer::QueryTranslations(block);
   FUZZ_CHECK(translations.size() == 1 && translations.front() == description.translation);
-  for (const auto& [key, value] : description.strings) {
+  std::vector<std::u32string> folded;
+  for (const auto& string : description.strings) folded.push_back(FoldedKey(string.first));
+  for (std::size_t i = 0; i < description.strings.size(); ++i) {
+    const std::string& key = description.strings[i].first;
     if (key.empty() || key.find('\\') != std::string::npos) continue;
-    std::string expected;
-    for (const auto& [other_key, other_value] : description.strings) {
-      if (FoldedKey(other_key) == FoldedKey(key)) {
-        expected = Normalized(other_value);
-        break;
-      }
-    }
-    FUZZ_CHECK(installer::QueryString(block, description.translation, key) == expected);
+    const std::size_t first = static_cast<std::size_t>(std::find(folded.begin(), folded.end(), folded[i]) - folded.begin());
+    FUZZ_CHECK(installer::QueryString(block, description.translation, key) == Normalized(description.strings[first].second));
   }
   fuzz::CheckVersionBlock(block, description.strings.empty() ? "" : description.strings.front().first);
   return 0;
