@@ -44,8 +44,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   std::vector<std::u32string> folded;
   for (const auto& string : description.strings) folded.push_back(FoldedKey(string.first));
   for (std::size_t i = 0; i < description.strings.size(); ++i) {
-    const std::string& key = description.strings[i].first;
-    if (key.empty() || key.find('\\') != std::string::npos) continue;
+    const auto& [key, value] = description.strings[i];
+    // What could not be queried back is refused by the reader.
+    FUZZ_CHECK(!key.empty() && key.find_first_of(std::string_view("\\\0", 2)) == std::string::npos &&
+               value.find('\0') == std::string::npos);
     const std::size_t first = static_cast<std::size_t>(std::find(folded.begin(), folded.end(), folded[i]) - folded.begin());
     FUZZ_CHECK(installer::QueryString(block, description.translation, key) == Normalized(description.strings[first].second));
   }

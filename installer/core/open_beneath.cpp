@@ -64,4 +64,14 @@ int OpenBeneath(const std::string& root, std::string_view relative) {
   return fd;
 }
 
+int OpenBeneathFollowingNoLink(const std::string& root, std::string_view relative) {
+  const int dir = ::open(root.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (dir < 0) return -1;
+  const int fd = OpenByComponents(dir, relative);
+  const int error = errno;
+  ::close(dir);
+  errno = error;
+  return fd;
+}
+
 }  // namespace installer

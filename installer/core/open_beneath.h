@@ -15,4 +15,8 @@ namespace installer {
 // RESOLVE_BENEATH); without that, no link below the root is followed.
 int OpenBeneath(const std::string& root, std::string_view relative);
 
+// The same without openat2: component by component, following no link at
+// all. OpenBeneath falls back on it where the kernel lacks the call.
+int OpenBeneathFollowingNoLink(const std::string& root, std::string_view relative);
+
 }  // namespace installer
