@@ -65,6 +65,7 @@ void AppendUtf8(std::string& out, char32_t code) {
 
 std::vector<char32_t> DecodeUtf8(std::string_view text) {
   std::vector<char32_t> codes;
+  codes.reserve(text.size());
   while (!text.empty()) {
     std::size_t length;
     codes.push_back(NextCodePoint(text, length));

@@ -37,6 +37,7 @@ void PadTo4(std::vector<std::uint8_t>& out) { out.resize(AlignUp4(out.size()), 0
 
 std::vector<std::uint16_t> Utf16Of(std::string_view text) {
   std::vector<std::uint16_t> units;
+  units.reserve(text.size());
   for (char32_t code : DecodeUtf8(text)) {
     if (code >= 0x10000) {
       code -= 0x10000;
@@ -49,9 +50,12 @@ std::vector<std::uint16_t> Utf16Of(std::string_view text) {
   return units;
 }
 
-void PutText(std::vector<std::uint8_t>& out, std::string_view text) {
-  for (std::uint16_t unit : Utf16Of(text)) PutU16(out, unit);
+// Writes the text with its terminator; the number of units written.
+std::size_t PutText(std::vector<std::uint8_t>& out, std::string_view text) {
+  const std::vector<std::uint16_t> units = Utf16Of(text);
+  for (std::uint16_t unit : units) PutU16(out, unit);
   PutU16(out, 0);
+  return units.size() + 1;
 }
 
 // Writes a node's header and key; the caller writes value and children and
@@ -188,8 +192,7 @@ std::vector<std::uint8_t> BuildVersionResource(const VersionDescription& descrip
   const std::size_t table = OpenNode(out, HexPair(description.translation), kTextType);
   for (const auto& [key, value] : description.strings) {
     const std::size_t string = OpenNode(out, key, kTextType);
-    PutText(out, value);
-    CloseNode(out, string, static_cast<std::uint16_t>(Utf16Of(value).size() + 1));
+    CloseNode(out, string, static_cast<std::uint16_t>(PutText(out, value)));
   }
   CloseNode(out, table, 0);
   CloseNode(out, string_info, 0);
