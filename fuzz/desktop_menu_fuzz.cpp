@@ -61,7 +61,9 @@ std::optional<std::vector<std::string>> ExecArguments(std::string_view exec) {
         if (i == exec.size()) return std::nullopt;
         if (exec[i] == '"') break;
         if (exec[i] == '\\') {
-          if (++i == exec.size() || std::string_view("\"`$\\").find(exec[i]) == std::string_view::npos) return std::nullopt;
+          if (++i == exec.size() || std::string_view("\"`$\\").find(exec[i]) == std::string_view::npos) {
+            return std::nullopt;
+          }
         }
         argument += exec[i];
       }

@@ -52,8 +52,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // What could not be queried back is refused by the reader.
     FUZZ_CHECK(!key.empty() && key.find_first_of(std::string_view("\\\0", 2)) == std::string::npos &&
                value.find('\0') == std::string::npos);
-    const std::size_t first = static_cast<std::size_t>(std::find(folded.begin(), folded.end(), folded[i]) - folded.begin());
-    FUZZ_CHECK(installer::QueryString(block, description.translation, key) == Normalized(description.strings[first].second));
+    const auto first = std::find(folded.begin(), folded.end(), folded[i]) - folded.begin();
+    const std::string& expected = description.strings[static_cast<std::size_t>(first)].second;
+    FUZZ_CHECK(installer::QueryString(block, description.translation, key) == Normalized(expected));
   }
   return 0;
 }

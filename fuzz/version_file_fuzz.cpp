@@ -12,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::uint8_t> file(data, data + size);
   const std::optional<std::span<const std::uint8_t>> block = installer::FindVersionResource(file);
   if (!block) return 0;
-  FUZZ_CHECK(block->empty() || (block->data() >= file.data() && block->data() + block->size() <= file.data() + file.size()));
+  FUZZ_CHECK(block->empty() ||
+             (block->data() >= file.data() && block->data() + block->size() <= file.data() + file.size()));
   const std::vector<std::uint8_t> copy(block->begin(), block->end());
   fuzz::CheckVersionBlock(copy, "FileVersion");
   return 0;

@@ -105,7 +105,9 @@ std::uint32_t MakeTemporaryCopy(std::string_view source_dir, std::string_view so
   std::uint32_t bits = copy.error != 0 ? ExpansionFailureBits(copy) : 0;
   if (bits == 0) {
     const struct timespec times[2] = {source_stat.st_atim, source_stat.st_mtim};
-    if (::fchmod(out, ModeOf(out, source_stat.st_mode)) != 0 || ::futimens(out, times) != 0) bits = VIF_CANNOTCREATE | CauseBits(errno);
+    if (::fchmod(out, ModeOf(out, source_stat.st_mode)) != 0 || ::futimens(out, times) != 0) {
+      bits = VIF_CANNOTCREATE | CauseBits(errno);
+    }
   }
   if (::close(out) != 0 && bits == 0) bits = VIF_CANNOTCREATE | CauseBits(errno);
   if (bits != 0) {

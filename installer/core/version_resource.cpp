@@ -125,7 +125,9 @@ std::optional<Node> ReadNode(std::span<const std::uint8_t> block, std::size_t st
 // A to Z without regard to case.
 bool KeyEquals(std::span<const std::uint8_t> block, const Node& node, const std::vector<std::uint16_t>& units) {
   if (node.key_units != units.size()) return false;
-  const auto lower = [](std::uint16_t u) { return u >= 'A' && u <= 'Z' ? static_cast<std::uint16_t>(u - 'A' + 'a') : u; };
+  const auto lower = [](std::uint16_t u) {
+    return u >= 'A' && u <= 'Z' ? static_cast<std::uint16_t>(u - 'A' + 'a') : u;
+  };
   for (std::size_t i = 0; i < units.size(); ++i) {
     if (lower(*ReadU16(block, node.key_start + 2 * i)) != lower(units[i])) return false;
   }

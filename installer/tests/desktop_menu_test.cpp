@@ -146,7 +146,9 @@ TEST(DesktopMenuEntries, ValuesKeepLeadingBlanksAndBackslashes) {
       {"mcsuite-suite-layermc.desktop", "Name=\\slayermc\n"},
       {"mcsuite-suite-foilmc.desktop", "Name=\\sFoil \\\\ bulk\n"},
   };
-  for (const Case& c : kCases) EXPECT_NE(files[c.file].find(c.line), std::string::npos) << c.file << ":\n" << files[c.file];
+  for (const Case& c : kCases) {
+    EXPECT_NE(files[c.file].find(c.line), std::string::npos) << c.file << ":\n" << files[c.file];
+  }
 }
 
 }  // namespace
