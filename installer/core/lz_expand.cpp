@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace installer {
 namespace {
@@ -25,7 +26,13 @@ struct FdFile {
   off_t base = 0;
   long long written = 0;
   int sys_errno = 0;
+  // The expander hands over a few bytes at a time: its output is gathered
+  // here and written in large pieces.
+  bool buffered = false;
+  std::string pending;
 };
+
+constexpr std::size_t kFlushSize = 65536;
 
 FdFile* AsFdFile(mspack_file* file) { return reinterpret_cast<FdFile*>(file); }
 
@@ -45,21 +52,36 @@ int FdRead(mspack_file* file, void* buffer, int bytes) {
   return static_cast<int>(n);
 }
 
+// Writes `size` bytes unless the descriptor fails; the bytes written.
+std::size_t WriteAll(FdFile& f, const char* data, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::write(f.fd, data + done, size - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      f.sys_errno = n < 0 ? errno : ENOSPC;
+      break;
+    }
+    done += static_cast<std::size_t>(n);
+  }
+  f.written += static_cast<long long>(done);
+  return done;
+}
+
+// Writes what is gathered; false when not all of it could be written.
+bool Flush(FdFile& f) {
+  const bool complete = WriteAll(f, f.pending.data(), f.pending.size()) == f.pending.size();
+  f.pending.clear();
+  return complete;
+}
+
 int FdWrite(mspack_file* file, void* buffer, int bytes) {
   FdFile* f = AsFdFile(file);
   const char* data = static_cast<const char*>(buffer);
-  int done = 0;
-  while (done < bytes) {
-    const ssize_t n = ::write(f->fd, data + done, static_cast<std::size_t>(bytes - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) {
-      f->sys_errno = n < 0 ? errno : ENOSPC;
-      break;
-    }
-    done += static_cast<int>(n);
-  }
-  f->written += done;
-  return done;
+  if (!f->buffered) return static_cast<int>(WriteAll(*f, data, static_cast<std::size_t>(bytes)));
+  f->pending.append(data, static_cast<std::size_t>(bytes));
+  if (f->pending.size() >= kFlushSize && !Flush(*f)) return -1;
+  return bytes;
 }
 
 int FdSeek(mspack_file* file, off_t offset, int mode) {
@@ -114,9 +136,12 @@ LzCopyResult Expand(FdFile& in, FdFile& out) {
   const char* in_name = reinterpret_cast<const char*>(&in);
   msszddd_header* header = decompressor->open(decompressor.get(), in_name);
   if (!header) return {0, LzErrorOf(decompressor->last_error(decompressor.get())), in.sys_errno};
+  out.buffered = true;
   const int status = decompressor->extract(decompressor.get(), header, reinterpret_cast<const char*>(&out));
+  const bool flushed = Flush(out);
   const off_t expected = header->length;
   decompressor->close(decompressor.get(), header);
+  if (status == MSPACK_ERR_OK && !flushed) return {out.written, kLzWrite, out.sys_errno};
   if (status != MSPACK_ERR_OK) {
     const int error = LzErrorOf(status);
     return {out.written, error, error == kLzWrite ? out.sys_errno : in.sys_errno};
@@ -142,8 +167,10 @@ LzCopyResult CopyPlain(FdFile& in, FdFile& out) {
 }  // namespace
 
 LzCopyResult ExpandToFd(int source_fd, int dest_fd) {
-  FdFile in{source_fd};
-  FdFile out{dest_fd};
+  FdFile in;
+  in.fd = source_fd;
+  FdFile out;
+  out.fd = dest_fd;
   const off_t start = ::lseek(source_fd, 0, SEEK_CUR);
   std::array<unsigned char, 8> magic{};
   std::size_t got = 0;

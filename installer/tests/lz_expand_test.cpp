@@ -156,8 +156,11 @@ TEST(LzExpand, CopiesFromTheCurrentPosition) {
 
 TEST(LzExpand, WriteErrorsKeepTheirCause) {
   TempDir dir;
+  // Expanded output is written in pieces of 64 KiB: a failure is noticed at
+  // the last piece and at one before it.
   WriteFile(dir / "text", Repetitive(5000));
-  for (const std::string& source : {dir / "text", Compress(dir / "text")}) {
+  WriteFile(dir / "long", Repetitive(200000));
+  for (const std::string& source : {dir / "text", Compress(dir / "text"), Compress(dir / "long")}) {
     const int in = ::open(source.c_str(), O_RDONLY);
     const int full = ::open("/dev/full", O_WRONLY);
     ASSERT_GE(full, 0);
