@@ -16,10 +16,13 @@ int OpenAt2(int dir, const std::string& path) {
   open_how how{};
   how.flags = kFileFlags;
   how.resolve = RESOLVE_BENEATH | RESOLVE_NO_MAGICLINKS;
-  int fd;
-  do {
+  // EAGAIN: a rename elsewhere raced with the lookup; a few retries, not an
+  // endless loop under a steady stream of renames.
+  int fd = -1;
+  for (int attempt = 0; attempt < 16; ++attempt) {
     fd = static_cast<int>(::syscall(SYS_openat2, dir, path.c_str(), &how, sizeof how));
-  } while (fd < 0 && errno == EAGAIN);
+    if (fd >= 0 || errno != EAGAIN) break;
+  }
   return fd;
 }
 
