@@ -24,6 +24,8 @@ using platform::DialogNotification;
 // One file with its directories as this attempt resolved them.
 struct FileJob {
   FileParts parts;
+  std::string source_root;  // the disk's root, which the source may not leave
+  std::string source_file;  // the source below source_root
   std::string source_dir;   // full
   std::string dest_dir;     // full, then the recommended directory
   std::string current_dir;  // where an existing copy is
@@ -114,7 +116,7 @@ FileDecision InstallOneFile(InstallerState& state, const FileJob& job, std::uint
     std::vector<char> temp(kLibraryPathBuffer);
     std::uint32_t temp_size = kLibraryPathBuffer;
     const std::uint32_t bits =
-        ver.VerInstallFile(flags, job.parts.source_name.c_str(), job.parts.dest_name.c_str(), job.source_dir.c_str(),
+        ver.VerInstallFile(flags, job.source_file.c_str(), job.parts.dest_name.c_str(), job.source_root.c_str(),
                            job.dest_dir.c_str(), job.current_dir.c_str(), temp.data(), &temp_size);
     const std::string temp_name = temp.data();
     if (const int error = InstallErrorMessage(bits); error != 0) {
@@ -236,7 +238,8 @@ int InstallAllFiles(InstallerState& state) {
       if (progress.PollCancelled()) return 0;
       const std::optional<FileParts> parts = GetFileParts(state.script, static_cast<std::size_t>(i));
       if (!parts) return 0;
-      FileJob job{*parts, JoinScriptPath(state.source_root, parts->source_path),
+      FileJob job{*parts, state.source_root, Join(JoinScriptPath(".", parts->source_path), parts->source_name),
+                  JoinScriptPath(state.source_root, parts->source_path),
                   JoinScriptPath(state.dest_root, parts->dest_path), {}};
       progress.SetDetail(ScriptTextToUtf8(parts->title));
       progress.SetProgress(i, i * 100 / n);

@@ -39,18 +39,16 @@ std::string_view WithoutExtension(std::string_view name) {
   return dot == std::string_view::npos || dot == 0 ? name : name.substr(0, dot);
 }
 
-bool HasControlCharacter(std::string_view text) {
-  for (char c : text) {
-    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
-  }
-  return false;
-}
-
-// A value of type string or localestring: only the backslash needs escaping
-// once control characters are ruled out.
+// A value of type string or localestring: once control characters are ruled
+// out, the backslash needs escaping, and a leading blank, which readers skip
+// after the "=", is written as "\s".
 std::string EntryValue(std::string_view text) {
   std::string value;
   for (char c : text) {
+    if (c == ' ' && value.empty()) {
+      value += "\\s";
+      continue;
+    }
     if (c == '\\') value += '\\';
     value += c;
   }
@@ -74,7 +72,8 @@ std::string ExecArgument(std::string_view path) {
 
 // Writes the file whole through a temporary beside it, so a reader never
 // sees half a file.
-bool WriteWhole(const fs::path& path, const std::string& content) {
+bool WriteWhole(const std::string& file, const std::string& content) {
+  const fs::path path(file);
   std::error_code error;
   fs::create_directories(path.parent_path(), error);
   if (error) return false;
@@ -148,14 +147,16 @@ bool EqualsNoCase(std::string_view a, std::string_view b) {
 
 }  // namespace
 
+DesktopMenu::DesktopMenu() : write_(WriteWhole) {}
+
 int DesktopMenu::CreateGroup(std::string_view title, std::string_view group_file) {
   if (!UsableText(title)) return 0;
   const std::string id = group_file.empty() ? FileNamePart(title, "group")
                                             : FileNamePart(WithoutExtension(group_file), "group");
   const std::string name = std::string(kPrefix) + id;
   const std::string directory_entry = "[Desktop Entry]\nType=Directory\nName=" + EntryValue(title) + "\n";
-  if (!WriteWhole(fs::path(DataHome()) / "desktop-directories" / (name + ".directory"), directory_entry) ||
-      !WriteWhole(fs::path(ConfigHome()) / "menus" / "applications-merged" / (name + ".menu"), MenuFile(id))) {
+  if (!write_((fs::path(DataHome()) / "desktop-directories" / (name + ".directory")).string(), directory_entry) ||
+      !write_((fs::path(ConfigHome()) / "menus" / "applications-merged" / (name + ".menu")).string(), MenuFile(id))) {
     return 0;
   }
   group_id_ = id;
@@ -179,7 +180,7 @@ int DesktopMenu::AddItem(std::string_view command_line, std::string_view item_te
                             "Categories=" + Category(group_id_) + ";\n";
   const std::string file_name =
       std::string(kPrefix) + group_id_ + "-" + FileNamePart(WithoutExtension(program_name), "program") + ".desktop";
-  return WriteWhole(fs::path(DataHome()) / "applications" / file_name, entry) ? 1 : 0;
+  return write_((fs::path(DataHome()) / "applications" / file_name).string(), entry) ? 1 : 0;
 }
 
 int DesktopMenu::Execute(std::string_view command) {

@@ -11,13 +11,23 @@
 // reduced to lower-case letters, digits and "-". Files are replaced whole.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace installer {
 
 class DesktopMenu {
  public:
+  // Writes one file whole under its full path; true when done.
+  using FileWriter = std::function<bool(const std::string& path, const std::string& content)>;
+
+  // Files go to the disk, each through a temporary file renamed over it.
+  DesktopMenu();
+  // Files go to `writer` (tests and fuzzing keep them in memory).
+  explicit DesktopMenu(FileWriter writer) : write_(std::move(writer)) {}
+
   // Creates the folder titled `title` (UTF-8) or updates it; 1 when done, 0
   // otherwise (empty or malformed title, a file that cannot be written).
   int CreateGroup(std::string_view title, std::string_view group_file);
@@ -39,6 +49,7 @@ class DesktopMenu {
   const std::string& group_id() const { return group_id_; }
 
  private:
+  FileWriter write_;
   std::string group_id_;
 };
 

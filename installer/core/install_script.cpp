@@ -4,6 +4,7 @@
 #include <new>
 
 #include "installer/core/script_paths.h"
+#include "installer/core/text_encoding.h"
 
 namespace installer {
 namespace {
@@ -134,7 +135,9 @@ class ScriptParser {
     std::string_view key;
     if (!CutAt(value, '=', key)) return true;
     if (EqualsNoCase(key, "AppName")) return SetText(script_.app_name, value, kAppNameLength);
-    if (EqualsNoCase(key, "DefDir")) return SetText(script_.default_dir, value, kDefaultDirLength);
+    if (EqualsNoCase(key, "DefDir")) {
+      return !HasControlCharacter(value) && SetText(script_.default_dir, value, kDefaultDirLength);
+    }
     if (EqualsNoCase(key, "SpaceNeeded")) {
       const std::optional<std::uint16_t> number = LeadingNumber(value);
       if (!number) return false;
@@ -144,7 +147,7 @@ class ScriptParser {
     if (EqualsNoCase(key, "DefPMGroup")) {
       std::string_view file;
       if (!CutAt(value, ',', file)) return false;
-      return SetText(script_.group_file, Trim(file), kGroupFileLength) &&
+      return !HasControlCharacter(file) && SetText(script_.group_file, Trim(file), kGroupFileLength) &&
              SetText(script_.group_name, Trim(value), kGroupNameLength);
     }
     if (EqualsNoCase(key, "ShowSubDirCreateStats")) script_.show_dir_progress = StartsWithYes(value);
@@ -209,7 +212,10 @@ class ScriptParser {
     std::string_view file_name;
     if (!CutAt(item_text, ',', file_name) || script_.group_items.size() == kMaxGroupItems) return false;
     item_text = Trim(item_text);
-    if (!FitsField(file_name, kFileNameLength) || !FitsField(item_text, kItemTextLength)) return false;
+    if (!FitsField(file_name, kFileNameLength) || !FitsField(item_text, kItemTextLength) ||
+        HasControlCharacter(file_name)) {
+      return false;
+    }
     script_.group_items.push_back({std::string(file_name), std::string(item_text)});
     return true;
   }

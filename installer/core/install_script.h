@@ -12,6 +12,8 @@
 //    line or "DefPMGroup" value without a comma,
 //  - names a directory path that leaves its root (empty, absolute, drive
 //    prefix, "..") or a file name that is not a plain name,
+//  - has a NUL or control character in a path or file name (directories,
+//    DefDir, file names, the group file, the [PM Info] file names),
 //  - has a file entry whose disk or directory number matches no entry.
 // Lines end at CR LF, a bare LF or a bare CR.
 #pragma once

@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace installer {
 namespace {
@@ -17,12 +18,21 @@ constexpr std::array<unsigned char, 8> kSzddMagic = {'S', 'Z', 'D', 'D', 0x88, 0
 constexpr std::array<unsigned char, 8> kQbasicMagic = {'S', 'Z', ' ', 0x88, 0xF0, 0x27, 0x33, 0xD1};
 
 // libmspack reads and writes through this system: the "file name" it is given
-// is a pointer to one of these, so it works on our open descriptors.
+// is a pointer to one of these, so it works on our open descriptors. Offsets
+// it seeks to and is told count from `base`, where the copy started: the
+// compressed file may begin anywhere in the descriptor.
 struct FdFile {
   int fd = -1;
+  off_t base = 0;
   long long written = 0;
   int sys_errno = 0;
+  // The expander hands over a few bytes at a time: its output is gathered
+  // here and written in large pieces.
+  bool buffered = false;
+  std::string pending;
 };
+
+constexpr std::size_t kFlushSize = 65536;
 
 FdFile* AsFdFile(mspack_file* file) { return reinterpret_cast<FdFile*>(file); }
 
@@ -42,29 +52,58 @@ int FdRead(mspack_file* file, void* buffer, int bytes) {
   return static_cast<int>(n);
 }
 
-int FdWrite(mspack_file* file, void* buffer, int bytes) {
-  FdFile* f = AsFdFile(file);
-  const char* data = static_cast<const char*>(buffer);
-  int done = 0;
-  while (done < bytes) {
-    const ssize_t n = ::write(f->fd, data + done, static_cast<std::size_t>(bytes - done));
+// Writes `size` bytes unless the descriptor fails; the bytes written.
+std::size_t WriteAll(FdFile& f, const char* data, std::size_t size) {
+  std::size_t done = 0;
+  while (done < size) {
+    const ssize_t n = ::write(f.fd, data + done, size - done);
     if (n < 0 && errno == EINTR) continue;
     if (n <= 0) {
-      f->sys_errno = n < 0 ? errno : ENOSPC;
+      f.sys_errno = n < 0 ? errno : ENOSPC;
       break;
     }
-    done += static_cast<int>(n);
+    done += static_cast<std::size_t>(n);
   }
-  f->written += done;
+  f.written += static_cast<long long>(done);
   return done;
 }
 
-int FdSeek(mspack_file* file, off_t offset, int mode) {
-  const int whence = mode == MSPACK_SYS_SEEK_START ? SEEK_SET : mode == MSPACK_SYS_SEEK_CUR ? SEEK_CUR : SEEK_END;
-  return ::lseek(AsFdFile(file)->fd, offset, whence) < 0 ? -1 : 0;
+// Writes what is gathered; false when not all of it could be written.
+bool Flush(FdFile& f) {
+  const bool complete = WriteAll(f, f.pending.data(), f.pending.size()) == f.pending.size();
+  f.pending.clear();
+  return complete;
 }
 
-off_t FdTell(mspack_file* file) { return ::lseek(AsFdFile(file)->fd, 0, SEEK_CUR); }
+int FdWrite(mspack_file* file, void* buffer, int bytes) {
+  FdFile* f = AsFdFile(file);
+  const char* data = static_cast<const char*>(buffer);
+  if (!f->buffered) return static_cast<int>(WriteAll(*f, data, static_cast<std::size_t>(bytes)));
+  f->pending.append(data, static_cast<std::size_t>(bytes));
+  if (f->pending.size() >= kFlushSize && !Flush(*f)) return -1;
+  return bytes;
+}
+
+int FdSeek(mspack_file* file, off_t offset, int mode) {
+  FdFile* f = AsFdFile(file);
+  if (mode == MSPACK_SYS_SEEK_START) {
+    if (offset < 0) return -1;
+    return ::lseek(f->fd, f->base + offset, SEEK_SET) < 0 ? -1 : 0;
+  }
+  const off_t at = ::lseek(f->fd, offset, mode == MSPACK_SYS_SEEK_CUR ? SEEK_CUR : SEEK_END);
+  // Never before the start of the compressed file.
+  if (at >= 0 && at < f->base) {
+    ::lseek(f->fd, f->base, SEEK_SET);
+    return -1;
+  }
+  return at < 0 ? -1 : 0;
+}
+
+off_t FdTell(mspack_file* file) {
+  const FdFile* f = AsFdFile(file);
+  const off_t at = ::lseek(f->fd, 0, SEEK_CUR);
+  return at < 0 ? -1 : at - f->base;
+}
 
 void FdMessage(mspack_file*, const char*, ...) {}
 
@@ -97,9 +136,12 @@ LzCopyResult Expand(FdFile& in, FdFile& out) {
   const char* in_name = reinterpret_cast<const char*>(&in);
   msszddd_header* header = decompressor->open(decompressor.get(), in_name);
   if (!header) return {0, LzErrorOf(decompressor->last_error(decompressor.get())), in.sys_errno};
+  out.buffered = true;
   const int status = decompressor->extract(decompressor.get(), header, reinterpret_cast<const char*>(&out));
+  const bool flushed = Flush(out);
   const off_t expected = header->length;
   decompressor->close(decompressor.get(), header);
+  if (status == MSPACK_ERR_OK && !flushed) return {out.written, kLzWrite, out.sys_errno};
   if (status != MSPACK_ERR_OK) {
     const int error = LzErrorOf(status);
     return {out.written, error, error == kLzWrite ? out.sys_errno : in.sys_errno};
@@ -125,8 +167,10 @@ LzCopyResult CopyPlain(FdFile& in, FdFile& out) {
 }  // namespace
 
 LzCopyResult ExpandToFd(int source_fd, int dest_fd) {
-  FdFile in{source_fd};
-  FdFile out{dest_fd};
+  FdFile in;
+  in.fd = source_fd;
+  FdFile out;
+  out.fd = dest_fd;
   const off_t start = ::lseek(source_fd, 0, SEEK_CUR);
   std::array<unsigned char, 8> magic{};
   std::size_t got = 0;
@@ -137,6 +181,7 @@ LzCopyResult ExpandToFd(int source_fd, int dest_fd) {
     got += static_cast<std::size_t>(n);
   }
   if (start < 0 || ::lseek(source_fd, start, SEEK_SET) < 0) return {0, kLzRead, errno};
+  in.base = start;
   const bool compressed = got == magic.size() && (magic == kSzddMagic || magic == kQbasicMagic);
   return compressed ? Expand(in, out) : CopyPlain(in, out);
 }

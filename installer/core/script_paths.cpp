@@ -1,5 +1,7 @@
 #include "installer/core/script_paths.h"
 
+#include "installer/core/text_encoding.h"
+
 namespace installer {
 namespace {
 
@@ -8,7 +10,7 @@ bool IsSeparator(char c) { return c == '/' || c == '\\'; }
 }  // namespace
 
 bool PathStaysInRoot(std::string_view path) {
-  if (path.empty() || IsSeparator(path.front())) return false;
+  if (path.empty() || IsSeparator(path.front()) || HasControlCharacter(path)) return false;
   if (path.find(':') != std::string_view::npos) return false;
   std::size_t start = 0;
   while (start <= path.size()) {
@@ -21,7 +23,7 @@ bool PathStaysInRoot(std::string_view path) {
 }
 
 bool IsPlainFileName(std::string_view name) {
-  if (name.empty() || name == "." || name == "..") return false;
+  if (name.empty() || name == "." || name == ".." || HasControlCharacter(name)) return false;
   return name.find_first_of("/\\:") == std::string_view::npos;
 }
 

@@ -8,12 +8,12 @@
 namespace installer {
 
 // True when `path` is relative and stays below its root: not empty, no leading
-// "/" or "\", no drive prefix ("C:"), no ".." component. "." is the root itself.
-// Both "/" and "\" separate components.
+// "/" or "\", no drive prefix ("C:"), no ".." component, no control
+// character. "." is the root itself. Both "/" and "\" separate components.
 bool PathStaysInRoot(std::string_view path);
 
 // True when `name` is a single plain file name: not empty, not "." or "..",
-// no "/", "\" or ":".
+// no "/", "\", ":" or control character.
 bool IsPlainFileName(std::string_view name);
 
 // `root` when `path` is ".", else `root`, one "/" unless `root` ends with one,

@@ -65,6 +65,7 @@ void AppendUtf8(std::string& out, char32_t code) {
 
 std::vector<char32_t> DecodeUtf8(std::string_view text) {
   std::vector<char32_t> codes;
+  codes.reserve(text.size());
   while (!text.empty()) {
     std::size_t length;
     codes.push_back(NextCodePoint(text, length));
@@ -80,6 +81,13 @@ bool IsValidUtf8(std::string_view text) {
     text.remove_prefix(length);
   }
   return true;
+}
+
+bool HasControlCharacter(std::string_view text) {
+  for (char c : text) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return true;
+  }
+  return false;
 }
 
 std::string ScriptTextToUtf8(std::string_view text) {

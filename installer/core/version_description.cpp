@@ -76,6 +76,7 @@ DescriptionResult ParseVersionDescription(std::string_view text) {
   VersionDescription description;
   Section section = Section::kNone;
   int line_number = 0;
+  int last_string_line = 0;
   while (!text.empty()) {
     ++line_number;
     const std::size_t end = text.find('\n');
@@ -96,12 +97,17 @@ DescriptionResult ParseVersionDescription(std::string_view text) {
       case Section::kFixed: ok = SetFixed(description.fixed, key, value); break;
       case Section::kTranslation: ok = SetTranslation(description.translation, key, value); break;
       case Section::kStrings:
-        ok = !key.empty();
+        // A key holding "\\" could never be queried, a NUL would end the text early.
+        ok = !key.empty() && key.find_first_of(std::string_view("\\\0", 2)) == std::string_view::npos &&
+             value.find('\0') == std::string_view::npos;
         description.strings.emplace_back(key, value);
+        last_string_line = line_number;
         break;
     }
     if (!ok) return {std::nullopt, line_number};
   }
+  // Node lengths are 16-bit: a larger resource could not be read back.
+  if (BuildVersionResource(description).size() > 0xFFFF) return {std::nullopt, last_string_line};
   return {description, 0};
 }
 

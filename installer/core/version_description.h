@@ -16,6 +16,8 @@
 //
 // Blank lines and lines starting with "#" are skipped; blanks around keys
 // and values are removed. Every key of [Fixed] and [Translation] is optional.
+// A string key holds no "\" and no NUL, a value no NUL, and the resource
+// stays within 64 KiB: anything else could not be read back as written.
 #pragma once
 
 #include <optional>

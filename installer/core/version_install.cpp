@@ -13,6 +13,7 @@
 #include "installer/core/file_in_use.h"
 #include "installer/core/install_dirs.h"
 #include "installer/core/lz_expand.h"
+#include "installer/core/open_beneath.h"
 #include "installer/core/version_file.h"
 #include "installer/core/version_resource.h"
 
@@ -38,13 +39,16 @@ bool SameDirectory(std::string_view a, std::string_view b) {
 }
 
 // An expanded program keeps working once installed: ELF files and scripts
-// are made executable, whatever the disk's file system said.
-mode_t ModeOf(int fd) {
+// are made executable, whatever the disk's file system said. Group and others
+// get no more than the source gave them: without read permission on the
+// source, none on the copy.
+mode_t ModeOf(int fd, mode_t source_mode) {
   std::array<char, 4> head{};
   const ssize_t n = ::pread(fd, head.data(), head.size(), 0);
   const bool elf = n == 4 && head[0] == 0x7F && head[1] == 'E' && head[2] == 'L' && head[3] == 'F';
   const bool script = n >= 2 && head[0] == '#' && head[1] == '!';
-  return elf || script ? 0755 : 0644;
+  const mode_t mask = 0700 | ((source_mode & S_IRGRP) ? 0070 : 0) | ((source_mode & S_IROTH) ? 0007 : 0);
+  return (elf || script ? 0755 : 0644) & mask;
 }
 
 std::uint64_t Version(std::uint32_t ms, std::uint32_t ls) { return (std::uint64_t{ms} << 32) | ls; }
@@ -80,8 +84,9 @@ std::uint32_t ExpansionFailureBits(const LzCopyResult& copy) {
 }
 
 // Makes the temporary copy in `dest_dir`; on failure nothing is left behind.
-std::uint32_t MakeTemporaryCopy(const std::string& source, std::string_view dest_dir, std::string& temp_path) {
-  const int in = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+std::uint32_t MakeTemporaryCopy(std::string_view source_dir, std::string_view source_name, std::string_view dest_dir,
+                                std::string& temp_path) {
+  const int in = OpenBeneath(std::string(source_dir), source_name);
   if (in < 0) return VIF_CANNOTREADSRC;
   struct stat source_stat;
   if (::fstat(in, &source_stat) != 0 || !S_ISREG(source_stat.st_mode)) {
@@ -100,7 +105,9 @@ std::uint32_t MakeTemporaryCopy(const std::string& source, std::string_view dest
   std::uint32_t bits = copy.error != 0 ? ExpansionFailureBits(copy) : 0;
   if (bits == 0) {
     const struct timespec times[2] = {source_stat.st_atim, source_stat.st_mtim};
-    if (::fchmod(out, ModeOf(out)) != 0 || ::futimens(out, times) != 0) bits = VIF_CANNOTCREATE | CauseBits(errno);
+    if (::fchmod(out, ModeOf(out, source_stat.st_mode)) != 0 || ::futimens(out, times) != 0) {
+      bits = VIF_CANNOTCREATE | CauseBits(errno);
+    }
   }
   if (::close(out) != 0 && bits == 0) bits = VIF_CANNOTCREATE | CauseBits(errno);
   if (bits != 0) {
@@ -158,7 +165,7 @@ InstallFileAnswer VerInstallFile(std::uint32_t flags, std::string_view source_na
                                  std::string_view current_dir) {
   InstallFileAnswer answer;
   std::string temp_path;
-  answer.bits = MakeTemporaryCopy(JoinPath(source_dir, source_name), dest_dir, temp_path);
+  answer.bits = MakeTemporaryCopy(source_dir, source_name, dest_dir, temp_path);
   if (answer.bits != 0) return answer;
   const auto keep_temporary = [&](std::uint32_t bits) {
     answer.bits = bits | VIF_TEMPFILE;

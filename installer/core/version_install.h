@@ -66,14 +66,18 @@ struct InstallFileAnswer {
 };
 
 // Expands source_dir/source_name into a temporary file in `dest_dir` (mode
-// 0755 for an ELF executable or a script, else 0644; the source's
-// modification time), compares its version resource with the one of
+// 0755 for an ELF executable or a script, else 0644, with no permission for
+// group or others that may not read the source; the source's modification
+// time), compares its version resource with the one of
 // current_dir/dest_name unless forced, and renames it over
 // dest_dir/dest_name. Unless VIFF_DONTDELETEOLD is given, an existing copy
 // in another current directory is deleted afterwards. Whenever the answer
 // reports a problem after the temporary copy was made, the copy is left and
 // named with VIF_TEMPFILE; a failure bit comes with the bit of its cause
 // (out of space, access or sharing violation, out of memory).
+// `source_name` may be a path below `source_dir`, the disk's root: it is
+// opened without leaving that root (OpenBeneath), and a source that would
+// leave it is not readable (VIF_CANNOTREADSRC).
 InstallFileAnswer VerInstallFile(std::uint32_t flags, std::string_view source_name, std::string_view dest_name,
                                  std::string_view source_dir, std::string_view dest_dir,
                                  std::string_view current_dir);

@@ -37,6 +37,7 @@ void PadTo4(std::vector<std::uint8_t>& out) { out.resize(AlignUp4(out.size()), 0
 
 std::vector<std::uint16_t> Utf16Of(std::string_view text) {
   std::vector<std::uint16_t> units;
+  units.reserve(text.size());
   for (char32_t code : DecodeUtf8(text)) {
     if (code >= 0x10000) {
       code -= 0x10000;
@@ -49,9 +50,12 @@ std::vector<std::uint16_t> Utf16Of(std::string_view text) {
   return units;
 }
 
-void PutText(std::vector<std::uint8_t>& out, std::string_view text) {
-  for (std::uint16_t unit : Utf16Of(text)) PutU16(out, unit);
+// Writes the text with its terminator; the number of units written.
+std::size_t PutText(std::vector<std::uint8_t>& out, std::string_view text) {
+  const std::vector<std::uint16_t> units = Utf16Of(text);
+  for (std::uint16_t unit : units) PutU16(out, unit);
   PutU16(out, 0);
+  return units.size() + 1;
 }
 
 // Writes a node's header and key; the caller writes value and children and
@@ -117,14 +121,15 @@ std::optional<Node> ReadNode(std::span<const std::uint8_t> block, std::size_t st
   return node;
 }
 
-bool KeyEquals(std::span<const std::uint8_t> block, const Node& node, std::string_view key) {
-  if (node.key_units != key.size()) return false;
-  for (std::size_t i = 0; i < key.size(); ++i) {
-    std::uint16_t unit = *ReadU16(block, node.key_start + 2 * i);
-    char c = key[i];
-    if (unit >= 'A' && unit <= 'Z') unit = static_cast<std::uint16_t>(unit - 'A' + 'a');
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    if (unit != static_cast<unsigned char>(c)) return false;
+// Keys are compared as text (the UTF-8 key of a query as UTF-16 units), letters
+// A to Z without regard to case.
+bool KeyEquals(std::span<const std::uint8_t> block, const Node& node, const std::vector<std::uint16_t>& units) {
+  if (node.key_units != units.size()) return false;
+  const auto lower = [](std::uint16_t u) {
+    return u >= 'A' && u <= 'Z' ? static_cast<std::uint16_t>(u - 'A' + 'a') : u;
+  };
+  for (std::size_t i = 0; i < units.size(); ++i) {
+    if (lower(*ReadU16(block, node.key_start + 2 * i)) != lower(units[i])) return false;
   }
   return true;
 }
@@ -149,11 +154,12 @@ std::size_t ChildrenStart(const Node& node) {
 }
 
 std::optional<Node> FindChild(std::span<const std::uint8_t> block, const Node& parent, std::string_view key) {
+  const std::vector<std::uint16_t> units = Utf16Of(key);
   std::size_t at = ChildrenStart(parent);
   while (at + kNodeHeaderSize <= parent.end) {
     const std::optional<Node> child = ReadNode(block, at, parent.end);
     if (!child) return std::nullopt;
-    if (KeyEquals(block, *child, key)) return child;
+    if (KeyEquals(block, *child, units)) return child;
     at = AlignUp4(child->end);
   }
   return std::nullopt;
@@ -188,8 +194,7 @@ std::vector<std::uint8_t> BuildVersionResource(const VersionDescription& descrip
   const std::size_t table = OpenNode(out, HexPair(description.translation), kTextType);
   for (const auto& [key, value] : description.strings) {
     const std::size_t string = OpenNode(out, key, kTextType);
-    PutText(out, value);
-    CloseNode(out, string, static_cast<std::uint16_t>(Utf16Of(value).size() + 1));
+    CloseNode(out, string, static_cast<std::uint16_t>(PutText(out, value)));
   }
   CloseNode(out, table, 0);
   CloseNode(out, string_info, 0);

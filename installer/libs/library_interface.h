@@ -39,6 +39,8 @@ using LZCloseFunction = void(int handle);
 using VerFindFileFunction = std::uint32_t(std::uint32_t flags, const char* file_name, const char* windows_dir,
                                           const char* app_dir, char* current_dir, std::uint32_t* current_dir_size,
                                           char* dest_dir, std::uint32_t* dest_dir_size);
+// source_name may be a path below source_dir, the disk's root, which the
+// source is never read from outside of.
 using VerInstallFileFunction = std::uint32_t(std::uint32_t flags, const char* source_name, const char* dest_name,
                                              const char* source_dir, const char* dest_dir, const char* current_dir,
                                              char* temp_name, std::uint32_t* temp_name_size);

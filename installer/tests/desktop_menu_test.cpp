@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <vector>
 #include <optional>
 
@@ -123,6 +124,31 @@ TEST_F(DesktopMenuTest, TitlesWithPathPartsNameNoFileOutsideTheMenuDirectories) 
                                                "data/applications/mcsuite-etc-suite-layermc.desktop",
                                                "data/desktop-directories/mcsuite-etc-suite.directory"}));
   ExpectValid(Data("applications/mcsuite-etc-suite-layermc.desktop"));
+}
+
+// Entries read back as written: a leading blank, which readers skip after
+// "=", is escaped; so is a backslash.
+TEST(DesktopMenuEntries, ValuesKeepLeadingBlanksAndBackslashes) {
+  std::map<std::string, std::string> files;
+  DesktopMenu menu([&](const std::string& path, const std::string& content) {
+    files[fs::path(path).filename().string()] = content;
+    return true;
+  });
+  ASSERT_EQ(menu.CreateGroup("  Suite", "SUITE.GRP"), 1);
+  ASSERT_EQ(menu.AddItem("/opt/suite/ layermc", ""), 1);
+  ASSERT_EQ(menu.AddItem("/opt/suite/foilmc", " Foil \\ bulk"), 1);
+  struct Case {
+    const char* file;
+    const char* line;
+  };
+  constexpr Case kCases[] = {
+      {"mcsuite-suite.directory", "Name=\\s Suite\n"},
+      {"mcsuite-suite-layermc.desktop", "Name=\\slayermc\n"},
+      {"mcsuite-suite-foilmc.desktop", "Name=\\sFoil \\\\ bulk\n"},
+  };
+  for (const Case& c : kCases) {
+    EXPECT_NE(files[c.file].find(c.line), std::string::npos) << c.file << ":\n" << files[c.file];
+  }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 namespace installer {
 namespace {
 
+using namespace std::string_view_literals;
 using testing::TempDir;
 using testing::WriteFile;
 
@@ -110,7 +111,7 @@ TEST(InstallScript, AcceptedForms) {
 TEST(InstallScript, RefusedScripts) {
   struct Case {
     const char* what;
-    const char* entries;  // appended to kMinimal, then "[End]"
+    std::string_view entries;  // appended to kMinimal, then "[End]"
     int line;             // the refusing line, counted from the first entry line
   };
   constexpr Case kCases[] = {
@@ -135,6 +136,15 @@ TEST(InstallScript, RefusedScripts) {
       {"[Files] disk without entry", "[Files]\r\nT,3-1:a,1:b,N", 3},
       {"[Files] directory without entry", "[Files]\r\nT,1-1:a,7:b,N", 3},
       {"[PM Info] line without comma", "[PM Info]\r\nlayermc", 2},
+      // A NUL or control character would make the system see another path or name.
+      {"[DstDirs] path .. and a NUL", "[DstDirs]\r\n2=..\0"sv, 2},
+      {"[SrcDirs] path with a control character", "[SrcDirs]\r\n2=da\x01ta", 2},
+      {"[Files] destination name .. and a NUL", "[Files]\r\nT,1-1:a,1:..\0,N"sv, 2},
+      {"[Files] source name with a NUL inside", "[Files]\r\nT,1-1:a\0b,1:b,N"sv, 2},
+      {"[Files] name with a tab inside", "[Files]\r\nT,1-1:a\tb,1:b,N", 2},
+      {"DefDir with a NUL", "[App]\r\nDefDir=C:\\SUITE\0"sv, 2},
+      {"DefPMGroup file with an escape", "[App]\r\nDefPMGroup=SU\x1bITE.GRP,Suite", 2},
+      {"[PM Info] file name with DEL", "[PM Info]\r\nlayer\x7Fmc,Multilayer", 2},
       {"16 disks",
        "[Disks]\r\n2=D\r\n3=D\r\n4=D\r\n5=D\r\n6=D\r\n7=D\r\n8=D\r\n9=D\r\n10=D\r\n11=D\r\n12=D\r\n13=D\r\n14=D\r\n15=D\r\n"
        "16=D",
@@ -142,7 +152,7 @@ TEST(InstallScript, RefusedScripts) {
   };
   for (const Case& c : kCases) {
     InstallScript script;
-    const std::string text = std::string(kMinimal) + c.entries + "\r\n[End]\r\n";
+    const std::string text = std::string(kMinimal).append(c.entries).append("\r\n[End]\r\n");
     const ScriptReadResult result = ParseInstallScript(text, script);
     EXPECT_EQ(result.code, ScriptResult::kBadScript) << c.what;
     EXPECT_EQ(result.line, 6 + c.line) << c.what;
@@ -178,13 +188,13 @@ TEST(InstallScript, ReadsOnlyTheFirst20480Bytes) {
 
 TEST(ScriptPaths, RootsAndJoins) {
   struct Case {
-    const char* path;
+    std::string_view path;
     bool stays;
   };
   constexpr Case kCases[] = {
       {".", true},       {"bin", true},    {"a\\b/c", true},  {".\\data", true},  {"..", false},
       {"a\\..", false},  {"../a", false},  {"/a", false},     {"\\a", false},     {"C:a", false},
-      {"", false},       {"..a", true},
+      {"", false},       {"..a", true},    {"..\0"sv, false}, {"a\x1f", false}, {"a\x7f", false},
   };
   for (const Case& c : kCases) EXPECT_EQ(PathStaysInRoot(c.path), c.stays) << c.path;
   EXPECT_EQ(JoinScriptPath("/opt/suite", "."), "/opt/suite");

@@ -13,6 +13,7 @@
 namespace installer {
 namespace {
 
+using namespace std::string_view_literals;
 using testing::Quoted;
 using testing::ReadFile;
 using testing::RunCommand;
@@ -121,10 +122,45 @@ TEST(LzExpand, DamagedFilesGiveAnError) {
   }
 }
 
+// "abc" compressed: the SZDD header announcing 3 bytes, then one control
+// byte with three literals.
+constexpr std::string_view kAbcCompressed = "SZDD\x88\xF0\x27\x33\x41\x00\x03\x00\x00\x00\x07" "abc"sv;
+
+TEST(LzExpand, CopiesFromTheCurrentPosition) {
+  struct Case {
+    const char* what;
+    std::string prefix;
+    std::string_view file;
+    std::string expanded;  // what the copy writes
+  };
+  const Case kCases[] = {
+      {"compressed at the start", "", kAbcCompressed, "abc"},
+      {"compressed after 7 bytes", "7 bytes", kAbcCompressed, "abc"},
+      {"compressed after a compressed file", std::string(kAbcCompressed), kAbcCompressed, "abc"},
+      {"plain after 7 bytes", "7 bytes", "plain", "plain"},
+  };
+  TempDir dir;
+  for (const Case& c : kCases) {
+    WriteFile(dir / "in", c.prefix + std::string(c.file));
+    const int in = ::open((dir / "in").c_str(), O_RDONLY);
+    const int out = ::open((dir / "out").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_EQ(::lseek(in, static_cast<off_t>(c.prefix.size()), SEEK_SET), static_cast<off_t>(c.prefix.size()));
+    const LzCopyResult result = ExpandToFd(in, out);
+    ::close(in);
+    ::close(out);
+    EXPECT_EQ(result.error, 0) << c.what;
+    EXPECT_EQ(ReadFile(dir / "out"), c.expanded) << c.what;
+    EXPECT_EQ(result.bytes, static_cast<long long>(c.expanded.size())) << c.what;
+  }
+}
+
 TEST(LzExpand, WriteErrorsKeepTheirCause) {
   TempDir dir;
+  // Expanded output is written in pieces of 64 KiB: a failure is noticed at
+  // the last piece and at one before it.
   WriteFile(dir / "text", Repetitive(5000));
-  for (const std::string& source : {dir / "text", Compress(dir / "text")}) {
+  WriteFile(dir / "long", Repetitive(200000));
+  for (const std::string& source : {dir / "text", Compress(dir / "text"), Compress(dir / "long")}) {
     const int in = ::open(source.c_str(), O_RDONLY);
     const int full = ::open("/dev/full", O_WRONLY);
     ASSERT_GE(full, 0);

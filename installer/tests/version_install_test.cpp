@@ -126,6 +126,8 @@ TEST_F(InstallTree, InstallsExpandedWithModeAndTime) {
   ::truncate((src() + "/data").c_str(), 0);  // only the compressed copy holds the text
   struct timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
   ::utimensat(AT_FDCWD, (src() + "/data_").c_str(), times, 0);
+  fs::permissions(src() + "/prog", fs::perms(0644));
+  fs::permissions(src() + "/data_", fs::perms(0644));
 
   EXPECT_EQ(Install(VIFF_DONTDELETEOLD, app(), app()).bits, 0u);
   EXPECT_EQ(ReadFile(app() + "/prog"), VersionedElf({}));
@@ -139,6 +141,59 @@ TEST_F(InstallTree, InstallsExpandedWithModeAndTime) {
   EXPECT_EQ(st.st_mode & 0777, 0644u);
   for (const auto& entry : fs::directory_iterator(app())) {
     EXPECT_EQ(entry.path().filename().string().rfind("~inst", 0), std::string::npos) << "no temporary copy left";
+  }
+}
+
+// A crafted disk cannot make the installer copy a file from outside it.
+TEST_F(InstallTree, SourcesStayOnTheDisk) {
+  fs::create_directories(dir_ / "outside");
+  WriteFile(dir_ / "outside/secret", std::string("not for the disk"));
+  fs::create_directories(src() + "/real");
+  WriteFile(src() + "/real/file", std::string("on the disk"));
+  fs::create_directory_symlink("../outside", src() + "/data");
+  fs::create_symlink("../outside/secret", src() + "/link");
+  fs::create_symlink(dir_ / "outside/secret", src() + "/absolute");
+  fs::create_directory_symlink("real", src() + "/inner");
+  struct Case {
+    const char* source;
+    std::uint32_t bits;
+  };
+  constexpr Case kCases[] = {
+      {"data/secret", VIF_CANNOTREADSRC},     // a directory link out of the disk
+      {"link", VIF_CANNOTREADSRC},            // a file link out of the disk
+      {"absolute", VIF_CANNOTREADSRC},        // an absolute link
+      {"../outside/secret", VIF_CANNOTREADSRC},
+      {"inner/file", 0},                      // a link that stays on the disk
+      {"real/file", 0},
+  };
+  for (const Case& c : kCases) {
+    fs::remove(app() + "/copy");
+    EXPECT_EQ(VerInstallFile(0, c.source, "copy", src(), app(), app()).bits, c.bits) << c.source;
+    EXPECT_EQ(ReadFile(app() + "/copy"), c.bits == 0 ? "on the disk" : "") << c.source;
+    EXPECT_EQ(std::distance(fs::directory_iterator(app()), fs::directory_iterator()), c.bits == 0 ? 1 : 0)
+        << c.source << ": nothing else left in the destination";
+  }
+}
+
+TEST_F(InstallTree, PermissionsNeverWidened) {
+  struct Case {
+    fs::perms source;
+    bool program;
+    unsigned installed;
+  };
+  constexpr Case kCases[] = {
+      {fs::perms(0644), false, 0644}, {fs::perms(0644), true, 0755}, {fs::perms(0600), false, 0600},
+      {fs::perms(0600), true, 0700},  {fs::perms(0640), true, 0750}, {fs::perms(0604), false, 0604},
+      {fs::perms(0444), false, 0644},  // read-only media: the owner may still replace the copy
+  };
+  for (const Case& c : kCases) {
+    WriteFile(src() + "/prog", c.program ? VersionedElf({}) : std::string("data"));
+    fs::permissions(src() + "/prog", c.source);
+    fs::remove(app() + "/prog");
+    ASSERT_EQ(Install(VIFF_FORCEINSTALL, app(), app()).bits, 0u) << std::oct << unsigned(c.source);
+    struct stat st;
+    ASSERT_EQ(::stat((app() + "/prog").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, c.installed) << std::oct << unsigned(c.source) << (c.program ? " program" : "");
   }
 }
 

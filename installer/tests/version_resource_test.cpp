@@ -9,6 +9,8 @@
 namespace installer {
 namespace {
 
+using namespace std::string_view_literals;
+
 VersionDescription Sample() {
   VersionDescription d;
   d.fixed.file_version_ms = 0x00010002;
@@ -19,7 +21,8 @@ VersionDescription Sample() {
   d.fixed.file_type = 3;
   d.fixed.file_subtype = 4;
   d.translation = {0x0411, 932};
-  d.strings = {{"CompanyName", "Team \xC3\xA9 \xF0\x9F\x94\xAC"}, {"Comments", ""}, {"ProductName", "Suite"}};
+  d.strings = {{"CompanyName", "Team \xC3\xA9 \xF0\x9F\x94\xAC"}, {"Comments", ""}, {"ProductName", "Suite"},
+               {"Kommentar\xC3\xA9", "non-ASCII key"}, {"\xF0\x9F\x94\xAC", "key beyond the BMP"}};
   return d;
 }
 
@@ -41,6 +44,11 @@ TEST(VersionResource, RoundTrip) {
   EXPECT_EQ(QueryString(block, translations[0], "Comments"), "");
   EXPECT_EQ(QueryString(block, translations[0], "ProductName"), "Suite");
   EXPECT_EQ(QueryString(block, translations[0], "LegalCopyright"), std::nullopt);
+  // Keys outside ASCII match as text, not byte for unit.
+  EXPECT_EQ(QueryString(block, translations[0], "Kommentar\xC3\xA9"), "non-ASCII key");
+  EXPECT_EQ(QueryString(block, translations[0], "KOMMENTAR\xC3\xA9"), "non-ASCII key");
+  EXPECT_EQ(QueryString(block, translations[0], "\xF0\x9F\x94\xAC"), "key beyond the BMP");
+  EXPECT_EQ(QueryString(block, translations[0], "Kommentare"), std::nullopt);
   EXPECT_EQ(QueryString(block, {0x0409, 1252}, "ProductName"), std::nullopt);
   EXPECT_TRUE(VerQueryValue(block, "\\StringFileInfo\\041103A4\\ProductName")) << "table keys match in any case";
   EXPECT_FALSE(VerQueryValue(block, "\\NoSuchBlock"));
@@ -48,7 +56,7 @@ TEST(VersionResource, RoundTrip) {
 
 TEST(VersionDescription, Lines) {
   struct Case {
-    const char* text;
+    std::string_view text;
     int error_line;
   };
   constexpr Case kCases[] = {
@@ -61,10 +69,17 @@ TEST(VersionDescription, Lines) {
       {"[Translation]\nLanguage=0x10000\n", 2},
       {"[Strings]\nno equals sign\n", 2},
       {"FileVersion=1.2.3.4\n", 1},
+      // Strings that could not be read back as written.
+      {"[Strings]\nCompanyName=Team\0 B\n"sv, 2},
+      {"[Strings]\nCompany\0Name=Team\n"sv, 2},
+      {"[Strings]\nCompany\\Name=Team\n", 2},
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(ParseVersionDescription(c.text).error_line, c.error_line) << c.text;
   }
+  std::string large = "[Strings]\n";
+  for (int i = 0; i < 400; ++i) large += "Key" + std::to_string(i) + "=" + std::string(100, 'v') + "\n";
+  EXPECT_EQ(ParseVersionDescription(large).error_line, 401) << "a resource beyond 64 KiB";
   const DescriptionResult parsed =
       ParseVersionDescription("[Fixed]\r\nFileVersion=1.2.3.4\r\n[Translation]\r\nCodePage=1252\r\n[Strings]\r\nA=b\r\n");
   ASSERT_TRUE(parsed.description);

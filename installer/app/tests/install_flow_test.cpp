@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "installer/app/install_dialogs.h"
@@ -57,6 +58,13 @@ class InstallFlow : public ::testing::Test {
     std::vector<std::string> texts;
     for (const auto& box : automation::MessageBoxes()) texts.push_back(box.text);
     return texts;
+  }
+  // Every path below `root`, sorted.
+  static std::vector<std::string> Tree(const std::string& root) {
+    std::vector<std::string> paths;
+    for (const auto& entry : fs::recursive_directory_iterator(root)) paths.push_back(entry.path().string());
+    std::sort(paths.begin(), paths.end());
+    return paths;
   }
   static std::string Message(int id, std::initializer_list<std::string_view> arguments = {}) {
     return FormatMessage(LoadString(id), arguments);
@@ -133,13 +141,29 @@ TEST_F(InstallFlow, MissingLibrariesAndBadScriptAreReported) {
     RunInstaller();
     EXPECT_EQ(MessageTexts(), std::vector<std::string>{Message(kCannotInitialize)});
   }
-  automation::Reset();
-  auto disk = MakeDisk();
-  disk->WriteScript("[App]\r\n[PM  Info]\r\n[End]\r\n");
-  Continue();
-  RunInstaller();
-  ASSERT_EQ(automation::Dialogs().size(), 1u) << "dialog 13 comes first";
-  EXPECT_EQ(MessageTexts(), std::vector<std::string>{Message(kScriptNotFound, {disk->Disk(1) + "/INSTALL.INF"})});
+  // A refused script is reported, before anything is made in the destination
+  // or left on the disk (the libraries are set up before the script is read).
+  using namespace std::string_literals;
+  const std::string kRefused[] = {
+      "[App]\r\n[PM  Info]\r\n[End]\r\n",
+      Script("DEST", kTwoFiles, "[DstDirs]\r\n3=..\0\r\n"s),
+      Script("DEST", "The program,1-1:prog,1:..\0,N\r\n"s),
+  };
+  for (const std::string& script : kRefused) {
+    automation::Reset();
+    auto disk = MakeDisk();
+    std::string text = script;
+    if (const std::size_t at = text.find("DEST"); at != std::string::npos) text.replace(at, 4, disk->Dest());
+    disk->WriteScript(text);
+    const std::vector<std::string> before = Tree(disk->Disk(1));
+    Continue();
+    RunInstaller();
+    ASSERT_EQ(automation::Dialogs().size(), 1u) << "dialog 13 comes first";
+    EXPECT_EQ(MessageTexts(), std::vector<std::string>{Message(kScriptNotFound, {disk->Disk(1) + "/INSTALL.INF"})});
+    EXPECT_EQ(Tree(disk->Disk(1)), before);
+    EXPECT_FALSE(fs::exists(disk->Dest()));
+    for (const std::string& path : Tree(disk->Root())) EXPECT_EQ(path.find("~inst_"), std::string::npos) << path;
+  }
 }
 
 TEST_F(InstallFlow, SpaceTreeAndPathProblemsReturnToTheDestinationDialog) {
