@@ -13,6 +13,7 @@
 #include "depthdist/engine/result_lines.h"
 #include "physics/round_half_up.h"
 #include "physics/run_seed.h"
+#include "shell/frame/drawing_batch.h"
 #include "shell/frame/parameters_loop.h"
 #include "shell/frame/run_status.h"
 #include "shell/platform/key_poll.h"
@@ -60,6 +61,7 @@ class RunDisplay {
   }
 
   void LineStart(XrayLine line, std::int32_t) {
+    dots_.Draw();
     line_ = line;
     auto dc = window_.GetDC();
     const int h = dc->Height();
@@ -71,17 +73,20 @@ class RunDisplay {
 
   void PhotonDot(XrayLine line, double y, double z) {
     const int row = geometry_.y0 + static_cast<int>(z * geometry_.scale);
-    auto dc = window_.GetDC();
-    dc->SetPixel({geometry_.x0 + static_cast<int>(y * geometry_.scale), row <= 0 ? 0 : row}, LineColour(line));
+    dots_.Add({{geometry_.x0 + static_cast<int>(y * geometry_.scale), row <= 0 ? 0 : row}, LineColour(line)});
   }
 
+  // The dots and the progress text are two drawings, so the window repaints
+  // the two places they changed rather than everything between them.
   void TrajectoryDone(std::int32_t done, std::int32_t planned_sum) {
+    dots_.Draw();
     auto dc = window_.GetDC();
     const bool complete = done * 100L / planned_sum >= 100;
     DrawProgress(dc.surface(), done, planned_sum, complete ? kWhite : LineColour(line_));
   }
 
   void LineEnd(XrayLine line, const DepthBins& bins) {
+    dots_.Draw();
     const int order = lines_ended_++;
     if (state_.params.show_phi_bars != 0) return;
     // Each line's bars start where the previous line's ended.
@@ -102,6 +107,7 @@ class RunDisplay {
   }
 
   void Interrupted() {
+    dots_.Draw();
     auto dc = window_.GetDC();
     DrawProgress(dc.surface(), progress_done_, progress_total_, kWhite);
     dc->TextOut(kHeaderAt, state_.last.header, kWhite);
@@ -109,6 +115,7 @@ class RunDisplay {
   }
 
   void RunEnd(const DepthRun& run) {
+    dots_.Draw();
     {
       auto dc = window_.GetDC();
       status_.DrawEscapeText(dc.surface(), kWhite);
@@ -136,6 +143,8 @@ class RunDisplay {
   shell::RunStatus status_;
   long progress_done_ = 0;
   long progress_total_ = 1;
+  // Drawn after every trajectory and before anything else is drawn.
+  shell::DrawingBatch<platform::ColouredPixel> dots_{window_};
 };
 
 }  // namespace

@@ -88,6 +88,10 @@ void Surface::Damage(std::int64_t left, std::int64_t top, std::int64_t right, st
   right = std::min<std::int64_t>(right, width_);
   bottom = std::min<std::int64_t>(bottom, height_);
   if (left >= right || top >= bottom) return;
+  const Rect& text = intact_text_.box;
+  if (intact_text_.ink_serial != 0 && left < text.right && text.left < right && top < text.bottom &&
+      text.top < bottom)
+    intact_text_.ink_serial = 0;
   if (damage_.left >= damage_.right || damage_.top >= damage_.bottom) {
     damage_ = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom)};
     return;
@@ -110,7 +114,75 @@ void Surface::SetPixel(Point p, Colour colour) {
   Damage(p.x, p.y, p.x + 1, p.y + 1);
 }
 
+void Surface::Pixels(std::span<const ColouredPixel> pixels) {
+  int left = width_, top = height_, right = 0, bottom = 0;
+  for (const ColouredPixel& pixel : pixels) {
+    if (!Contains(pixel.at)) continue;
+    At(pixel.at.x, pixel.at.y) = pixel.colour;
+    left = std::min(left, pixel.at.x);
+    top = std::min(top, pixel.at.y);
+    right = std::max(right, pixel.at.x + 1);
+    bottom = std::max(bottom, pixel.at.y + 1);
+  }
+  Damage(left, top, right, bottom);
+}
+
+void Surface::LineInside(Point from, Point to, Colour colour) {
+  const int dx = to.x - from.x;
+  const int dy = to.y - from.y;
+  // Most segments of a run are one pixel long.
+  if (std::abs(dx) <= 1 && std::abs(dy) <= 1) {
+    At(from.x, from.y) = colour;
+    return;
+  }
+  const bool x_major = std::abs(dx) >= std::abs(dy);
+  const int steps = x_major ? std::abs(dx) : std::abs(dy);
+  const int minor = x_major ? std::abs(dy) : std::abs(dx);
+  const std::ptrdiff_t x_step = dx > 0 ? 1 : -1;
+  const std::ptrdiff_t y_step = dy > 0 ? width_ : -std::ptrdiff_t{width_};
+  const std::ptrdiff_t major_step = x_major ? x_step : y_step;
+  const std::ptrdiff_t minor_step = x_major ? y_step : x_step;
+  // The same path as Line's: the minor offset of step i is
+  // round(i * minor / steps), halves up, carried on by its remainder.
+  std::uint32_t* pixel = &At(from.x, from.y);
+  const int two_steps = 2 * steps;
+  const int two_minor = 2 * minor;
+  int remainder = steps;
+  for (int i = 0; i < steps; ++i) {
+    *pixel = colour;
+    pixel += major_step;
+    remainder += two_minor;
+    if (remainder >= two_steps) {
+      remainder -= two_steps;
+      pixel += minor_step;
+    }
+  }
+}
+
+void Surface::Lines(std::span<const ColouredLine> lines) {
+  int left = width_, top = height_, right = 0, bottom = 0;
+  for (const ColouredLine& line : lines) {
+    if (!Contains(line.from) || !Contains(line.to)) {
+      Line(line.from, line.to, line.colour);
+      continue;
+    }
+    if (line.from == line.to) continue;
+    LineInside(line.from, line.to, line.colour);
+    left = std::min({left, line.from.x, line.to.x});
+    top = std::min({top, line.from.y, line.to.y});
+    right = std::max({right, line.from.x + 1, line.to.x + 1});
+    bottom = std::max({bottom, line.from.y + 1, line.to.y + 1});
+  }
+  Damage(left, top, right, bottom);
+}
+
 void Surface::Line(Point from, Point to, Colour colour) {
+  if (Contains(from) && Contains(to)) {
+    if (from == to) return;
+    LineInside(from, to, colour);
+    Damage(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1, std::max(from.y, to.y) + 1);
+    return;
+  }
   const std::int64_t dx = std::int64_t{to.x} - from.x;
   const std::int64_t dy = std::int64_t{to.y} - from.y;
   const bool x_major = std::abs(dx) >= std::abs(dy);
@@ -247,6 +319,12 @@ void Surface::CopyFrom(const Surface& source, const Rect& source_rect, Point des
 
 void Surface::StretchFrom(const Surface& source, const Rect& source_rect,
                           const Rect& destination_rect) {
+  // A window repaints its plot unstretched as long as its size is the same.
+  if (source_rect.Width() == destination_rect.Width() && source_rect.Height() == destination_rect.Height() &&
+      source_rect.Width() > 0 && source_rect.Height() > 0) {
+    CopyFrom(source, source_rect, {destination_rect.left, destination_rect.top});
+    return;
+  }
   if (&source == this) {
     const Surface copy = source;
     StretchFrom(copy, source_rect, destination_rect);
@@ -301,7 +379,8 @@ Surface::TextInk& Surface::InkOf(std::string_view text, const Font& font) {
     }
   }
 
-  TextInk ink{std::string(text), font, {box.left - margin, box.top - margin}, box.Width(), box.Height(), {}, {}, {}, {}};
+  TextInk ink{std::string(text), font, {box.left - margin, box.top - margin}, box.Width(), box.Height(), {}, {}, {}, {},
+              ++inks_made_};
   ink.inked.resize(static_cast<std::size_t>(ink.width) * ink.height);
   for (int y = 0; y < ink.height; ++y)
     for (int x = 0; x < ink.width; ++x)
@@ -316,6 +395,9 @@ void Surface::TextOut(Point top_left, std::string_view text, Colour text_colour,
                       const Font& font) {
   if (text.empty()) return;
   TextInk& ink = InkOf(text, font);
+  if (intact_text_.ink_serial == ink.serial && intact_text_.top_left == top_left &&
+      intact_text_.text_colour == text_colour && intact_text_.background == background)
+    return;
   if (ink.text_colour != text_colour || ink.background != background || ink.pixels.empty()) {
     ink.pixels.resize(ink.inked.size());
     for (std::size_t i = 0; i < ink.inked.size(); ++i) ink.pixels[i] = ink.inked[i] ? text_colour : background;
@@ -333,6 +415,9 @@ void Surface::TextOut(Point top_left, std::string_view text, Colour text_colour,
     std::copy(from, from + (columns.last - columns.first),
               &At(static_cast<int>(origin_x + columns.first), static_cast<int>(origin_y + row)));
   }
+  intact_text_ = {ink.serial, top_left, text_colour, background,
+                  {static_cast<int>(origin_x + columns.first), static_cast<int>(origin_y + rows.first),
+                   static_cast<int>(origin_x + columns.last), static_cast<int>(origin_y + rows.last)}};
 }
 
 bool Surface::SavePng(const std::string& path) const {
