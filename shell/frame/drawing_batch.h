@@ -22,9 +22,10 @@ class DrawingBatch {
 
   // Keeps `item` when `keep` is true. The item is written either way and
   // kept by counting it: a test the processor cannot predict costs less
-  // without a branch.
-  void Add(const Item& item, bool keep = true) {
-    if (size_ == kSize) Draw();
+  // without a branch. Always inlined into the engine's loop, where a call
+  // would cost more than the store; the drawing of a full batch is not.
+  [[gnu::always_inline]] void Add(const Item& item, bool keep = true) {
+    if (size_ == kSize) [[unlikely]] DrawFull();
     items_[size_] = item;
     size_ += static_cast<std::size_t>(keep);
   }
@@ -38,6 +39,7 @@ class DrawingBatch {
   }
 
  private:
+  [[gnu::noinline]] void DrawFull() { Draw(); }
   static void DrawOn(platform::Surface& s, std::span<const platform::ColouredLine> lines) { s.Lines(lines); }
   static void DrawOn(platform::Surface& s, std::span<const platform::ColouredPixel> pixels) { s.Pixels(pixels); }
 
@@ -52,7 +54,7 @@ class DrawingBatch {
 // move less than a pixel: a segment that starts where it ends draws nothing
 // and is not kept.
 template <class Segment>
-void AddSegment(DrawingBatch<platform::ColouredLine>& batch, const Segment& segment) {
+[[gnu::always_inline]] inline void AddSegment(DrawingBatch<platform::ColouredLine>& batch, const Segment& segment) {
   batch.Add({{segment.x1, segment.y1}, {segment.x2, segment.y2}, platform::Rgb(segment.red, 0, 0)},
             segment.x1 != segment.x2 || segment.y1 != segment.y2);
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
+#include <unordered_map>
 #include <utility>
 
 #include "shell/platform/internal/qt_font.h"
@@ -343,10 +345,22 @@ void Surface::StretchFrom(const Surface& source, const Rect& source_rect,
   }
 }
 
-Surface::TextInk& Surface::InkOf(std::string_view text, const Font& font) {
-  for (TextInk& ink : text_inks_)
-    if (ink.text == text && ink.font == font) return ink;
+namespace {
 
+// Which pixels of the box around a text and its cell the glyphs cover.
+struct TextInk {
+  std::string text;
+  Font font;
+  Point offset;  // of the box from the text's top-left corner
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> inked;  // 1 where inked; row-major, width per row
+  // The box in the colours it was last drawn in.
+  Colour text_colour = kInvalidColour, background = kInvalidColour;
+  std::vector<std::uint32_t> pixels;
+  std::uint64_t serial = 0;  // tells inks apart after older ones are dropped
+};
+
+TextInk MakeInk(std::string_view text, const Font& font, std::uint64_t serial) {
   const QString qt_text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   const QFont qt_font = internal::ToQFont(font);
   const QFontMetrics metrics(qt_font);
@@ -380,16 +394,56 @@ Surface::TextInk& Surface::InkOf(std::string_view text, const Font& font) {
   }
 
   TextInk ink{std::string(text), font, {box.left - margin, box.top - margin}, box.Width(), box.Height(), {}, {}, {}, {},
-              ++inks_made_};
+              serial};
   ink.inked.resize(static_cast<std::size_t>(ink.width) * ink.height);
   for (int y = 0; y < ink.height; ++y)
     for (int x = 0; x < ink.width; ++x)
       ink.inked[static_cast<std::size_t>(y) * ink.width + x] = inked(box.left + x, box.top + y);
-  constexpr std::size_t kKeptInks = 8;
-  if (text_inks_.size() == kKeptInks) text_inks_.erase(text_inks_.begin());
-  text_inks_.push_back(std::move(ink));
-  return text_inks_.back();
+  return ink;
 }
+
+// The inks of the texts drawn lately, shared by the surfaces of a thread: a
+// run redraws its progress text after every trajectory, through the texts
+// of 0 to 100 percent, and the next run draws the same texts again.
+class InkCache {
+ public:
+  TextInk& Of(std::string_view text, const Font& font) {
+    if (last_ != nullptr && last_->text == text && last_->font == font) return *last_;
+    std::string key = Key(text, font);
+    if (const auto it = inks_.find(key); it != inks_.end()) return *(last_ = &it->second);
+    if (inks_.size() == kKept) {
+      last_ = nullptr;
+      inks_.erase(order_.front());
+      order_.pop_front();
+    }
+    order_.push_back(key);
+    last_ = &inks_.emplace(std::move(key), MakeInk(text, font, ++made_)).first->second;
+    return *last_;
+  }
+
+ private:
+  static std::string Key(std::string_view text, const Font& font) {
+    std::string key(text);
+    key += '\0';
+    key += font.Family();
+    key += '\0';
+    key += std::to_string(font.PixelSize());
+    return key;
+  }
+
+  static constexpr std::size_t kKept = 256;
+  std::unordered_map<std::string, TextInk> inks_;
+  std::deque<std::string> order_;  // oldest first
+  TextInk* last_ = nullptr;
+  std::uint64_t made_ = 0;
+};
+
+TextInk& InkOf(std::string_view text, const Font& font) {
+  thread_local InkCache cache;
+  return cache.Of(text, font);
+}
+
+}  // namespace
 
 void Surface::TextOut(Point top_left, std::string_view text, Colour text_colour, Colour background,
                       const Font& font) {

@@ -87,19 +87,6 @@ class Surface {
   bool SavePng(const std::string& path) const;
 
  private:
-  // Which pixels of the box around a text and its cell the glyphs cover. The
-  // last few are kept: a run redraws its progress text after every trajectory.
-  struct TextInk {
-    std::string text;
-    Font font;
-    Point offset;  // of the box from the text's top-left corner
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> inked;  // 1 where inked; row-major, width per row
-    // The box in the colours it was last drawn in.
-    Colour text_colour = kInvalidColour, background = kInvalidColour;
-    std::vector<std::uint32_t> pixels;
-    std::uint64_t serial = 0;  // tells inks apart after older ones are dropped
-  };
   // The last text drawn, for as long as nothing else has drawn on its box:
   // drawing it again at the same place in the same colours changes no pixel.
   // A run redraws its progress text after every trajectory.
@@ -109,7 +96,6 @@ class Surface {
     Colour text_colour = kInvalidColour, background = kInvalidColour;
     Rect box;
   };
-  TextInk& InkOf(std::string_view text, const Font& font);
   // Line for end points both on the surface: no clipping, no damage.
   void LineInside(Point from, Point to, Colour colour);
   // Adds [left, right) x [top, bottom), clipped to the surface, to the damage.
@@ -125,8 +111,6 @@ class Surface {
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;
   Rect damage_{0, 0, width_, height_};
-  std::vector<TextInk> text_inks_;
-  std::uint64_t inks_made_ = 0;
   IntactText intact_text_;
 };
 

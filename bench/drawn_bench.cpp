@@ -1,0 +1,271 @@
+// What drawing a run in a simulator's window costs: for each of the four
+// simulators, the same run of 2000 trajectories from the same seed, headless
+// (an observer that draws nothing, as mcsim's does) and drawn into the window
+// on the offscreen platform. Each iteration runs both in turn; the counters
+// give their mean times and the median of the iterations' ratios drawn /
+// headless, which a busy machine moves least. DEPTHMC reads its X-ray data
+// files from the current directory or beside the executable: run it in the
+// build's bin directory.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "depthdist/app/depthmc_description.h"
+#include "depthdist/app/depthmc_program.h"
+#include "depthdist/app/run_phi_rho_z.h"
+#include "depthdist/app/xray_data_directory.h"
+#include "depthdist/engine/depth_simulation.h"
+#include "gaspath/app/run_gas_simulation.h"
+#include "gaspath/app/vapormc_description.h"
+#include "gaspath/app/vapormc_program.h"
+#include "gaspath/engine/gas_simulation.h"
+#include "multilayer/app/layermc_description.h"
+#include "multilayer/app/layermc_program.h"
+#include "multilayer/app/run_simulation.h"
+#include "multilayer/engine/layer_simulation.h"
+#include "shell/frame/simulator_frame.h"
+#include "shell/platform/application.h"
+#include "shell/platform/automation.h"
+#include "shell/platform/message_box.h"
+#include "singlescatter/app/foilmc_description.h"
+#include "singlescatter/app/foilmc_program.h"
+#include "singlescatter/app/run_simulation.h"
+#include "singlescatter/engine/foil_simulation.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kWidth = 640;
+constexpr int kHeight = 480;
+constexpr std::uint16_t kSeed = 1234;
+
+// Draws nothing, answers No to the restart question and is never interrupted.
+template <class Run>
+struct HeadlessObserver {
+  std::uint16_t AttemptSeed() { return kSeed; }
+  void AttemptStarted(const Run&) {}
+  void RunStarted(const Run&) {}
+  void DrawSegment(const simcore::Segment&) {}
+  void DrawSpecimenMarker(double) {}
+  bool PollEscape() { return false; }
+  bool AskRestart() { return false; }
+  void TrajectoryFinished(const Run&) {}
+  void PrimaryFinished(const Run&) {}
+};
+
+struct HeadlessDepthObserver {
+  bool PollEscape() { return false; }
+  void DataRead() {}
+  void Geometry(const depthmc::DepthGeometry&) {}
+  void LineStart(depthmc::XrayLine, std::int32_t) {}
+  void PhotonDot(depthmc::XrayLine, double, double) {}
+  void TrajectoryDone(std::int32_t, std::int32_t) {}
+  void LineEnd(depthmc::XrayLine, const depthmc::DepthBins&) {}
+  void Interrupted() {}
+  void RunEnd(const depthmc::DepthRun&) {}
+};
+
+double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+template <class F>
+double Time(F&& f) {
+  const Clock::time_point start = Clock::now();
+  f();
+  return Seconds(Clock::now() - start);
+}
+
+void SizeClient(platform::Window& window) {
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const platform::Rect outer = window.WindowRect();
+    const platform::Rect client = window.ClientRect();
+    if (client.Width() == kWidth && client.Height() == kHeight) return;
+    window.MoveTo({outer.left, outer.top, outer.left + outer.Width() + kWidth - client.Width(),
+                   outer.top + outer.Height() + kHeight - client.Height()});
+    platform::ProcessPendingEvents();
+  }
+}
+
+// A simulator's window at the benchmark's client size, its program's state
+// fixed to the benchmark's seed.
+template <class Program>
+struct DrawnWindow {
+  Program program;
+  shell::SimulatorFrame frame;
+  bool created;
+  explicit DrawnWindow(const shell::SimulatorDescription& description)
+      : frame(description, &program), created(frame.Create()) {
+    platform::ProcessPendingEvents();
+    SizeClient(frame.window());
+    program.state.fixed_seed = kSeed;
+  }
+};
+
+// Runs `headless` and `drawn` in turn at every iteration and reports the
+// times and the median ratio.
+template <class Headless, class Drawn>
+void Compare(benchmark::State& state, bool created, Headless headless, Drawn drawn) {
+  if (!created) {
+    state.SkipWithError("the window could not be created");
+    return;
+  }
+  double headless_sum = 0, drawn_sum = 0;
+  std::vector<double> ratios;
+  for (auto _ : state) {
+    const double h = Time(headless);
+    platform::automation::Reset();
+    // The restart question, where a trajectory leaves the plot, is answered No.
+    platform::automation::AnswerNextMessageBox(platform::kIdNo);
+    const double d = Time(drawn);
+    headless_sum += h;
+    drawn_sum += d;
+    ratios.push_back(d / h);
+  }
+  std::sort(ratios.begin(), ratios.end());
+  const auto n = static_cast<double>(state.iterations());
+  state.counters["headless_s"] = headless_sum / n;
+  state.counters["drawn_s"] = drawn_sum / n;
+  state.counters["drawn/headless"] = ratios[ratios.size() / 2];
+}
+
+layermc::ParameterStore LayerSpecimen() {
+  layermc::ParameterStore params;
+  params.run.tn_text.Reset("2000");
+  params.ConvertTexts();
+  return params;
+}
+
+void BM_Layer(benchmark::State& state) {
+  DrawnWindow<layermc::LayerMcProgram> w(layermc::LayerMcDescription());
+  Compare(
+      state, w.created,
+      [] {
+        const layermc::ParameterStore params = LayerSpecimen();
+        simcore::RunMemory memory;
+        layermc::LayerRun run;
+        HeadlessObserver<layermc::LayerRun> observer;
+        layermc::RunLayerSimulation(params, memory, kWidth, kHeight, run, observer);
+        benchmark::DoNotOptimize(run.tally.bse);
+      },
+      [&] {
+        w.program.state.params = LayerSpecimen();
+        w.program.state.memory = {};
+        layermc::RunSimulation(w.frame, w.program.state);
+        benchmark::DoNotOptimize(w.program.state.run.tally.bse);
+      });
+}
+
+vapormc::GasParameterStore GasSpecimen() {
+  vapormc::GasParameterStore params;
+  params.run.n_text.Reset("2000");
+  params.ConvertTexts();
+  return params;
+}
+
+void BM_Gas(benchmark::State& state) {
+  DrawnWindow<vapormc::VaporMcProgram> w(vapormc::VaporMcDescription());
+  Compare(
+      state, w.created,
+      [] {
+        vapormc::GasParameterStore params = GasSpecimen();
+        vapormc::GasRunMemory memory;
+        vapormc::GasRun run;
+        HeadlessObserver<vapormc::GasRun> observer;
+        vapormc::RunGasPathSimulation(params, memory, kWidth, kHeight, kSeed, run, observer);
+        benchmark::DoNotOptimize(run.tally.bse_at_aperture);
+      },
+      [&] {
+        w.program.state.params = GasSpecimen();
+        w.program.state.memory = {};
+        vapormc::RunGasSimulation(w.frame, w.program.state);
+        benchmark::DoNotOptimize(w.program.state.run.tally.bse_at_aperture);
+      });
+}
+
+foilmc::FoilParameterStore FoilSpecimen() {
+  foilmc::FoilParameterStore params;
+  params.n_text.Reset("2000");
+  params.ConvertTexts();
+  return params;
+}
+
+void BM_Foil(benchmark::State& state) {
+  DrawnWindow<foilmc::FoilMcProgram> w(foilmc::FoilMcDescription());
+  Compare(
+      state, w.created,
+      [] {
+        foilmc::FoilParameterStore params = FoilSpecimen();
+        simcore::RunMemory memory;
+        foilmc::FoilRun run;
+        HeadlessObserver<foilmc::FoilRun> observer;
+        foilmc::RunFoilSimulation(params, memory, kWidth, kHeight, run, observer);
+        benchmark::DoNotOptimize(run.tally.bse);
+      },
+      [&] {
+        w.program.state.params = FoilSpecimen();
+        w.program.state.memory = {};
+        foilmc::RunSingleScatteringSimulation(w.frame, w.program.state);
+        benchmark::DoNotOptimize(w.program.state.run.tally.bse);
+      });
+}
+
+// The default silicon at 10 kV runs its K line only: 8 N = 2000 trajectories.
+depthmc::DepthRunParams DepthParams() {
+  depthmc::DepthRunParams params;
+  params.n_text = "250";
+  params.n = 250;
+  return params;
+}
+
+void BM_Depth(benchmark::State& state) {
+  DrawnWindow<depthmc::DepthMcProgram> w(depthmc::DepthMcDescription());
+  const depthmc::DepthSpecimen specimen = depthmc::DefaultDepthSpecimen();
+  const depthmc::DepthRunInput input = depthmc::InputOf(specimen, DepthParams());
+  xraydata::EdgeAndLineData data;
+  const std::filesystem::path directory = depthmc::XrayDataDirectory();
+  const int z = static_cast<int>(specimen.z);
+  if (xraydata::ReadEdgeData(directory, z, data) || xraydata::ReadLineData(directory, z, data)) {
+    state.SkipWithError("the X-ray data files were not found: run in the build's bin directory");
+    return;
+  }
+  long trajectories = 0;
+  Compare(
+      state, w.created,
+      [&] {
+        depthmc::DepthRun run;
+        HeadlessDepthObserver observer;
+        depthmc::RunDepthSimulation(input, data, kWidth, kHeight, kSeed, run, observer);
+        trajectories = run.done;
+        benchmark::DoNotOptimize(run.backscattered);
+      },
+      [&] {
+        w.program.state.params = DepthParams();
+        depthmc::RunPhiRhoZ(w.frame, w.program.state);
+        benchmark::DoNotOptimize(w.program.state.last.run.backscattered);
+      });
+  state.counters["trajectories"] = static_cast<double>(trajectories);
+}
+
+BENCHMARK(BM_Layer)->Name("LAYERMC_default_2000/DrawnAgainstHeadless")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Gas)->Name("VAPORMC_default_2000/DrawnAgainstHeadless")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Foil)->Name("FOILMC_default_2000/DrawnAgainstHeadless")->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Depth)->Name("DEPTHMC_default_2000/DrawnAgainstHeadless")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  const std::filesystem::path config = std::filesystem::temp_directory_path() / "drawn_bench_config";
+  std::filesystem::create_directories(config);
+  setenv("MCSUITE_CONFIG_DIR", config.c_str(), 1);
+  platform::Application application(argc, argv);
+  platform::automation::Start();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
