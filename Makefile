@@ -40,10 +40,13 @@ disks: build
 	cmake --build $(BUILD_DIR) --target disks
 
 # Every engine headless against the same runs built from the commit before
-# the engines' per-entry tables (bench/compare_with_base.sh); the Google
-# benchmarks in $(BUILD_DIR)/bench/ give per-trajectory figures.
+# the engines' per-entry tables (bench/compare_with_base.sh), then each
+# simulator's run drawn into its window against the same run headless (in
+# bin/, where DEPTHMC's data files are); the Google benchmarks in
+# $(BUILD_DIR)/bench/ give per-trajectory figures.
 bench: build
 	bench/compare_with_base.sh $(BUILD_DIR)
+	cd $(BUILD_DIR)/bin && ../bench/drawn_bench --benchmark_counters_tabular=true
 
 # The Debian package, in $(BUILD_DIR).
 package: build

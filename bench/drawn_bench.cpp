@@ -186,19 +186,27 @@ void BM_Gas(benchmark::State& state) {
       });
 }
 
-foilmc::FoilParameterStore FoilSpecimen() {
+// The default 500 A aluminium foil, or bulk gold at 20 kV.
+foilmc::FoilParameterStore FoilSpecimen(bool bulk_gold) {
   foilmc::FoilParameterStore params;
   params.n_text.Reset("2000");
+  if (bulk_gold) {
+    params.bulk_mode = true;
+    params.eo_text.Reset("20");
+    params.z_text.Reset("79");
+    params.w_text.Reset("196.967");
+    params.rho_text.Reset("19.3");
+  }
   params.ConvertTexts();
   return params;
 }
 
-void BM_Foil(benchmark::State& state) {
+void BM_Foil(benchmark::State& state, bool bulk_gold) {
   DrawnWindow<foilmc::FoilMcProgram> w(foilmc::FoilMcDescription());
   Compare(
       state, w.created,
-      [] {
-        foilmc::FoilParameterStore params = FoilSpecimen();
+      [&] {
+        foilmc::FoilParameterStore params = FoilSpecimen(bulk_gold);
         simcore::RunMemory memory;
         foilmc::FoilRun run;
         HeadlessObserver<foilmc::FoilRun> observer;
@@ -206,40 +214,39 @@ void BM_Foil(benchmark::State& state) {
         benchmark::DoNotOptimize(run.tally.bse);
       },
       [&] {
-        w.program.state.params = FoilSpecimen();
+        w.program.state.params = FoilSpecimen(bulk_gold);
         w.program.state.memory = {};
         foilmc::RunSingleScatteringSimulation(w.frame, w.program.state);
         benchmark::DoNotOptimize(w.program.state.run.tally.bse);
       });
 }
 
-// The default silicon at 10 kV runs its K line only: 8 N = 2000 trajectories.
+// The default silicon at 10 kV runs its K and L lines, 8 N and 4 N
+// trajectories: 2004.
 depthmc::DepthRunParams DepthParams() {
   depthmc::DepthRunParams params;
-  params.n_text = "250";
-  params.n = 250;
+  params.n_text = "167";
+  params.n = 167;
   return params;
 }
 
+// A run in the window reads the specimen's X-ray data first, and so does
+// the headless one.
 void BM_Depth(benchmark::State& state) {
   DrawnWindow<depthmc::DepthMcProgram> w(depthmc::DepthMcDescription());
   const depthmc::DepthSpecimen specimen = depthmc::DefaultDepthSpecimen();
   const depthmc::DepthRunInput input = depthmc::InputOf(specimen, DepthParams());
-  xraydata::EdgeAndLineData data;
-  const std::filesystem::path directory = depthmc::XrayDataDirectory();
   const int z = static_cast<int>(specimen.z);
-  if (xraydata::ReadEdgeData(directory, z, data) || xraydata::ReadLineData(directory, z, data)) {
-    state.SkipWithError("the X-ray data files were not found: run in the build's bin directory");
-    return;
-  }
-  long trajectories = 0;
+  bool found = true;
   Compare(
       state, w.created,
       [&] {
+        xraydata::EdgeAndLineData data;
+        const std::filesystem::path directory = depthmc::XrayDataDirectory();
+        found = found && !xraydata::ReadEdgeData(directory, z, data) && !xraydata::ReadLineData(directory, z, data);
         depthmc::DepthRun run;
         HeadlessDepthObserver observer;
         depthmc::RunDepthSimulation(input, data, kWidth, kHeight, kSeed, run, observer);
-        trajectories = run.done;
         benchmark::DoNotOptimize(run.backscattered);
       },
       [&] {
@@ -247,12 +254,16 @@ void BM_Depth(benchmark::State& state) {
         depthmc::RunPhiRhoZ(w.frame, w.program.state);
         benchmark::DoNotOptimize(w.program.state.last.run.backscattered);
       });
-  state.counters["trajectories"] = static_cast<double>(trajectories);
+  if (!found) state.SkipWithError("the X-ray data files were not found: run in the build's bin directory");
 }
 
 BENCHMARK(BM_Layer)->Name("LAYERMC_default_2000/DrawnAgainstHeadless")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Gas)->Name("VAPORMC_default_2000/DrawnAgainstHeadless")->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Foil)->Name("FOILMC_default_2000/DrawnAgainstHeadless")->Unit(benchmark::kMillisecond);
+// The default foil's run is about a millisecond: what every run costs in the
+// window besides its segments (clearing the plot, capturing it when done)
+// weighs more than in the others.
+BENCHMARK_CAPTURE(BM_Foil, default, false)->Name("FOILMC_default_2000/DrawnAgainstHeadless")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Foil, bulk_gold, true)->Name("FOILMC_bulk_Au_20kV_2000/DrawnAgainstHeadless")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Depth)->Name("DEPTHMC_default_2000/DrawnAgainstHeadless")->Unit(benchmark::kMillisecond);
 
 }  // namespace

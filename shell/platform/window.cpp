@@ -376,9 +376,9 @@ bool Window::IsMenuItemEnabled(int id) const {
   return it != impl_->actions.end() && it->second->isEnabled();
 }
 
-void Window::DrawMenuBar() {
-  if (impl_->menu_bar) impl_->menu_bar->update();
-}
+// Qt repaints the menu bar itself whenever its items change; forcing it
+// here cost every run a paint of the whole bar.
+void Window::DrawMenuBar() {}
 
 void Window::AddButton(int id, Rect rect, std::string_view text, bool owner_drawn) {
   Impl& i = *impl_;
