@@ -1,9 +1,11 @@
 // What drawing a run in a simulator's window costs: for each of the four
 // simulators, the same run of 2000 trajectories from the same seed, headless
 // (an observer that draws nothing, as mcsim's does) and drawn into the window
-// on the offscreen platform. Each iteration runs both in turn; the counters
+// on the offscreen platform. Each iteration runs them in turn; the counters
 // give their mean times and the median of the iterations' ratios drawn /
-// headless, which a busy machine moves least. DEPTHMC reads its X-ray data
+// headless, which a busy machine moves least, and drawn / consuming, against
+// a headless run whose observer takes in every segment (so the engine
+// computes their pixels and pens, which a headless run skips). DEPTHMC reads its X-ray data
 // files from the current directory or beside the executable: run it in the
 // build's bin directory.
 #include <benchmark/benchmark.h>
@@ -12,6 +14,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <type_traits>
 #include <vector>
 
 #include "depthdist/app/depthmc_description.h"
@@ -44,13 +47,19 @@ constexpr int kWidth = 640;
 constexpr int kHeight = 480;
 constexpr std::uint16_t kSeed = 1234;
 
-// Draws nothing, answers No to the restart question and is never interrupted.
-template <class Run>
+// Draws nothing, answers No to the restart question and is never
+// interrupted. With kConsume it adds up what it is handed, so that the
+// engine computes every segment's pixels and pen, as for a window; without,
+// the compiler drops that work, as in mcsim.
+template <class Run, bool kConsume>
 struct HeadlessObserver {
+  double sum = 0;
   std::uint16_t AttemptSeed() { return kSeed; }
   void AttemptStarted(const Run&) {}
   void RunStarted(const Run&) {}
-  void DrawSegment(const simcore::Segment&) {}
+  void DrawSegment(const simcore::Segment& s) {
+    if constexpr (kConsume) sum += s.x1 + s.y1 + s.x2 + s.y2 + s.red;
+  }
   void DrawSpecimenMarker(double) {}
   bool PollEscape() { return false; }
   bool AskRestart() { return false; }
@@ -58,12 +67,16 @@ struct HeadlessObserver {
   void PrimaryFinished(const Run&) {}
 };
 
+template <bool kConsume>
 struct HeadlessDepthObserver {
+  double sum = 0;
   bool PollEscape() { return false; }
   void DataRead() {}
   void Geometry(const depthmc::DepthGeometry&) {}
   void LineStart(depthmc::XrayLine, std::int32_t) {}
-  void PhotonDot(depthmc::XrayLine, double, double) {}
+  void PhotonDot(depthmc::XrayLine line, double y, double z) {
+    if constexpr (kConsume) sum += static_cast<int>(line) + y + z;
+  }
   void TrajectoryDone(std::int32_t, std::int32_t) {}
   void LineEnd(depthmc::XrayLine, const depthmc::DepthBins&) {}
   void Interrupted() {}
@@ -105,8 +118,8 @@ struct DrawnWindow {
   }
 };
 
-// Runs `headless` and `drawn` in turn at every iteration and reports the
-// times and the median ratio.
+// Runs `headless` (plain and consuming) and `drawn` in turn at every
+// iteration and reports the times and the median ratios.
 template <class Headless, class Drawn>
 void Compare(benchmark::State& state, bool created, Headless headless, Drawn drawn) {
   if (!created) {
@@ -114,9 +127,10 @@ void Compare(benchmark::State& state, bool created, Headless headless, Drawn dra
     return;
   }
   double headless_sum = 0, drawn_sum = 0;
-  std::vector<double> ratios;
+  std::vector<double> ratios, consuming_ratios;
   for (auto _ : state) {
-    const double h = Time(headless);
+    const double h = Time([&] { headless(std::false_type{}); });
+    const double c = Time([&] { headless(std::true_type{}); });
     platform::automation::Reset();
     // The restart question, where a trajectory leaves the plot, is answered No.
     platform::automation::AnswerNextMessageBox(platform::kIdNo);
@@ -124,12 +138,18 @@ void Compare(benchmark::State& state, bool created, Headless headless, Drawn dra
     headless_sum += h;
     drawn_sum += d;
     ratios.push_back(d / h);
+    consuming_ratios.push_back(d / c);
   }
-  std::sort(ratios.begin(), ratios.end());
+  const auto median = [](std::vector<double>& v) {
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+  };
   const auto n = static_cast<double>(state.iterations());
   state.counters["headless_s"] = headless_sum / n;
   state.counters["drawn_s"] = drawn_sum / n;
-  state.counters["drawn/headless"] = ratios[ratios.size() / 2];
+  state.counters["drawn/headless"] = median(ratios);
+  // What drawing costs beyond the engine's computing of what is drawn.
+  state.counters["drawn/consuming"] = median(consuming_ratios);
 }
 
 layermc::ParameterStore LayerSpecimen() {
@@ -143,13 +163,14 @@ void BM_Layer(benchmark::State& state) {
   DrawnWindow<layermc::LayerMcProgram> w(layermc::LayerMcDescription());
   Compare(
       state, w.created,
-      [] {
+      [&](auto consume) {
         const layermc::ParameterStore params = LayerSpecimen();
         simcore::RunMemory memory;
         layermc::LayerRun run;
-        HeadlessObserver<layermc::LayerRun> observer;
+        HeadlessObserver<layermc::LayerRun, decltype(consume)::value> observer;
         layermc::RunLayerSimulation(params, memory, kWidth, kHeight, run, observer);
         benchmark::DoNotOptimize(run.tally.bse);
+        benchmark::DoNotOptimize(observer.sum);
       },
       [&] {
         w.program.state.params = LayerSpecimen();
@@ -170,13 +191,14 @@ void BM_Gas(benchmark::State& state) {
   DrawnWindow<vapormc::VaporMcProgram> w(vapormc::VaporMcDescription());
   Compare(
       state, w.created,
-      [] {
+      [&](auto consume) {
         vapormc::GasParameterStore params = GasSpecimen();
         vapormc::GasRunMemory memory;
         vapormc::GasRun run;
-        HeadlessObserver<vapormc::GasRun> observer;
+        HeadlessObserver<vapormc::GasRun, decltype(consume)::value> observer;
         vapormc::RunGasPathSimulation(params, memory, kWidth, kHeight, kSeed, run, observer);
         benchmark::DoNotOptimize(run.tally.bse_at_aperture);
+        benchmark::DoNotOptimize(observer.sum);
       },
       [&] {
         w.program.state.params = GasSpecimen();
@@ -205,13 +227,14 @@ void BM_Foil(benchmark::State& state, bool bulk_gold) {
   DrawnWindow<foilmc::FoilMcProgram> w(foilmc::FoilMcDescription());
   Compare(
       state, w.created,
-      [&] {
+      [&](auto consume) {
         foilmc::FoilParameterStore params = FoilSpecimen(bulk_gold);
         simcore::RunMemory memory;
         foilmc::FoilRun run;
-        HeadlessObserver<foilmc::FoilRun> observer;
+        HeadlessObserver<foilmc::FoilRun, decltype(consume)::value> observer;
         foilmc::RunFoilSimulation(params, memory, kWidth, kHeight, run, observer);
         benchmark::DoNotOptimize(run.tally.bse);
+        benchmark::DoNotOptimize(observer.sum);
       },
       [&] {
         w.program.state.params = FoilSpecimen(bulk_gold);
@@ -240,14 +263,15 @@ void BM_Depth(benchmark::State& state) {
   bool found = true;
   Compare(
       state, w.created,
-      [&] {
+      [&](auto consume) {
         xraydata::EdgeAndLineData data;
         const std::filesystem::path directory = depthmc::XrayDataDirectory();
         found = found && !xraydata::ReadEdgeData(directory, z, data) && !xraydata::ReadLineData(directory, z, data);
         depthmc::DepthRun run;
-        HeadlessDepthObserver observer;
+        HeadlessDepthObserver<decltype(consume)::value> observer;
         depthmc::RunDepthSimulation(input, data, kWidth, kHeight, kSeed, run, observer);
         benchmark::DoNotOptimize(run.backscattered);
+        benchmark::DoNotOptimize(observer.sum);
       },
       [&] {
         w.program.state.params = DepthParams();
