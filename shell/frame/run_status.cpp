@@ -27,11 +27,15 @@ void RunStatus::DrawEscapeText(platform::Surface& surface, platform::Colour colo
   surface.TextOut(layout_.escape.On(surface), kEscapeText, colour);
 }
 
-void RunStatus::DrawProgress(platform::Surface& surface, long done, long total, platform::Colour colour) const {
-  surface.TextOut(layout_.progress.On(surface), ProgressText(done, total), colour);
+void RunStatus::DrawProgress(platform::Surface& surface, long done, long total, platform::Colour colour) {
+  if (const long percent = done * 100 / total; percent != progress_percent_) {
+    progress_text_ = ProgressText(done, total);
+    progress_percent_ = percent;
+  }
+  surface.TextOut(layout_.progress.On(surface), progress_text_, colour);
 }
 
-void RunStatus::UpdateProgress(platform::Surface& surface, long done, long total, bool interrupted) const {
+void RunStatus::UpdateProgress(platform::Surface& surface, long done, long total, bool interrupted) {
   DrawProgress(surface, done, total, done * 100 / total >= 100 ? platform::kWhite : kStatusRed);
   if (interrupted) DrawProgress(surface, done, total, platform::kWhite);
 }

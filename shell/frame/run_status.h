@@ -55,10 +55,10 @@ class RunStatus {
 
   // Blue shows the escape text; white erases it.
   void DrawEscapeText(platform::Surface& surface, platform::Colour colour) const;
-  void DrawProgress(platform::Surface& surface, long done, long total, platform::Colour colour) const;
+  void DrawProgress(platform::Surface& surface, long done, long total, platform::Colour colour);
   // After each trajectory: red while below 100 percent, white (erased) at
   // 100; erased too when the run was interrupted.
-  void UpdateProgress(platform::Surface& surface, long done, long total, bool interrupted) const;
+  void UpdateProgress(platform::Surface& surface, long done, long total, bool interrupted);
 
   // The restart question over the plot so far. The escape text goes and the
   // plot is captured first. Yes (true): the cursor comes back, for the next
@@ -72,6 +72,10 @@ class RunStatus {
  private:
   SimulatorFrame& frame_;
   RunStatusLayout layout_;
+  // The progress text of the percentage drawn last: it is drawn again after
+  // every trajectory and changes a hundred times a run.
+  long progress_percent_ = -1;
+  std::string progress_text_;
 };
 
 }  // namespace shell
