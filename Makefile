@@ -40,7 +40,9 @@ disks: build
 	cmake --build $(BUILD_DIR) --target disks
 
 # Every engine headless against the same runs built from the commit before
-# the engines' per-entry tables (bench/compare_with_base.sh), the counter
+# the engines' per-entry tables (bench/compare_with_base.sh), each
+# simulator's run drawn into its window against the same run headless (in
+# bin/, where DEPTHMC's data files are), the counter
 # generator's speed-up on every thread count (bench/counter_threads.sh), a
 # sweep's speed-up on all cores under either generator (bench/sweep_threads.sh); the
 # Google benchmarks in $(BUILD_DIR)/bench/ give per-trajectory figures, the
@@ -49,6 +51,7 @@ bench: build
 	bench/compare_with_base.sh $(BUILD_DIR)
 	bench/counter_threads.sh $(BUILD_DIR)
 	bench/sweep_threads.sh $(BUILD_DIR)
+	cd $(BUILD_DIR)/bin && ../bench/drawn_bench --benchmark_counters_tabular=true
 
 # The Debian package, in $(BUILD_DIR).
 package: build

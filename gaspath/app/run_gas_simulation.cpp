@@ -6,6 +6,7 @@
 #include "gaspath/engine/gas_result_lines.h"
 #include "gaspath/engine/gas_simulation.h"
 #include "physics/run_seed.h"
+#include "shell/frame/drawing_batch.h"
 #include "shell/frame/run_status.h"
 #include "shell/frame/scale_dialog.h"
 #include "shell/platform/key_poll.h"
@@ -35,10 +36,7 @@ class PlotObserver {
     status_.wait_cursor.Show();
   }
 
-  void DrawSegment(const simcore::Segment& segment) {
-    auto dc = frame_.window().GetDC();
-    shell::DrawTrajectorySegment(dc.surface(), segment);
-  }
+  void DrawSegment(const simcore::Segment& segment) { shell::AddSegment(segments_, segment); }
 
   // The engine looks at the last poll of a primary only; a press seen at an
   // earlier collision of the same primary would be lost, so it is held.
@@ -48,11 +46,15 @@ class PlotObserver {
   }
 
   void DrawSpecimenMarker(double scale_b) {
+    segments_.Draw();
     auto dc = frame_.window().GetDC();
     vapormc::DrawSpecimenMarker(dc.surface(), scale_b, state_.run.geometry.y_specimen);
   }
 
+  // The segments and the progress text are two drawings, so the window
+  // repaints the two places they changed rather than everything between.
   void PrimaryFinished(const GasRun& run) {
+    segments_.Draw();
     auto dc = frame_.window().GetDC();
     status_.UpdateProgress(dc.surface(), run.tally.done, state_.params.run.n, run.escape_pressed);
   }
@@ -64,6 +66,8 @@ class PlotObserver {
   VaporMcState& state_;
   shell::RunStatus status_;
   bool escape_seen_ = false;
+  // Drawn at the end of every primary and before the specimen marker.
+  shell::DrawingBatch<platform::ColouredLine> segments_{frame_.window()};
 };
 
 }  // namespace

@@ -83,6 +83,10 @@ void TraceBseInGas(GasRun& run, Random& random, Sink& sink, double e) {
 
   mcphysics::Direction dir = start.direction;
   double x = 0, y = 0, z = f1;
+  // Each step starts where the last one ended: its first pixel is the last
+  // step's end pixel, the same expression of the same numbers.
+  int x1 = PixelPlusFloor(x0, y * lateral);
+  int y1 = PixelPlusFloor(g.y_specimen, z * o);
   for (;;) {
     const int red = detail::Pen(e, c.e0, c.emin_b);
     const auto r = random.CollisionTriple();
@@ -92,8 +96,6 @@ void TraceBseInGas(GasRun& run, Random& random, Sink& sink, double e) {
     const mcphysics::Direction turned = mcphysics::TurnDirection(dir, collision.angle, r.cos_phi, r.sin_phi);
     e = collision.e_after;
     const double xn = x + s * turned.cx, yn = y + s * turned.cy, zn = z + s * turned.cz;
-    const int x1 = PixelPlusFloor(x0, y * lateral);
-    const int y1 = PixelPlusFloor(g.y_specimen, z * o);
     if (zn <= 0) {
       sink.DrawSegment({x1, y1, PixelPlusFloor(x0, yn * lateral), g.y_specimen + 2, red});
       return;
@@ -105,7 +107,10 @@ void TraceBseInGas(GasRun& run, Random& random, Sink& sink, double e) {
       ReachAperture(run.tally, g, c.e0, x_a, e);
       return;
     }
-    sink.DrawSegment({x1, y1, PixelPlusFloor(x0, yn * lateral), PixelPlusFloor(g.y_specimen, zn * o), red});
+    const int x2 = PixelPlusFloor(x0, yn * lateral), y2 = PixelPlusFloor(g.y_specimen, zn * o);
+    sink.DrawSegment({x1, y1, x2, y2, red});
+    x1 = x2;
+    y1 = y2;
     dir = turned;
     x = xn;
     y = yn;
@@ -153,6 +158,9 @@ bool TraceSpecimen(GasRun& run, Random& random, Sink& sink, double e) {
 
   mcphysics::Direction dir = start.direction;
   double x = 0, y = 0, z = z1;
+  // Each step starts where the last one ended (see TraceBseInGas).
+  int x1 = PixelPlusFloor(x0, y * scale_b);
+  int y1 = PixelPlusFloor(g.y_bulk_top, z * scale_b);
   for (;;) {
     const int red = detail::Pen(e, c.e0, c.emin_b);
     const auto r = random.CollisionTriple();
@@ -161,8 +169,6 @@ bool TraceSpecimen(GasRun& run, Random& random, Sink& sink, double e) {
         mcphysics::ScreenedScatteringAngleOfPower(m.alpha0, e, run.specimen_powers.Of(r), r.r2);
     const mcphysics::Direction turned = mcphysics::TurnDirection(dir, angle, r.cos_phi, r.sin_phi);
     const double xn = x + s * turned.cx, yn = y + s * turned.cy, zn = z + s * turned.cz;
-    const int x1 = PixelPlusFloor(x0, y * scale_b);
-    const int y1 = PixelPlusFloor(g.y_bulk_top, z * scale_b);
     if (zn <= 0) {
       // Leaves with the energy it had before this step.
       const int x_exit = PixelPlusFloor(x0, yn * scale_b);
@@ -176,7 +182,10 @@ bool TraceSpecimen(GasRun& run, Random& random, Sink& sink, double e) {
       sink.DrawSegment({x1, y1, PixelPlusFloor(x0, y_d * scale_b), g.y_bulk_bottom + 2, red});
       return false;
     }
-    sink.DrawSegment({x1, y1, PixelPlusFloor(x0, yn * scale_b), PixelPlusFloor(g.y_bulk_top, zn * scale_b), red});
+    const int x2 = PixelPlusFloor(x0, yn * scale_b), y2 = PixelPlusFloor(g.y_bulk_top, zn * scale_b);
+    sink.DrawSegment({x1, y1, x2, y2, red});
+    x1 = x2;
+    y1 = y2;
     dir = turned;
     x = xn;
     y = yn;
@@ -214,6 +223,9 @@ bool TracePrimaryInGas(GasRun& run, Random& random, Sink& sink) {
   double e = c.e0;
   mcphysics::Direction dir{0, 0, 1};
   double x = 0, y = 0, z = z1;
+  // Each step starts where the last one ended (see TraceBseInGas).
+  int x1 = PixelPlusFloor(x_beam, y * g.scale_gas);
+  int y1 = PixelPlusFloor(g.y_aperture, z * g.scale_gas);
   for (;;) {
     run.escape_pressed = sink.PollEscape();
     const int red = detail::Pen(e, c.e0, c.emin_g);
@@ -224,8 +236,6 @@ bool TracePrimaryInGas(GasRun& run, Random& random, Sink& sink) {
     const mcphysics::Direction turned = mcphysics::TurnDirection(dir, collision.angle, r.cos_phi, r.sin_phi);
     e = collision.e_after;
     const double xn = x + s * turned.cx, yn = y + s * turned.cy, zn = z + s * turned.cz;
-    const int x1 = PixelPlusFloor(x_beam, y * g.scale_gas);
-    const int y1 = PixelPlusFloor(g.y_aperture, z * g.scale_gas);
     if (zn <= 0) {
       ++tally.done;
       sink.DrawSegment({x1, y1, PixelPlusFloor(x_beam, yn * g.scale_gas), g.y_aperture - 2, red});
@@ -248,8 +258,10 @@ bool TracePrimaryInGas(GasRun& run, Random& random, Sink& sink) {
       run.handover = {x_entry, turned.cy, turned.cz, e, red};
       return true;
     }
-    sink.DrawSegment({x1, y1, PixelPlusFloor(x_beam, yn * g.scale_gas),
-                      PixelPlusFloor(g.y_aperture, zn * g.scale_gas), red});
+    const int x2 = PixelPlusFloor(x_beam, yn * g.scale_gas), y2 = PixelPlusFloor(g.y_aperture, zn * g.scale_gas);
+    sink.DrawSegment({x1, y1, x2, y2, red});
+    x1 = x2;
+    y1 = y2;
     dir = turned;
     x = xn;
     y = yn;

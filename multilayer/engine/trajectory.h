@@ -73,6 +73,15 @@ TrajectoryOutcome RunTrajectory(LayerRun& run, Random& random, Sink& sink) {
     break;
   }
 
+  // Each step starts where the last one ended: its first pixel is the last
+  // step's end pixel, the same expression of the same numbers, worked out
+  // anew only where a step crosses into another layer.
+  int x1 = 0, y1 = 0;
+  auto start_pixels = [&] {
+    x1 = x_origin + floor_px(y * g.scale_x);
+    y1 = (from_below ? g.bottom_y[layer] : g.top_y[layer]) + floor_px(z * g.scale_y);
+  };
+  start_pixels();
   run.escape_pressed = sink.PollEscape();
   for (;;) {
     const mcphysics::MaterialConstants& m = run.layers[layer];
@@ -87,8 +96,6 @@ TrajectoryOutcome RunTrajectory(LayerRun& run, Random& random, Sink& sink) {
     const double zn = z + s * turned.cz;
     const double d = from_below ? run.thick[layer] + zn : zn;
     const int base = from_below ? g.bottom_y[layer] : g.top_y[layer];
-    const int x1 = x_origin + floor_px(y * g.scale_x);
-    const int y1 = base + floor_px(z * g.scale_y);
     const int x2 = x_origin + floor_px(yn * g.scale_x);
     const int pen = static_cast<int>(red);
 
@@ -104,6 +111,7 @@ TrajectoryOutcome RunTrajectory(LayerRun& run, Random& random, Sink& sink) {
         }
         --layer;
         from_below = true;
+        start_pixels();
         continue;
       case StepEnd::kDown:
         sink.DrawSegment({x1, y1, x2, g.bottom_y[layer], pen});
@@ -116,6 +124,7 @@ TrajectoryOutcome RunTrajectory(LayerRun& run, Random& random, Sink& sink) {
         }
         ++layer;
         from_below = false;
+        start_pixels();
         continue;
       case StepEnd::kInside:
         break;
@@ -127,6 +136,8 @@ TrajectoryOutcome RunTrajectory(LayerRun& run, Random& random, Sink& sink) {
       return TrajectoryOutcome::kAbandoned;
     }
     sink.DrawSegment({x1, y1, x2, y2, pen});
+    x1 = x2;
+    y1 = y2;
     dir = turned;
     x = xn;
     y = yn;

@@ -5,15 +5,14 @@
 // starts (its layout, labels and markers) in AttemptStarted.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <optional>
 
 #include "physics/run_seed.h"
+#include "shell/frame/drawing_batch.h"
 #include "shell/frame/run_status.h"
 #include "shell/frame/simulator_frame.h"
 #include "shell/platform/key_poll.h"
-#include "shell/plots/trajectory_segment.h"
 
 namespace shell {
 
@@ -26,30 +25,28 @@ class PlotRunObserver {
 
   std::uint16_t AttemptSeed() const { return fixed_seed_ ? *fixed_seed_ : mcphysics::ClockSeed(); }
 
-  // A segment from (x1, y1) to (x2, y2) in RGB(red, 0, 0). Segments are
-  // drawn in batches: a call into the drawing layer at every collision would
-  // cost the run more than its physics. A batch is drawn at the end of every
-  // trajectory and before the restart question, so a repaint lags the engine
-  // by a few microseconds at most and the plot is the same.
+  // A segment from (x1, y1) to (x2, y2) in RGB(red, 0, 0), drawn with the
+  // rest of its batch at the end of every trajectory and before the restart
+  // question: a repaint lags the engine by a few microseconds at most.
   template <class Segment>
   void DrawSegment(const Segment& segment) {
-    if (pending_ == kBatch) DrawPendingSegments();
-    pending_segments_[pending_++] = {
-        {segment.x1, segment.y1}, {segment.x2, segment.y2}, SegmentColour(segment.red)};
+    AddSegment(segments_, segment);
   }
 
   bool PollEscape() { return platform::PollEscape() != 0; }
 
-  // After each trajectory of a run with its tally and escape flag.
+  // After each trajectory of a run with its tally and escape flag. The
+  // segments and the progress text are two drawings, so the window repaints
+  // the two places they changed rather than everything between them.
   template <class Run>
   void TrajectoryFinished(const Run& run) {
-    DrawPendingSegments();
+    segments_.Draw();
     auto dc = frame_.window().GetDC();
     status_.UpdateProgress(dc.surface(), run.tally.done, trajectories_, run.escape_pressed);
   }
 
   bool AskRestart() {
-    DrawPendingSegments();
+    segments_.Draw();
     return status_.AskRestart();
   }
 
@@ -58,28 +55,11 @@ class PlotRunObserver {
   long trajectories() const { return trajectories_; }
 
  private:
-  struct PendingSegment {
-    platform::Point from, to;
-    platform::Colour colour;
-  };
-
-  void DrawPendingSegments() {
-    if (pending_ == 0) return;
-    auto dc = frame_.window().GetDC();
-    for (int i = 0; i < pending_; ++i) {
-      const PendingSegment& s = pending_segments_[i];
-      dc->Line(s.from, s.to, s.colour);
-    }
-    pending_ = 0;
-  }
-
   SimulatorFrame& frame_;
   RunStatus status_;
   std::optional<std::uint16_t> fixed_seed_;
   long trajectories_;
-  static constexpr int kBatch = 64;
-  std::array<PendingSegment, kBatch> pending_segments_{};
-  int pending_ = 0;
+  DrawingBatch<platform::ColouredLine> segments_{frame_.window()};
 };
 
 }  // namespace shell

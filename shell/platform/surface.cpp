@@ -8,6 +8,8 @@
 #include <QString>
 #include <algorithm>
 #include <cstdlib>
+#include <deque>
+#include <unordered_map>
 #include <utility>
 
 #include "shell/platform/internal/qt_font.h"
@@ -101,6 +103,10 @@ void Surface::Damage(std::int64_t left, std::int64_t top, std::int64_t right, st
   right = std::min<std::int64_t>(right, width_);
   bottom = std::min<std::int64_t>(bottom, height_);
   if (left >= right || top >= bottom) return;
+  const Rect& text = intact_text_.box;
+  if (intact_text_.ink_serial != 0 && left < text.right && text.left < right && top < text.bottom &&
+      text.top < bottom)
+    intact_text_.ink_serial = 0;
   if (damage_.left >= damage_.right || damage_.top >= damage_.bottom) {
     damage_ = {static_cast<int>(left), static_cast<int>(top), static_cast<int>(right), static_cast<int>(bottom)};
     return;
@@ -123,7 +129,75 @@ void Surface::SetPixel(Point p, Colour colour) {
   Damage(p.x, p.y, p.x + 1, p.y + 1);
 }
 
+void Surface::Pixels(std::span<const ColouredPixel> pixels) {
+  int left = width_, top = height_, right = 0, bottom = 0;
+  for (const ColouredPixel& pixel : pixels) {
+    if (!Contains(pixel.at)) continue;
+    At(pixel.at.x, pixel.at.y) = pixel.colour;
+    left = std::min(left, pixel.at.x);
+    top = std::min(top, pixel.at.y);
+    right = std::max(right, pixel.at.x + 1);
+    bottom = std::max(bottom, pixel.at.y + 1);
+  }
+  Damage(left, top, right, bottom);
+}
+
+void Surface::LineInside(Point from, Point to, Colour colour) {
+  const int dx = to.x - from.x;
+  const int dy = to.y - from.y;
+  // Most segments of a run are one pixel long.
+  if (std::abs(dx) <= 1 && std::abs(dy) <= 1) {
+    At(from.x, from.y) = colour;
+    return;
+  }
+  const bool x_major = std::abs(dx) >= std::abs(dy);
+  const int steps = x_major ? std::abs(dx) : std::abs(dy);
+  const int minor = x_major ? std::abs(dy) : std::abs(dx);
+  const std::ptrdiff_t x_step = dx > 0 ? 1 : -1;
+  const std::ptrdiff_t y_step = dy > 0 ? width_ : -std::ptrdiff_t{width_};
+  const std::ptrdiff_t major_step = x_major ? x_step : y_step;
+  const std::ptrdiff_t minor_step = x_major ? y_step : x_step;
+  // The same path as Line's: the minor offset of step i is
+  // round(i * minor / steps), halves up, carried on by its remainder.
+  std::uint32_t* pixel = &At(from.x, from.y);
+  const int two_steps = 2 * steps;
+  const int two_minor = 2 * minor;
+  int remainder = steps;
+  for (int i = 0; i < steps; ++i) {
+    *pixel = colour;
+    pixel += major_step;
+    remainder += two_minor;
+    if (remainder >= two_steps) {
+      remainder -= two_steps;
+      pixel += minor_step;
+    }
+  }
+}
+
+void Surface::Lines(std::span<const ColouredLine> lines) {
+  int left = width_, top = height_, right = 0, bottom = 0;
+  for (const ColouredLine& line : lines) {
+    if (!Contains(line.from) || !Contains(line.to)) {
+      Line(line.from, line.to, line.colour);
+      continue;
+    }
+    if (line.from == line.to) continue;
+    LineInside(line.from, line.to, line.colour);
+    left = std::min({left, line.from.x, line.to.x});
+    top = std::min({top, line.from.y, line.to.y});
+    right = std::max({right, line.from.x + 1, line.to.x + 1});
+    bottom = std::max({bottom, line.from.y + 1, line.to.y + 1});
+  }
+  Damage(left, top, right, bottom);
+}
+
 void Surface::Line(Point from, Point to, Colour colour) {
+  if (Contains(from) && Contains(to)) {
+    if (from == to) return;
+    LineInside(from, to, colour);
+    Damage(std::min(from.x, to.x), std::min(from.y, to.y), std::max(from.x, to.x) + 1, std::max(from.y, to.y) + 1);
+    return;
+  }
   const std::int64_t dx = std::int64_t{to.x} - from.x;
   const std::int64_t dy = std::int64_t{to.y} - from.y;
   const bool x_major = std::abs(dx) >= std::abs(dy);
@@ -260,6 +334,12 @@ void Surface::CopyFrom(const Surface& source, const Rect& source_rect, Point des
 
 void Surface::StretchFrom(const Surface& source, const Rect& source_rect,
                           const Rect& destination_rect) {
+  // A window repaints its plot unstretched as long as its size is the same.
+  if (source_rect.Width() == destination_rect.Width() && source_rect.Height() == destination_rect.Height() &&
+      source_rect.Width() > 0 && source_rect.Height() > 0) {
+    CopyFrom(source, source_rect, {destination_rect.left, destination_rect.top});
+    return;
+  }
   if (&source == this) {
     const Surface copy = source;
     StretchFrom(copy, source_rect, destination_rect);
@@ -278,10 +358,22 @@ void Surface::StretchFrom(const Surface& source, const Rect& source_rect,
   }
 }
 
-Surface::TextInk& Surface::InkOf(std::string_view text, const Font& font) {
-  for (TextInk& ink : text_inks_)
-    if (ink.text == text && ink.font == font) return ink;
+namespace {
 
+// Which pixels of the box around a text and its cell the glyphs cover.
+struct TextInk {
+  std::string text;
+  Font font;
+  Point offset;  // of the box from the text's top-left corner
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> inked;  // 1 where inked; row-major, width per row
+  // The box in the colours it was last drawn in.
+  Colour text_colour = kInvalidColour, background = kInvalidColour;
+  std::vector<std::uint32_t> pixels;
+  std::uint64_t serial = 0;  // tells inks apart after older ones are dropped
+};
+
+TextInk MakeInk(std::string_view text, const Font& font, std::uint64_t serial) {
   const QString qt_text = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   const QFont qt_font = internal::ToQFont(font);
   const QFontMetrics metrics(qt_font);
@@ -314,21 +406,65 @@ Surface::TextInk& Surface::InkOf(std::string_view text, const Font& font) {
     }
   }
 
-  TextInk ink{std::string(text), font, {box.left - margin, box.top - margin}, box.Width(), box.Height(), {}, {}, {}, {}};
+  TextInk ink{std::string(text), font, {box.left - margin, box.top - margin}, box.Width(), box.Height(), {}, {}, {}, {},
+              serial};
   ink.inked.resize(static_cast<std::size_t>(ink.width) * ink.height);
   for (int y = 0; y < ink.height; ++y)
     for (int x = 0; x < ink.width; ++x)
       ink.inked[static_cast<std::size_t>(y) * ink.width + x] = inked(box.left + x, box.top + y);
-  constexpr std::size_t kKeptInks = 8;
-  if (text_inks_.size() == kKeptInks) text_inks_.erase(text_inks_.begin());
-  text_inks_.push_back(std::move(ink));
-  return text_inks_.back();
+  return ink;
 }
+
+// The inks of the texts drawn lately, shared by the surfaces of a thread: a
+// run redraws its progress text after every trajectory, through the texts
+// of 0 to 100 percent, and the next run draws the same texts again.
+class InkCache {
+ public:
+  TextInk& Of(std::string_view text, const Font& font) {
+    if (last_ != nullptr && last_->text == text && last_->font == font) return *last_;
+    std::string key = Key(text, font);
+    if (const auto it = inks_.find(key); it != inks_.end()) return *(last_ = &it->second);
+    if (inks_.size() == kKept) {
+      last_ = nullptr;
+      inks_.erase(order_.front());
+      order_.pop_front();
+    }
+    order_.push_back(key);
+    last_ = &inks_.emplace(std::move(key), MakeInk(text, font, ++made_)).first->second;
+    return *last_;
+  }
+
+ private:
+  static std::string Key(std::string_view text, const Font& font) {
+    std::string key(text);
+    key += '\0';
+    key += font.Family();
+    key += '\0';
+    key += std::to_string(font.PixelSize());
+    return key;
+  }
+
+  static constexpr std::size_t kKept = 256;
+  std::unordered_map<std::string, TextInk> inks_;
+  std::deque<std::string> order_;  // oldest first
+  TextInk* last_ = nullptr;
+  std::uint64_t made_ = 0;
+};
+
+TextInk& InkOf(std::string_view text, const Font& font) {
+  thread_local InkCache cache;
+  return cache.Of(text, font);
+}
+
+}  // namespace
 
 void Surface::TextOut(Point top_left, std::string_view text, Colour text_colour, Colour background,
                       const Font& font) {
   if (text.empty()) return;
   TextInk& ink = InkOf(text, font);
+  if (intact_text_.ink_serial == ink.serial && intact_text_.top_left == top_left &&
+      intact_text_.text_colour == text_colour && intact_text_.background == background)
+    return;
   if (ink.text_colour != text_colour || ink.background != background || ink.pixels.empty()) {
     ink.pixels.resize(ink.inked.size());
     for (std::size_t i = 0; i < ink.inked.size(); ++i) ink.pixels[i] = ink.inked[i] ? text_colour : background;
@@ -346,6 +482,9 @@ void Surface::TextOut(Point top_left, std::string_view text, Colour text_colour,
     std::copy(from, from + (columns.last - columns.first),
               &At(static_cast<int>(origin_x + columns.first), static_cast<int>(origin_y + row)));
   }
+  intact_text_ = {ink.serial, top_left, text_colour, background,
+                  {static_cast<int>(origin_x + columns.first), static_cast<int>(origin_y + rows.first),
+                   static_cast<int>(origin_x + columns.last), static_cast<int>(origin_y + rows.last)}};
 }
 
 bool Surface::SavePng(const std::string& path) const { return OpaqueImage(View()).save(QString::fromStdString(path), "PNG"); }

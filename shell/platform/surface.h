@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,18 @@
 #include "shell/platform/geometry.h"
 
 namespace platform {
+
+// One line of a batch: from `from` toward `to` in `colour`.
+struct ColouredLine {
+  Point from, to;
+  Colour colour;
+};
+
+// One pixel of a batch.
+struct ColouredPixel {
+  Point at;
+  Colour colour;
+};
 
 class Surface {
  public:
@@ -26,7 +39,7 @@ class Surface {
   ImageView View() const { return {width_, height_, pixels_.data()}; }
   // Row-major 0x00RRGGBB pixels, Width() per row; counts as changing all of them.
   std::uint32_t* Bits() {
-    damage_ = {0, 0, width_, height_};
+    Damage(0, 0, width_, height_);
     return pixels_.data();
   }
   // The smallest rectangle around every pixel drawn since the last call (the
@@ -37,11 +50,16 @@ class Surface {
   // kInvalidColour outside the surface.
   Colour GetPixel(Point p) const;
   void SetPixel(Point p, Colour colour);
+  // Each pixel in turn, as SetPixel sets it.
+  void Pixels(std::span<const ColouredPixel> pixels);
 
   // Every pixel of the path from `from` toward `to`, `to` itself excluded: at
   // each step along the longer axis, the pixel nearest the ideal line, halves
   // rounded away from `from`.
   void Line(Point from, Point to, Colour colour);
+  // Each line in turn, as Line draws it: a run hands its segments over in
+  // batches, where a call per segment would cost more than the drawing.
+  void Lines(std::span<const ColouredLine> lines);
   // The one-pixel outline just inside `rect`, corners in any order.
   void Rectangle(const Rect& rect, Colour colour);
   // An empty or inverted rectangle fills nothing.
@@ -71,19 +89,17 @@ class Surface {
   std::vector<std::uint8_t> EncodePng() const;
 
  private:
-  // Which pixels of the box around a text and its cell the glyphs cover. The
-  // last few are kept: a run redraws its progress text after every trajectory.
-  struct TextInk {
-    std::string text;
-    Font font;
-    Point offset;  // of the box from the text's top-left corner
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> inked;  // 1 where inked; row-major, width per row
-    // The box in the colours it was last drawn in.
+  // The last text drawn, for as long as nothing else has drawn on its box:
+  // drawing it again at the same place in the same colours changes no pixel.
+  // A run redraws its progress text after every trajectory.
+  struct IntactText {
+    std::uint64_t ink_serial = 0;  // 0: none
+    Point top_left;
     Colour text_colour = kInvalidColour, background = kInvalidColour;
-    std::vector<std::uint32_t> pixels;
+    Rect box;
   };
-  TextInk& InkOf(std::string_view text, const Font& font);
+  // Line for end points both on the surface: no clipping, no damage.
+  void LineInside(Point from, Point to, Colour colour);
   // Adds [left, right) x [top, bottom), clipped to the surface, to the damage.
   void Damage(std::int64_t left, std::int64_t top, std::int64_t right, std::int64_t bottom);
 
@@ -97,7 +113,7 @@ class Surface {
   int height_ = 0;
   std::vector<std::uint32_t> pixels_;
   Rect damage_{0, 0, width_, height_};
-  std::vector<TextInk> text_inks_;
+  IntactText intact_text_;
 };
 
 }  // namespace platform

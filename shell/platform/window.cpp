@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegion>
+#include <cstdint>
 #include <QVBoxLayout>
 
 #include "shell/platform/internal/context.h"
@@ -70,8 +72,8 @@ ClientWidget::ClientWidget(Window::Impl& impl, QWidget* parent) : QWidget(parent
 void ClientWidget::paintEvent(QPaintEvent* event) {
   impl_.PaintIfInvalid();
   QPainter painter(this);
-  const QRect changed = event->rect();
-  painter.drawImage(changed.topLeft(), internal::QtImageOf(impl_.surface.View()), changed);
+  const QImage image = internal::QtImageOf(impl_.surface.View());
+  for (const QRect& changed : event->region()) painter.drawImage(changed.topLeft(), image, changed);
 }
 
 void ClientWidget::resizeEvent(QResizeEvent*) {
@@ -219,12 +221,46 @@ Window::DrawingContext::DrawingContext(Window& window) : window_(window), surfac
 
 Window::DrawingContext::~DrawingContext() { window_.impl().RepaintLater(surface_.TakeDamage()); }
 
+namespace {
+
+Rect Union(const Rect& a, const Rect& b) {
+  return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right), std::max(a.bottom, b.bottom)};
+}
+
+std::int64_t Area(const Rect& r) { return std::int64_t{r.Width()} * r.Height(); }
+
+bool OverlapOrTouch(const Rect& a, const Rect& b) {
+  return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
+}
+
+}  // namespace
+
+void Window::Impl::AddDamage(Rect changed) {
+  // A merged rectangle can reach others, so merging goes on until none is left.
+  for (auto it = damage.begin(); it != damage.end();) {
+    if (OverlapOrTouch(*it, changed)) {
+      changed = Union(*it, changed);
+      damage.erase(it);
+      it = damage.begin();
+    } else {
+      ++it;
+    }
+  }
+  if (damage.size() < kDamageRects) {
+    damage.push_back(changed);
+    return;
+  }
+  auto least = damage.begin();
+  for (auto it = damage.begin(); it != damage.end(); ++it)
+    if (Area(Union(*it, changed)) - Area(*it) < Area(Union(*least, changed)) - Area(*least)) least = it;
+  const Rect merged = Union(*least, changed);
+  damage.erase(least);
+  AddDamage(merged);
+}
+
 void Window::Impl::RepaintLater(const Rect& changed) {
   if (changed.left >= changed.right || changed.top >= changed.bottom || !client) return;
-  damage = damage.left < damage.right ? Rect{std::min(damage.left, changed.left), std::min(damage.top, changed.top),
-                                             std::max(damage.right, changed.right),
-                                             std::max(damage.bottom, changed.bottom)}
-                                      : changed;
+  AddDamage(changed);
   if (repaint_requested) return;
   repaint_requested = true;
   // A request per segment would cost a run more than its physics: one
@@ -233,8 +269,10 @@ void Window::Impl::RepaintLater(const Rect& changed) {
       client.data(),
       [this] {
         repaint_requested = false;
-        client->update(damage.left, damage.top, damage.right - damage.left, damage.bottom - damage.top);
-        damage = {};
+        QRegion region;
+        for (const Rect& r : damage) region += QRect(r.left, r.top, r.Width(), r.Height());
+        damage.clear();
+        client->update(region);
       },
       Qt::QueuedConnection);
 }
@@ -338,9 +376,9 @@ bool Window::IsMenuItemEnabled(int id) const {
   return it != impl_->actions.end() && it->second->isEnabled();
 }
 
-void Window::DrawMenuBar() {
-  if (impl_->menu_bar) impl_->menu_bar->update();
-}
+// Qt repaints the menu bar itself whenever its items change; forcing it
+// here cost every run a paint of the whole bar.
+void Window::DrawMenuBar() {}
 
 void Window::AddButton(int id, Rect rect, std::string_view text, bool owner_drawn) {
   Impl& i = *impl_;

@@ -128,6 +128,8 @@ class Window {
   void EnableMenuItem(int id, bool enabled);
   void CheckMenuItem(int id, bool checked);
   bool IsMenuItemEnabled(int id) const;
+  // Shows the changes made to the menu bar's items, which Qt already does
+  // by itself as they are made.
   void DrawMenuBar();
 
   // Buttons in the client area, sending OnCommand(id, kMenuOrClicked). They

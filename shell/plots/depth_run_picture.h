@@ -32,6 +32,8 @@ class DepthRunPicture {
   void Geometry(platform::Surface& surface, const DepthGeometry& geometry);
   void LineStart(platform::Surface& surface, XrayLine line);
   void PhotonDot(platform::Surface& surface, XrayLine line, double y, double z);
+  // The pixel PhotonDot sets, for a caller that draws the dots in batches.
+  platform::ColouredPixel DotOf(XrayLine line, double y, double z) const;
   void TrajectoryDone(platform::Surface& surface, std::int64_t done, std::int64_t planned_sum);
   void LineEnd(platform::Surface& surface, XrayLine line, const DepthBins& bins);
   // The progress text erased and the header of DataRead replaced by

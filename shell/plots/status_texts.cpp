@@ -13,7 +13,11 @@ void StatusTexts::DrawEscapeText(platform::Surface& surface, platform::Colour co
 }
 
 void StatusTexts::DrawProgress(platform::Surface& surface, long done, long total, platform::Colour colour) const {
-  surface.TextOut(layout_.progress.On(surface), ProgressText(done, total), colour);
+  if (const long percent = done * 100 / total; percent != progress_percent_) {
+    progress_text_ = ProgressText(done, total);
+    progress_percent_ = percent;
+  }
+  surface.TextOut(layout_.progress.On(surface), progress_text_, colour);
 }
 
 void StatusTexts::UpdateProgress(platform::Surface& surface, long done, long total, bool interrupted) const {

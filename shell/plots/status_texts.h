@@ -42,6 +42,10 @@ class StatusTexts {
 
  private:
   RunStatusLayout layout_;
+  // The progress text of the percentage drawn last: it is drawn again after
+  // every trajectory and changes a hundred times a run.
+  mutable long progress_percent_ = -1;
+  mutable std::string progress_text_;
 };
 
 }  // namespace shell

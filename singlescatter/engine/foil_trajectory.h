@@ -56,6 +56,10 @@ TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Random& random, Si
   const int x_origin = g.x_beam + trunc_px(zs * g.scale_y * run.sin_t / run.cos_t);
   sink.DrawSegment({g.x_beam, g.y_surface, x_origin, g.y_surface + floor_px(zs * g.scale_y), 255});
   double x = 0, y = 0, z = zs;
+  // Each step starts where the last one ended: its first pixel is the last
+  // step's end pixel, the same expression of the same numbers.
+  int x1 = x_origin + floor_px(y * g.scale_x);
+  int y1 = g.y_surface + floor_px(z * g.scale_y);
 
   for (;;) {
     run.escape_pressed = sink.PollEscape();
@@ -66,8 +70,6 @@ TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Random& random, Si
         mcphysics::ScreenedScatteringAngleOfPower(m.alpha0, e, run.powers.Of(r), r.r2);
     const Direction turned = mcphysics::TurnDirection(dir, angle, r.cos_phi, r.sin_phi);
     const double zn = z + s * turned.cz;
-    const int x1 = x_origin + floor_px(y * g.scale_x);
-    const int y1 = g.y_surface + floor_px(z * g.scale_y);
     const int x2 = x_origin + floor_px((y + s * turned.cy) * g.scale_x);
 
     if (zn <= 0) {
@@ -94,6 +96,8 @@ TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Random& random, Si
     if (run.scale_check && OutsidePlot(run, x2, y2) && sink.OutOfPlot() == OutOfPlotAnswer::kAbandon)
       return TrajectoryOutcome::kAbandoned;
     sink.DrawSegment({x1, y1, x2, y2, pen});
+    x1 = x2;
+    y1 = y2;
     dir = turned;
     x += s * turned.cx;
     y += s * turned.cy;

@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "shell/platform/surface.h"
 #include "shell/platform/window.h"
@@ -82,8 +83,11 @@ struct Window::Impl {
   bool close_pending = false;
   int commands_running = 0;
   // What drawing contexts changed since the client was last asked to repaint
-  // it; the request is made once, from the event loop, for all of it.
-  Rect damage;
+  // it; the request is made once, from the event loop, for all of it. A few
+  // rectangles rather than one around them all: a run changes its plot and
+  // its progress text, far apart, and the window repaints just those.
+  static constexpr std::size_t kDamageRects = 4;
+  std::vector<Rect> damage;
   bool repaint_requested = false;
 
   Impl(WindowHandler& h, Window* p, const WindowDescription& d)
@@ -92,6 +96,10 @@ struct Window::Impl {
   void PaintIfInvalid();
   // Schedules the repaint of what a drawing context changed.
   void RepaintLater(const Rect& changed);
+  // Adds `changed` to the damage: merged with every rectangle it overlaps or
+  // touches, or, when there are already kDamageRects, with the one that
+  // grows least.
+  void AddDamage(Rect changed);
   // The top-level window this one belongs to.
   Window& TopLevel();
 

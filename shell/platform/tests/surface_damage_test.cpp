@@ -45,5 +45,60 @@ TEST(SurfaceDamage, ATextCoversItsBox) {
     for (int x = 0; x < surface.Width(); ++x) ASSERT_EQ(surface.GetPixel({x, y}), kWhite) << x << "," << y;
 }
 
+// A run redraws its progress text after every trajectory: drawn again
+// where nothing has touched it, the text changes nothing and repaints
+// nothing; drawn again over whatever crossed it, it shows whole again.
+TEST(SurfaceDamage, TextDrawnAgainChangesOnlyWhatWasDrawnOver) {
+  constexpr Point kAt{20, 10};
+  constexpr char kText[] = "Trajectory (42%)";
+  constexpr Colour kRed = Rgb(255, 0, 0);
+  struct Case {
+    const char* name;
+    void (*between)(Surface&);
+    bool repainted;
+  };
+  const Case cases[] = {
+      {"nothing between", [](Surface&) {}, false},
+      {"a line elsewhere", [](Surface& s) { s.Line({0, 50}, {150, 55}, kRed); }, false},
+      {"a text elsewhere", [](Surface& s) { s.TextOut({20, 40}, "other", kRed); }, true},
+      {"a line across it", [](Surface& s) { s.Line({0, 12}, {199, 20}, kRed); }, true},
+      {"a batch with a segment across it",
+       [](Surface& s) {
+         const ColouredLine lines[] = {{{1, 1}, {2, 2}, kRed}, {{30, 0}, {30, 59}, kRed}};
+         s.Lines(lines);
+       },
+       true},
+      {"a pixel inside it", [](Surface& s) { s.SetPixel({25, 15}, kRed); }, true},
+      {"the whole surface's bits", [](Surface& s) { s.Bits(); }, true},
+  };
+  for (const Case& c : cases) {
+    Surface surface(200, 60);
+    surface.TakeDamage();
+    surface.TextOut(kAt, kText, kRed);
+    const Surface once = surface;
+    const Rect box = surface.TakeDamage();
+    c.between(surface);
+    const Surface between = surface;
+    surface.TakeDamage();
+    surface.TextOut(kAt, kText, kRed);
+    const Rect damage = surface.TakeDamage();
+    EXPECT_EQ(!Empty(damage), c.repainted) << c.name;
+    for (int y = 0; y < surface.Height(); ++y)
+      for (int x = 0; x < surface.Width(); ++x) {
+        const bool in_box = x >= box.left && x < box.right && y >= box.top && y < box.bottom;
+        const Colour expected = in_box ? once.GetPixel({x, y}) : between.GetPixel({x, y});
+        ASSERT_EQ(surface.GetPixel({x, y}), expected) << c.name << " at " << x << "," << y;
+      }
+  }
+
+  // In another colour it is drawn again.
+  Surface surface(200, 60);
+  surface.TextOut(kAt, kText, kRed);
+  surface.TakeDamage();
+  surface.TextOut(kAt, kText, kWhite);
+  EXPECT_FALSE(Empty(surface.TakeDamage()));
+  EXPECT_EQ(surface.GetPixel({kAt.x + 2, kAt.y + 5}), kWhite);
+}
+
 }  // namespace
 }  // namespace platform

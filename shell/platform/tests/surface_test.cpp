@@ -145,6 +145,51 @@ TEST(SurfaceTest, LineIsClippedToTheSamePixels) {
   }
 }
 
+TEST(SurfaceTest, LinesWithinTheSurfaceMatchClippedLinesOfEverySlope) {
+  // End points on a 10 x 10 surface and up to 10 pixels beyond: clipped on
+  // it, whole on a surface 10 pixels larger on every side.
+  std::uint32_t state = 12345;
+  auto next = [&] {
+    state = state * 1103515245u + 12345u;
+    return static_cast<int>((state >> 16) % 31) - 10;
+  };
+  for (int i = 0; i < 300; ++i) {
+    const Point from{next(), next()};
+    const Point to{next(), next()};
+    ExpectClippedLikeUnclipped(
+        {10, 10}, {10, 10},
+        [&](Surface& s, Point o) { s.Line({from.x + o.x, from.y + o.y}, {to.x + o.x, to.y + o.y}, kRed); },
+        "line " + Describe(from) + " to " + Describe(to));
+  }
+}
+
+TEST(SurfaceTest, BatchesDrawAsEachItemInTurn) {
+  const std::vector<ColouredLine> lines = {
+      {{1, 1}, {7, 4}, kRed},      {{7, 0}, {0, 7}, kBlue},  {{3, 3}, {3, 3}, kRed},
+      {{-4, 2}, {12, 6}, kGrey},   {{2, 9}, {2, -3}, kRed},  {{-9, -9}, {-1, -2}, kBlue},
+      {{5, 5}, {6, 6}, kBlue},     {{0, 7}, {1, 7}, kRed},   {{INT_MIN, 3}, {INT_MAX, 3}, kBlue},
+  };
+  Surface batched(8, 8), one_by_one(8, 8);
+  batched.TakeDamage();
+  one_by_one.TakeDamage();
+  batched.Lines(lines);
+  for (const ColouredLine& l : lines) one_by_one.Line(l.from, l.to, l.colour);
+  EXPECT_EQ(Picture(batched), Picture(one_by_one));
+  EXPECT_EQ(batched.TakeDamage(), one_by_one.TakeDamage());
+
+  const std::vector<ColouredPixel> pixels = {
+      {{0, 0}, kRed}, {{7, 7}, kBlue}, {{8, 0}, kRed}, {{-1, 3}, kRed}, {{3, 2}, kBlue}, {{3, 2}, kRed}};
+  batched.Pixels(pixels);
+  for (const ColouredPixel& p : pixels) one_by_one.SetPixel(p.at, p.colour);
+  EXPECT_EQ(Picture(batched), Picture(one_by_one));
+  EXPECT_EQ(batched.TakeDamage(), one_by_one.TakeDamage());
+
+  batched.Lines({});
+  batched.Pixels({});
+  const Rect none = batched.TakeDamage();
+  EXPECT_TRUE(none.left >= none.right || none.top >= none.bottom) << "an empty batch changes nothing";
+}
+
 TEST(SurfaceTest, LineFarOutsideIsHarmless) {
   Surface surface(4, 3);
   surface.Line({INT_MIN, 1}, {INT_MAX, 1}, kRed);

@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QPaintEvent>
+#include <QRegion>
 
 #include <string>
 #include <vector>
 
+#include "shell/platform/application.h"
 #include "shell/platform/automation.h"
+#include "shell/platform/internal/window_impl.h"
 #include "shell/platform/surface.h"
 
 namespace platform {
@@ -86,6 +90,69 @@ TEST_F(WindowTest, PaintErasesToTheBackgroundThenCallsTheProcedure) {
   EXPECT_EQ(window->ClientSurface().GetPixel({1, 1}), kRed) << "painted by the procedure";
   EXPECT_EQ(window->ClientRect().Width(), handler.last_size.width);
   EXPECT_GT(window->ClientRect().Height(), 100);
+}
+
+// Records the region of every paint of the client area.
+struct PaintRecorder : QObject {
+  std::vector<QRegion> regions;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+    return false;
+  }
+};
+
+TEST_F(WindowTest, RepaintCoversOnlyWhatEachDrawingChanged) {
+  struct Case {
+    const char* name;
+    std::vector<Rect> drawn;     // one drawing context each, filled red
+    std::vector<Rect> repainted; // the rectangles of the region repainted
+  };
+  const std::vector<Case> cases = {
+      {"a plot and its progress text far below", {{40, 10, 90, 60}, {150, 180, 230, 196}},
+       {{40, 10, 90, 60}, {150, 180, 230, 196}}},
+      {"overlapping drawings merge", {{10, 10, 40, 40}, {30, 30, 60, 50}}, {{10, 10, 60, 50}}},
+      {"adjoining drawings merge", {{10, 10, 20, 20}, {20, 10, 30, 20}}, {{10, 10, 30, 20}}},
+  };
+  PaintRecorder recorder;
+  window->impl().client->installEventFilter(&recorder);
+  // The paints after showing cover the whole window.
+  for (int i = 0; i < 5; ++i) ProcessPendingEvents();
+  for (const Case& c : cases) {
+    ProcessPendingEvents();
+    recorder.regions.clear();
+    for (const Rect& r : c.drawn) {
+      auto dc = window->GetDC();
+      dc->Fill(r, kRed);
+    }
+    ProcessPendingEvents();
+    ProcessPendingEvents();
+    ASSERT_EQ(recorder.regions.size(), 1u) << c.name;
+    QRegion expected;
+    for (const Rect& r : c.repainted) expected += QRect(r.left, r.top, r.Width(), r.Height());
+    EXPECT_EQ(recorder.regions.front(), expected) << c.name;
+  }
+
+  // Many scattered drawings still repaint as a few rectangles that cover them all.
+  ProcessPendingEvents();
+  recorder.regions.clear();
+  QRegion drawn;
+  for (int i = 0; i < 8; ++i) {
+    const Rect r{10 + 35 * i, 10 + 20 * i, 15 + 35 * i, 15 + 20 * i};
+    auto dc = window->GetDC();
+    dc->Fill(r, kRed);
+    drawn += QRect(r.left, r.top, r.Width(), r.Height());
+  }
+  ProcessPendingEvents();
+  ProcessPendingEvents();
+  ASSERT_EQ(recorder.regions.size(), 1u);
+  const QRegion& region = recorder.regions.front();
+  EXPECT_LE(region.rectCount(), 4);
+  EXPECT_TRUE((drawn - region).isEmpty()) << "every drawing repainted";
+  int area = 0;
+  for (const QRect& r : region) area += r.width() * r.height();
+  EXPECT_LT(area, drawn.boundingRect().width() * drawn.boundingRect().height() / 2)
+      << "far less than the rectangle around them all";
+  window->impl().client->removeEventFilter(&recorder);
 }
 
 TEST_F(WindowTest, MenuChoicesOpenTheMenuFirstAndSkipGreyedItems) {
