@@ -1,7 +1,7 @@
 #!/bin/bash
 # Times every engine headless (mcsim, fixed seeds) against the same runs built
 # from an earlier commit, in one call so that only the ratio counts on a busy
-# machine: each case runs the two programs in turn under farm-bench and prints
+# machine: each case runs the two programs in turn under bench/time_ratio.py and prints
 # trajectories per second of both and the median ratio of their times.
 #
 #   bench/compare_with_base.sh BUILD_DIR
@@ -12,6 +12,7 @@
 # BENCH_RUNS     pairs of runs per case (default 5)
 # BENCH_CALLGRIND=1  also counts instructions of a small run of each case
 #                under callgrind, which the machine's load does not change
+time_ratio="$(cd "$(dirname "$0")" && pwd)/time_ratio.py"
 set -euo pipefail
 
 build_dir=$(realpath "${1:-build}")
@@ -59,11 +60,11 @@ for c in "${cases[@]}"; do
   IFS='|' read -r name traj repeats args <<<"$c"
   a=$(command_for "$new" "$repeats" "$args")
   b=$(command_for "$old" "$repeats" "$args")
-  report=$(eval farm-bench -n "$runs" --timeout 600 --vs "\"$b\"" -- "$a" 2>&1)
+  report=$(eval "$time_ratio" -n "$runs" --timeout 600 --vs "\"$b\"" -- "$a" 2>&1)
   wall_a=$(awk '/^A wall s/ {print $5}' <<<"$report")
   wall_b=$(awk '/^B wall s/ {print $5}' <<<"$report")
   ratio=$(awk '/^A\/B wall/ {print $4}' <<<"$report")
-  if [ -z "$ratio" ]; then echo "$name: farm-bench failed"; echo "$report"; continue; fi
+  if [ -z "$ratio" ]; then echo "$name: timing failed"; echo "$report"; continue; fi
   awk -v n="$name" -v t=$((traj * repeats)) -v a="$wall_a" -v b="$wall_b" -v r="$ratio" \
     'BEGIN { printf "%-24s %14.0f %14.0f %7.2fx\n", n, t / a, t / b, 1 / r }'
 done

@@ -2,12 +2,13 @@
 # Speed-up of a counter run on 1, 2, 4, ... threads up to the machine's
 # cores over the same run on one thread: bulk gold at 20 kV through mcsim
 # (fixed seed), each thread count timed in turn with the one-thread run
-# under farm-bench, so that only the ratio counts on a busy machine.
+# under bench/time_ratio.py, so that only the ratio counts on a busy machine.
 #
 #   bench/counter_threads.sh BUILD_DIR
 #
 # BENCH_TRAJ  trajectories per run (default 1000000)
 # BENCH_RUNS  pairs of runs per thread count (default 3)
+time_ratio="$(cd "$(dirname "$0")" && pwd)/time_ratio.py"
 set -euo pipefail
 
 build_dir=$(realpath "${1:-build}")
@@ -29,9 +30,9 @@ echo "counter generator, bulk Au 20 kV, $traj trajectories, $cores cores; speed-
 printf '%8s %10s %12s %8s\n' threads speed-up "per thread" cpu
 printf '%8d %10.2f %12.2f %8.2f\n' 1 1 1 1
 for n in "${counts[@]}"; do
-  report=$(farm-bench -n "$runs" --warmup 0 --timeout 3600 --vs "$one" -- $run --threads "$n" 2>&1)
+  report=$("$time_ratio" -n "$runs" --warmup 0 --timeout 3600 --vs "$one" -- $run --threads "$n" 2>&1)
   ratio=$(awk '/^A\/B wall/ {print $4}' <<<"$report")
   cpu=$(awk '/^A\/B cpu/ {print $4}' <<<"$report")
-  if [ -z "$ratio" ]; then echo "$n threads: farm-bench failed"; echo "$report"; continue; fi
+  if [ -z "$ratio" ]; then echo "$n threads: timing failed"; echo "$report"; continue; fi
   awk -v n="$n" -v r="$ratio" -v c="$cpu" 'BEGIN { printf "%8d %10.2f %12.2f %8.2f\n", n, 1 / r, 1 / r / n, c }'
 done
