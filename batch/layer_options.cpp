@@ -90,7 +90,8 @@ LayerCommandLine::LayerCommandLine(CLI::App& command) {
                                 "the default) or restart with a 1.5 times deeper plot",
                  .json = "seed, parameters, plot geometry, tallies and result\n"
                          "lines as JSON; - writes it alone to standard output",
-                 .csv = "the spatial and energy bins as CSV; - for standard output"});
+                 .csv = "the spatial and energy bins as CSV; - for standard output",
+                 .batch = true});
 }
 
 std::optional<std::string> LayerCommandLine::Finish() {

@@ -18,10 +18,16 @@ namespace mcsim {
 // stream for each trajectory depends on the seed and its index alone.
 enum class RngKind { kTable, kCounter };
 
+// How a counter run takes its trajectories: in SIMD lanes where the command
+// has a batch path (the default), or one at a time, the way a run that draws
+// takes them; both give the same tallies.
+enum class EngineKind { kAuto, kScalar, kBatch };
+
 struct RunOptions {
   std::optional<std::uint16_t> seed;  // without one the seed comes from the clock
   RngKind rng = RngKind::kTable;
   std::optional<int> threads;  // without it see ThreadCount
+  EngineKind engine = EngineKind::kAuto;
   int width = 640;
   int height = 480;
   bool restart_out_of_plot = false;  // answer the restart question with Yes
@@ -37,9 +43,10 @@ struct RunOptionTexts {
   std::string out_of_plot;  // help of --out-of-plot; empty for a command that never asks
   std::string json;         // help of --json
   std::string csv;          // help of --csv
+  bool batch = false;       // the command has a batch path for --engine batch
 };
 
-// Adds "--seed", "--rng", "--threads", "--size", "--out-of-plot", "--json" and "--csv" to
+// Adds "--seed", "--rng", "--threads", "--engine", "--size", "--out-of-plot", "--json" and "--csv" to
 // `command`, after its own options, in the groups "Run" and "Output".
 void AddRunOptions(CLI::App& command, RunOptions& options, const RunOptionTexts& texts);
 
