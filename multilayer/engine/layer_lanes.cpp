@@ -7,10 +7,10 @@
 #include <hwy/highway.h>
 
 #include <cstddef>
-#include <optional>
+#include <Random123/philox.h>
+#include <Random123/uniform.hpp>
 
 #include "multilayer/engine/trajectory.h"
-#include "physics/counter_random.h"
 #include "physics/lane_maths-inl.h"
 #include "simcore/bse_tally.h"
 #include "simcore/saturated_int.h"
@@ -59,9 +59,37 @@ struct Lanes {
   alignas(64) double r2[kMaxLanes];
   alignas(64) double r3[kMaxLanes];
 
+  // Each lane's counter stream (see LaneStream): its trajectory index, the
+  // number of its next block, and the block's uniforms not yet drawn.
+  alignas(64) std::uint64_t index[kMaxLanes];
+  alignas(64) std::uint64_t block[kMaxLanes];
+  alignas(64) double uniforms[4][kMaxLanes];
+  int used[kMaxLanes];  // uniforms of the current block drawn
+
   int layer[kMaxLanes];
   int x_origin[kMaxLanes];
-  std::optional<mcphysics::CounterRandom> random[kMaxLanes];
+};
+
+// The stream of mcphysics::CounterRandom(seed, 0, index) for lane l, drawn
+// one uniform at a time (the first flights); the collisions take theirs from
+// blocks computed for all lanes at once (PhiloxBlocks).
+struct LaneStream {
+  Lanes& s;
+  std::size_t l;
+  std::uint32_t seed;
+
+  double Next() {
+    if (s.used[l] == 4) {
+      const std::uint64_t b = s.block[l]++;
+      const std::uint64_t i = s.index[l];
+      const r123::Philox4x32::ctr_type counter{{static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(b >> 32),
+                                                static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i >> 32)}};
+      const r123::Philox4x32::ctr_type words = r123::Philox4x32()(counter, {{seed, 0}});
+      for (int k = 0; k < 4; ++k) s.uniforms[k][l] = r123::u01<double>(words[k]);
+      s.used[l] = 0;
+    }
+    return s.uniforms[s.used[l]++][l];
+  }
 };
 
 // ln u on one lane, as mcphysics::LogOneLane computes it on this target.
@@ -109,12 +137,17 @@ bool Refill(LayerRun& run, Lanes& s, std::size_t l, std::uint32_t seed, std::int
       s.cz[l] = 1;
       s.x[l] = s.y[l] = s.z[l] = 0;
       s.r1[l] = s.r2[l] = s.r3[l] = 0.5;
+      s.index[l] = s.block[l] = 0;
+      s.used[l] = 4;
       EnterLayer(run, s, l, 0, false);
       return true;
     }
     if (!control.KeepGoing()) return false;
-    mcphysics::CounterRandom& random = s.random[l].emplace(seed, 0, static_cast<std::uint64_t>(next++));
-    const FirstFlight first = RunFirstFlight(run, [&] { return LaneLog(random.NextUniform()); }, no_drawing);
+    s.index[l] = static_cast<std::uint64_t>(next++);
+    s.block[l] = 0;
+    s.used[l] = 4;
+    LaneStream random{s, l, seed};
+    const FirstFlight first = RunFirstFlight(run, [&] { return LaneLog(random.Next()); }, no_drawing);
     if (first.transmitted) {
       ++run.tally.done;
       continue;
@@ -129,6 +162,75 @@ bool Refill(LayerRun& run, Lanes& s, std::size_t l, std::uint32_t seed, std::int
     SetColumn(s, l, first.x_origin);
     EnterLayer(run, s, l, first.layer, false);
     return true;
+  }
+}
+
+// The 64-bit products of two vectors of 32-bit values held in 64-bit lanes.
+template <class DU, class VU = hn::Vec<DU>>
+VU MulWide(DU du, VU a, VU b) {
+#if HWY_TARGET == HWY_SCALAR
+  return hn::Set(du, hn::GetLane(a) * hn::GetLane(b));
+#else
+  const hn::Repartition<std::uint32_t, DU> d32;
+  return hn::MulEven(hn::BitCast(d32, a), hn::BitCast(d32, b));
+#endif
+}
+
+// Philox 4x32-10 of every lane's next block, as r123::Philox4x32 computes it,
+// with each 32-bit word in a 64-bit lane; the words as uniforms in (0, 1),
+// as r123::u01<double> gives them, into next[0..3].
+template <class D>
+void PhiloxBlocks(D d, const Lanes& s, std::uint32_t seed, double (&next)[4][kMaxLanes]) {
+  const hn::RebindToUnsigned<D> du;
+  const hn::RebindToSigned<D> di;
+  using VU = hn::Vec<decltype(du)>;
+  const VU low = hn::Set(du, 0xFFFFFFFFu);
+  const VU block = hn::Load(du, s.block);
+  const VU index = hn::Load(du, s.index);
+  VU c0 = hn::And(block, low), c1 = hn::ShiftRight<32>(block);
+  VU c2 = hn::And(index, low), c3 = hn::ShiftRight<32>(index);
+  const VU m0 = hn::Set(du, 0xD2511F53u), m1 = hn::Set(du, 0xCD9E8D57u);
+  std::uint32_t k0 = seed, k1 = 0;
+  for (int round = 0; round < 10; ++round) {
+    const VU p0 = MulWide(du, m0, c0);
+    const VU p1 = MulWide(du, m1, c2);
+    const VU n0 = hn::Xor(hn::Xor(hn::ShiftRight<32>(p1), c1), hn::Set(du, k0));
+    const VU n2 = hn::Xor(hn::Xor(hn::ShiftRight<32>(p0), c3), hn::Set(du, k1));
+    c1 = hn::And(p1, low);
+    c3 = hn::And(p0, low);
+    c0 = n0;
+    c2 = n2;
+    k0 += 0x9E3779B9u;
+    k1 += 0xBB67AE85u;
+  }
+  const auto scale = hn::Set(d, 1.0 / 4294967296.0);
+  const auto half = hn::Set(d, 0.5 / 4294967296.0);
+  const VU words[4] = {c0, c1, c2, c3};
+  for (int k = 0; k < 4; ++k) {
+    const auto w = hn::ConvertTo(d, hn::BitCast(di, words[k]));
+    hn::Store(hn::Add(hn::Mul(w, scale), half), d, next[k]);
+  }
+}
+
+// r1, r2 and r3 of every busy lane's next collision, each lane's next three
+// uniforms of its stream.
+template <class D>
+void DrawCollisionUniforms(D d, Lanes& s, std::size_t n, std::uint32_t seed) {
+  alignas(64) double next[4][kMaxLanes];
+  bool needed = false;
+  for (std::size_t l = 0; l < n; ++l) needed |= s.active[l] != 0 && s.used[l] > 1;
+  if (needed) PhiloxBlocks(d, s, seed, next);
+  double* const r[3] = {s.r1, s.r2, s.r3};
+  for (std::size_t l = 0; l < n; ++l) {
+    if (s.active[l] == 0) continue;
+    for (int k = 0; k < 3; ++k) {
+      if (s.used[l] == 4) {
+        for (int w = 0; w < 4; ++w) s.uniforms[w][l] = next[w][l];
+        ++s.block[l];
+        s.used[l] = 0;
+      }
+      r[k][l] = s.uniforms[s.used[l]++][l];
+    }
   }
 }
 
@@ -156,13 +258,7 @@ simcore::BlockEnd RunLanes(D d, LayerRun& run, std::uint32_t seed, std::int64_t 
   for (std::size_t l = 0; l < n; ++l) busy -= s.active[l] == 0;
 
   while (busy > 0) {
-    for (std::size_t l = 0; l < n; ++l) {
-      if (s.active[l] == 0) continue;
-      mcphysics::CounterRandom& random = *s.random[l];
-      s.r1[l] = random.NextUniform();
-      s.r2[l] = random.NextUniform();
-      s.r3[l] = random.NextUniform();
-    }
+    DrawCollisionUniforms(d, s, n, seed);
     const lm::LaneMaterial<D> m{hn::Load(d, s.a),
                                 hn::Load(d, s.rho),
                                 hn::Load(d, s.j),
