@@ -2,8 +2,8 @@
 // each lane an electron of its own: the Mott mean free path, the step, the
 // screened-Rutherford angle, the turned direction, the new position and the
 // energy after the step's loss. The formulas are those of material.h and
-// scattering.h in the same order; log, exp, sin and cos are Highway's vector
-// maths, so the results depend on the instruction set the code is compiled
+// scattering.h, rearranged to divide less; log, exp, sin and cos are
+// Highway's vector maths, so the results depend on the instruction set the code is compiled
 // for, never on how many lanes are used.
 //
 // Included once per target by the translation units that compile for every
@@ -20,6 +20,7 @@
 #include <hwy/contrib/math/math-inl.h>
 #include <hwy/highway.h>
 
+#include "physics/lane_maths.h"
 #include "physics/material.h"
 
 HWY_BEFORE_NAMESPACE();
@@ -27,20 +28,23 @@ namespace mcphysics {
 namespace HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
 
-// The constants of the material each lane is in.
+// The constants of the material each lane is in, arranged so that a
+// collision divides as little as it can: besides the constants of
+// MaterialConstants, a / (mott_numerator rho 6e15) for the mean free path,
+// bethe_z / a and 1.166 / j for the stopping power.
 template <class D>
 struct LaneMaterial {
   using V = hn::Vec<D>;
-  V a, rho, j, j_085, bethe_z, alpha0, beta, z_pow_minus_133, mott_numerator, mott_sqrt_e, mott_exp;
+  V mfp_factor, bethe_over_a, log_factor, j_085, rho, alpha0, beta, z_pow_minus_133, mott_sqrt_e, mott_exp;
 };
 
 // The same material in every lane.
 template <class D>
-HWY_INLINE LaneMaterial<D> BroadcastMaterial(D d, const MaterialConstants& m) {
-  return {hn::Set(d, m.material.a),  hn::Set(d, m.material.rho), hn::Set(d, m.j),
-          hn::Set(d, m.j_085),       hn::Set(d, m.bethe_z),      hn::Set(d, m.alpha0),
-          hn::Set(d, m.beta),        hn::Set(d, m.z_pow_minus_133), hn::Set(d, m.mott_numerator),
-          hn::Set(d, m.mott_sqrt_e), hn::Set(d, m.mott_exp)};
+HWY_INLINE LaneMaterial<D> BroadcastMaterial(D d, const mcphysics::LaneFactors& f) {
+  return {hn::Set(d, f.mfp_factor), hn::Set(d, f.bethe_over_a),    hn::Set(d, f.log_factor),
+          hn::Set(d, f.j_085),      hn::Set(d, f.rho),             hn::Set(d, f.alpha0),
+          hn::Set(d, f.beta),       hn::Set(d, f.z_pow_minus_133), hn::Set(d, f.mott_sqrt_e),
+          hn::Set(d, f.mott_exp)};
 }
 
 // An electron in each lane: energy (keV), direction cosines and position
@@ -59,22 +63,22 @@ struct LaneStep {
   V s, cx, cy, cz, x, y, z, e;
 };
 
+// The elastic mean free path (angstrom) of material.h's MeanFreePath.
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE V LaneMeanFreePath(D d, const LaneMaterial<D>& m, V e) {
-  const V u = hn::Div(hn::Log(d, hn::Mul(hn::Mul(hn::Set(d, 8.0), e), m.z_pow_minus_133)),
-                      hn::Set(d, 2.302585092994046));
+  const V u = hn::Mul(hn::Log(d, hn::Mul(hn::Mul(hn::Set(d, 8.0), e), m.z_pow_minus_133)),
+                      hn::Set(d, 0.43429448190325176));  // 1 / ln 10
   const V one = hn::Set(d, 1.0);
-  const V cross = hn::Div(m.mott_numerator,
-                          hn::Mul(hn::Add(e, hn::Mul(m.mott_sqrt_e, hn::Sqrt(e))),
-                                  hn::Sub(one, hn::Mul(m.mott_exp, hn::Exp(d, hn::Neg(hn::Mul(u, u)))))));
-  return hn::Div(m.a, hn::Mul(hn::Mul(cross, m.rho), hn::Set(d, 6e15)));
+  return hn::Mul(hn::Mul(hn::Add(e, hn::Mul(m.mott_sqrt_e, hn::Sqrt(e))),
+                         hn::Sub(one, hn::Mul(m.mott_exp, hn::Exp(d, hn::Neg(hn::Mul(u, u)))))),
+                 m.mfp_factor);
 }
 
+// The energy-loss rate (keV per g/cm2) of material.h's StoppingPower, with
+// the reciprocal 1 / max(e, 0.05) given.
 template <class D, class V = hn::Vec<D>>
-HWY_INLINE V LaneStoppingPower(D d, const LaneMaterial<D>& m, V e) {
-  e = hn::Max(e, hn::Set(d, 0.05));
-  return hn::Mul(hn::Div(m.bethe_z, hn::Mul(m.a, e)),
-                 hn::Log(d, hn::Div(hn::Mul(hn::Set(d, 1.166), hn::Add(e, m.j_085)), m.j)));
+HWY_INLINE V LaneStoppingPower(D d, const LaneMaterial<D>& m, V e, V inv_e) {
+  return hn::Mul(hn::Mul(m.bethe_over_a, inv_e), hn::Log(d, hn::Mul(hn::Add(e, m.j_085), m.log_factor)));
 }
 
 // One collision of every lane from the uniforms r1 (step), r2 (polar angle)
@@ -83,8 +87,11 @@ template <class D, class V = hn::Vec<D>>
 HWY_INLINE LaneStep<D> LaneCollide(D d, const LaneMaterial<D>& m, const LaneElectron<D>& p, V r1, V r2, V r3) {
   const V one = hn::Set(d, 1.0);
   const V s = hn::Neg(hn::Mul(LaneMeanFreePath(d, m, p.e), hn::Log(d, r1)));
-
-  const V alpha = hn::Div(m.alpha0, p.e);
+  // The stopping power's floor of 0.05 keV lies at or below every absorption
+  // energy, so a colliding electron is above it and 1 / e serves both laws.
+  const V e_loss = hn::Max(p.e, hn::Set(d, 0.05));
+  const V inv_e = hn::Div(one, e_loss);
+  const V alpha = hn::Mul(m.alpha0, inv_e);
   const V r2_pow_beta = hn::Exp(d, hn::Mul(m.beta, hn::Log(d, r2)));
   const V cos_theta =
       hn::Sub(one, hn::Div(hn::Mul(hn::Mul(hn::Set(d, 2.0), alpha), r2_pow_beta), hn::Sub(hn::Add(one, alpha), r2)));
@@ -96,15 +103,17 @@ HWY_INLINE LaneStep<D> LaneCollide(D d, const LaneMaterial<D>& m, const LaneElec
 
   // A direction with cz exactly 0 is taken as cz = 1e-6 so the turn is defined.
   const V cz = hn::IfThenElse(hn::Eq(p.cz, hn::Zero(d)), hn::Set(d, 1e-6), p.cz);
-  const V an = hn::Div(hn::Neg(p.cx), cz);
-  const V am = hn::Div(one, hn::Sqrt(hn::Add(one, hn::Mul(an, an))));
+  // am = 1 / sqrt(1 + an^2) and an am for an = -cx / cz, from one root.
+  const V root = hn::Div(one, hn::Sqrt(hn::Add(hn::Mul(p.cx, p.cx), hn::Mul(cz, cz))));
+  const V am = hn::Mul(hn::Abs(cz), root);
+  const V an_am = hn::Mul(hn::CopySign(hn::Neg(p.cx), cz), root);
   const V v1 = hn::Mul(am, sin_theta);
-  const V v2 = hn::Mul(hn::Mul(an, am), sin_theta);
+  const V v2 = hn::Mul(an_am, sin_theta);
   const V ncx = hn::Add(hn::Add(hn::Mul(p.cx, cos_theta), hn::Mul(v1, cos_phi)), hn::Mul(hn::Mul(p.cy, v2), sin_phi));
   const V ncy = hn::Add(hn::Mul(p.cy, cos_theta), hn::Mul(sin_phi, hn::Sub(hn::Mul(cz, v1), hn::Mul(p.cx, v2))));
   const V ncz = hn::Sub(hn::Add(hn::Mul(cz, cos_theta), hn::Mul(v2, cos_phi)), hn::Mul(hn::Mul(p.cy, v1), sin_phi));
 
-  const V loss = hn::Mul(hn::Mul(hn::Mul(LaneStoppingPower(d, m, p.e), s), m.rho), hn::Set(d, 1e-8));
+  const V loss = hn::Mul(hn::Mul(hn::Mul(LaneStoppingPower(d, m, e_loss, inv_e), s), m.rho), hn::Set(d, 1e-8));
   return {s,
           ncx,
           ncy,

@@ -15,7 +15,7 @@ namespace HWY_NAMESPACE {
 void CollideOne(const MaterialConstants& m, const double* in, LaneCollision* out) {
   using D1 = hn::CappedTag<double, 1>;
   const D1 d;
-  const LaneMaterial<D1> lm = BroadcastMaterial(d, m);
+  const LaneMaterial<D1> lm = BroadcastMaterial(d, FactorsOf(m));
   const LaneElectron<D1> p{hn::Set(d, in[0]), hn::Set(d, in[1]), hn::Set(d, in[2]), hn::Set(d, in[3]),
                                     hn::Set(d, in[4]), hn::Set(d, in[5]), hn::Set(d, in[6])};
   const LaneStep<D1> st = LaneCollide(d, lm, p, hn::Set(d, in[7]), hn::Set(d, in[8]), hn::Set(d, in[9]));

@@ -9,6 +9,25 @@
 
 namespace mcphysics {
 
+// The factors of a material that the lane maths take (LaneMaterial in
+// lane_maths-inl.h): those of MaterialConstants arranged to divide less.
+struct LaneFactors {
+  double mfp_factor, bethe_over_a, log_factor, j_085, rho, alpha0, beta, z_pow_minus_133, mott_sqrt_e, mott_exp;
+};
+
+inline LaneFactors FactorsOf(const MaterialConstants& m) {
+  return {m.material.a / (m.mott_numerator * m.material.rho * 6e15),
+          m.bethe_z / m.material.a,
+          1.166 / m.j,
+          m.j_085,
+          m.material.rho,
+          m.alpha0,
+          m.beta,
+          m.z_pow_minus_133,
+          m.mott_sqrt_e,
+          m.mott_exp};
+}
+
 // A collision's outcome: step length s (angstrom), the turned direction, the
 // step's end and the energy after the loss along s (keV).
 struct LaneCollision {

@@ -22,57 +22,57 @@ namespace hn = hwy::HWY_NAMESPACE;
 namespace lm = mcphysics::HWY_NAMESPACE;
 
 constexpr std::size_t kMaxLanes = HWY_MAX_BYTES / sizeof(double);
+// Groups of lanes stepped together: the groups' collisions are independent,
+// so the CPU overlaps their long chains of dependent operations.
+constexpr std::size_t kGroups = 3;
+constexpr std::size_t kSlots = kMaxLanes * kGroups;
 
 // Each lane's state, one array per quantity so that a quantity of all lanes
 // loads as one vector.
 struct Lanes {
   // The electron: energy, direction, position in its layer.
-  alignas(64) double e[kMaxLanes];
-  alignas(64) double cx[kMaxLanes];
-  alignas(64) double cy[kMaxLanes];
-  alignas(64) double cz[kMaxLanes];
-  alignas(64) double x[kMaxLanes];
-  alignas(64) double y[kMaxLanes];
-  alignas(64) double z[kMaxLanes];
+  alignas(64) double e[kSlots];
+  alignas(64) double cx[kSlots];
+  alignas(64) double cy[kSlots];
+  alignas(64) double cz[kSlots];
+  alignas(64) double x[kSlots];
+  alignas(64) double y[kSlots];
+  alignas(64) double z[kSlots];
   // Its layer: the depth of z = 0 below the layer's top (0 from above, the
   // thickness from below), the thickness, the pixel row of z = 0, and the
   // pixel column of y = 0 (as in x_origin).
-  alignas(64) double offset[kMaxLanes];
-  alignas(64) double thick[kMaxLanes];
-  alignas(64) double base[kMaxLanes];
-  alignas(64) double column[kMaxLanes];
-  alignas(64) double active[kMaxLanes];  // 1 while the lane carries a trajectory
-  // The layer's material constants, as in lm::LaneMaterial.
-  alignas(64) double a[kMaxLanes];
-  alignas(64) double rho[kMaxLanes];
-  alignas(64) double j[kMaxLanes];
-  alignas(64) double j_085[kMaxLanes];
-  alignas(64) double bethe_z[kMaxLanes];
-  alignas(64) double alpha0[kMaxLanes];
-  alignas(64) double beta[kMaxLanes];
-  alignas(64) double z_pow_minus_133[kMaxLanes];
-  alignas(64) double mott_numerator[kMaxLanes];
-  alignas(64) double mott_sqrt_e[kMaxLanes];
-  alignas(64) double mott_exp[kMaxLanes];
-  // The uniforms of the next collision.
-  alignas(64) double r1[kMaxLanes];
-  alignas(64) double r2[kMaxLanes];
-  alignas(64) double r3[kMaxLanes];
+  alignas(64) double offset[kSlots];
+  alignas(64) double thick[kSlots];
+  alignas(64) double base[kSlots];
+  alignas(64) double column[kSlots];
+  alignas(64) double active[kSlots];  // 1 while the lane carries a trajectory
+  // The layer's material factors, as in lm::LaneMaterial.
+  alignas(64) double mfp_factor[kSlots];
+  alignas(64) double bethe_over_a[kSlots];
+  alignas(64) double log_factor[kSlots];
+  alignas(64) double j_085[kSlots];
+  alignas(64) double rho[kSlots];
+  alignas(64) double alpha0[kSlots];
+  alignas(64) double beta[kSlots];
+  alignas(64) double z_pow_minus_133[kSlots];
+  alignas(64) double mott_sqrt_e[kSlots];
+  alignas(64) double mott_exp[kSlots];
 
   // Each lane's counter stream (see LaneStream): its trajectory index, the
-  // number of its next block, and the block's uniforms not yet drawn.
-  alignas(64) std::uint64_t index[kMaxLanes];
-  alignas(64) std::uint64_t block[kMaxLanes];
-  alignas(64) double uniforms[4][kMaxLanes];
-  int used[kMaxLanes];  // uniforms of the current block drawn
+  // number of its next block, and the current block's uniforms.
+  alignas(64) std::uint64_t index[kSlots];
+  alignas(64) std::uint64_t block[kSlots];
+  alignas(64) double uniforms[4][kSlots];
+  int used[kSlots];  // uniforms of the current block drawn
 
-  int layer[kMaxLanes];
-  int x_origin[kMaxLanes];
+  int layer[kSlots];
+  int x_origin[kSlots];
+  mcphysics::LaneFactors factors[kLayerSlots];  // of the run's layers
 };
 
 // The stream of mcphysics::CounterRandom(seed, 0, index) for lane l, drawn
-// one uniform at a time (the first flights); the collisions take theirs from
-// blocks computed for all lanes at once (PhiloxBlocks).
+// one uniform at a time (the first flights); the collisions take a block
+// each, computed for all lanes at once (CollisionUniforms).
 struct LaneStream {
   Lanes& s;
   std::size_t l;
@@ -99,22 +99,21 @@ double LaneLog(double u) {
 }
 
 void EnterLayer(const LayerRun& run, Lanes& s, std::size_t l, int layer, bool from_below) {
-  const mcphysics::MaterialConstants& m = run.layers[layer];
+  const mcphysics::LaneFactors& f = s.factors[layer];
   s.layer[l] = layer;
   s.thick[l] = run.thick[layer];
   s.offset[l] = from_below ? run.thick[layer] : 0;
   s.base[l] = from_below ? run.geometry.bottom_y[layer] : run.geometry.top_y[layer];
-  s.a[l] = m.material.a;
-  s.rho[l] = m.material.rho;
-  s.j[l] = m.j;
-  s.j_085[l] = m.j_085;
-  s.bethe_z[l] = m.bethe_z;
-  s.alpha0[l] = m.alpha0;
-  s.beta[l] = m.beta;
-  s.z_pow_minus_133[l] = m.z_pow_minus_133;
-  s.mott_numerator[l] = m.mott_numerator;
-  s.mott_sqrt_e[l] = m.mott_sqrt_e;
-  s.mott_exp[l] = m.mott_exp;
+  s.mfp_factor[l] = f.mfp_factor;
+  s.bethe_over_a[l] = f.bethe_over_a;
+  s.log_factor[l] = f.log_factor;
+  s.j_085[l] = f.j_085;
+  s.rho[l] = f.rho;
+  s.alpha0[l] = f.alpha0;
+  s.beta[l] = f.beta;
+  s.z_pow_minus_133[l] = f.z_pow_minus_133;
+  s.mott_sqrt_e[l] = f.mott_sqrt_e;
+  s.mott_exp[l] = f.mott_exp;
 }
 
 void SetColumn(Lanes& s, std::size_t l, int x_origin) {
@@ -136,7 +135,6 @@ bool Refill(LayerRun& run, Lanes& s, std::size_t l, std::uint32_t seed, std::int
       s.cx[l] = s.cy[l] = 0;
       s.cz[l] = 1;
       s.x[l] = s.y[l] = s.z[l] = 0;
-      s.r1[l] = s.r2[l] = s.r3[l] = 0.5;
       s.index[l] = s.block[l] = 0;
       s.used[l] = 4;
       EnterLayer(run, s, l, 0, false);
@@ -176,17 +174,19 @@ VU MulWide(DU du, VU a, VU b) {
 #endif
 }
 
-// Philox 4x32-10 of every lane's next block, as r123::Philox4x32 computes it,
-// with each 32-bit word in a 64-bit lane; the words as uniforms in (0, 1),
-// as r123::u01<double> gives them, into next[0..3].
+// Philox 4x32-10 of the lanes' next blocks (lanes o to o + n - 1), as
+// r123::Philox4x32 computes it with each 32-bit word in a 64-bit lane, the
+// lanes' block numbers advanced; the first three words as uniforms in (0, 1),
+// as r123::u01<double> gives them: a collision's r1, r2 and r3.
 template <class D>
-void PhiloxBlocks(D d, const Lanes& s, std::uint32_t seed, double (&next)[4][kMaxLanes]) {
+HWY_INLINE void CollisionUniforms(D d, Lanes& s, std::size_t o, std::uint32_t seed, hn::Vec<D> (&r)[3]) {
   const hn::RebindToUnsigned<D> du;
   const hn::RebindToSigned<D> di;
   using VU = hn::Vec<decltype(du)>;
   const VU low = hn::Set(du, 0xFFFFFFFFu);
-  const VU block = hn::Load(du, s.block);
-  const VU index = hn::Load(du, s.index);
+  const VU block = hn::Load(du, s.block + o);
+  hn::Store(hn::Add(block, hn::Set(du, 1)), du, s.block + o);
+  const VU index = hn::Load(du, s.index + o);
   VU c0 = hn::And(block, low), c1 = hn::ShiftRight<32>(block);
   VU c2 = hn::And(index, low), c3 = hn::ShiftRight<32>(index);
   const VU m0 = hn::Set(du, 0xD2511F53u), m1 = hn::Set(du, 0xCD9E8D57u);
@@ -205,33 +205,8 @@ void PhiloxBlocks(D d, const Lanes& s, std::uint32_t seed, double (&next)[4][kMa
   }
   const auto scale = hn::Set(d, 1.0 / 4294967296.0);
   const auto half = hn::Set(d, 0.5 / 4294967296.0);
-  const VU words[4] = {c0, c1, c2, c3};
-  for (int k = 0; k < 4; ++k) {
-    const auto w = hn::ConvertTo(d, hn::BitCast(di, words[k]));
-    hn::Store(hn::Add(hn::Mul(w, scale), half), d, next[k]);
-  }
-}
-
-// r1, r2 and r3 of every busy lane's next collision, each lane's next three
-// uniforms of its stream.
-template <class D>
-void DrawCollisionUniforms(D d, Lanes& s, std::size_t n, std::uint32_t seed) {
-  alignas(64) double next[4][kMaxLanes];
-  bool needed = false;
-  for (std::size_t l = 0; l < n; ++l) needed |= s.active[l] != 0 && s.used[l] > 1;
-  if (needed) PhiloxBlocks(d, s, seed, next);
-  double* const r[3] = {s.r1, s.r2, s.r3};
-  for (std::size_t l = 0; l < n; ++l) {
-    if (s.active[l] == 0) continue;
-    for (int k = 0; k < 3; ++k) {
-      if (s.used[l] == 4) {
-        for (int w = 0; w < 4; ++w) s.uniforms[w][l] = next[w][l];
-        ++s.block[l];
-        s.used[l] = 0;
-      }
-      r[k][l] = s.uniforms[s.used[l]++][l];
-    }
-  }
+  const VU words[3] = {c0, c1, c2};
+  for (int k = 0; k < 3; ++k) r[k] = hn::Add(hn::Mul(hn::ConvertTo(d, hn::BitCast(di, words[k])), scale), half);
 }
 
 template <class D>
@@ -239,11 +214,13 @@ simcore::BlockEnd RunLanes(D d, LayerRun& run, std::uint32_t seed, std::int64_t 
                            const simcore::BlockControl& control) {
   using V = hn::Vec<D>;
   const std::size_t n = hn::Lanes(d);
+  const std::size_t slots = n * kGroups;
   const PlotGeometry& g = run.geometry;
   const simcore::BinFrame frame{g.x_beam, g.width};
   Lanes s;
+  for (int i = 0; i <= run.ln; ++i) s.factors[i] = mcphysics::FactorsOf(run.layers[i]);
   std::int64_t next = first;
-  for (std::size_t l = 0; l < n; ++l) {
+  for (std::size_t l = 0; l < slots; ++l) {
     if (!Refill(run, s, l, seed, next, end, control)) return simcore::BlockEnd::kStopped;
   }
 
@@ -254,66 +231,67 @@ simcore::BlockEnd RunLanes(D d, LayerRun& run, std::uint32_t seed, std::int64_t 
   const V right = hn::Set(d, g.width - 10);
   const V left = hn::Set(d, 10);
   const V bottom = hn::Set(d, g.bottom_y[run.ln] - 10);
-  std::size_t busy = n;
-  for (std::size_t l = 0; l < n; ++l) busy -= s.active[l] == 0;
+  std::size_t busy = slots;
+  for (std::size_t l = 0; l < slots; ++l) busy -= s.active[l] == 0;
 
+  alignas(64) double kinds[kSlots];
   while (busy > 0) {
-    DrawCollisionUniforms(d, s, n, seed);
-    const lm::LaneMaterial<D> m{hn::Load(d, s.a),
-                                hn::Load(d, s.rho),
-                                hn::Load(d, s.j),
-                                hn::Load(d, s.j_085),
-                                hn::Load(d, s.bethe_z),
-                                hn::Load(d, s.alpha0),
-                                hn::Load(d, s.beta),
-                                hn::Load(d, s.z_pow_minus_133),
-                                hn::Load(d, s.mott_numerator),
-                                hn::Load(d, s.mott_sqrt_e),
-                                hn::Load(d, s.mott_exp)};
-    const V e = hn::Load(d, s.e);
-    const lm::LaneElectron<D> p{e,
-                                hn::Load(d, s.cx),
-                                hn::Load(d, s.cy),
-                                hn::Load(d, s.cz),
-                                hn::Load(d, s.x),
-                                hn::Load(d, s.y),
-                                hn::Load(d, s.z)};
-    const lm::LaneStep<D> step = lm::LaneCollide(d, m, p, hn::Load(d, s.r1), hn::Load(d, s.r2), hn::Load(d, s.r3));
-
-    const auto active = hn::Gt(hn::Load(d, s.active), zero);
-    const V depth = hn::Add(hn::Load(d, s.offset), step.z);
-    const auto up = hn::Le(depth, zero);
-    const auto down = hn::AndNot(up, hn::Ge(depth, hn::Load(d, s.thick)));
-    const auto inside = hn::AndNot(hn::Or(up, down), active);
-
-    if (run.scale_check) {
-      const V x2 = hn::Add(hn::Load(d, s.column), hn::Floor(hn::Mul(step.y, scale_x)));
-      const V y2 = hn::Add(hn::Load(d, s.base), hn::Floor(hn::Mul(step.z, scale_y)));
-      const auto out = hn::Or(hn::Or(hn::Gt(x2, right), hn::Lt(x2, left)), hn::Gt(y2, bottom));
-      if (!hn::AllFalse(d, hn::And(inside, out))) return simcore::BlockEnd::kOutOfPlot;
+    lm::LaneStep<D> steps[kGroups];
+#pragma GCC unroll 4
+    for (std::size_t gi = 0; gi < kGroups; ++gi) {
+      const std::size_t o = gi * n;
+      const lm::LaneMaterial<D> m{hn::Load(d, s.mfp_factor + o), hn::Load(d, s.bethe_over_a + o),
+                                  hn::Load(d, s.log_factor + o), hn::Load(d, s.j_085 + o),
+                                  hn::Load(d, s.rho + o),        hn::Load(d, s.alpha0 + o),
+                                  hn::Load(d, s.beta + o),       hn::Load(d, s.z_pow_minus_133 + o),
+                                  hn::Load(d, s.mott_sqrt_e + o), hn::Load(d, s.mott_exp + o)};
+      const lm::LaneElectron<D> p{hn::Load(d, s.e + o), hn::Load(d, s.cx + o), hn::Load(d, s.cy + o),
+                                  hn::Load(d, s.cz + o), hn::Load(d, s.x + o), hn::Load(d, s.y + o),
+                                  hn::Load(d, s.z + o)};
+      V r[3];
+      CollisionUniforms(d, s, o, seed, r);
+      steps[gi] = lm::LaneCollide(d, m, p, r[0], r[1], r[2]);
     }
 
-    // Every lane turns and moves; a lane that crossed a boundary is put on
-    // it below, and only a lane that stayed inside loses energy.
-    hn::Store(step.cx, d, s.cx);
-    hn::Store(step.cy, d, s.cy);
-    hn::Store(step.cz, d, s.cz);
-    hn::Store(step.x, d, s.x);
-    hn::Store(step.y, d, s.y);
-    hn::Store(step.z, d, s.z);
-    hn::Store(hn::IfThenElse(inside, step.e, e), d, s.e);
+    bool events = false;
+    for (std::size_t gi = 0; gi < kGroups; ++gi) {
+      const std::size_t o = gi * n;
+      const lm::LaneStep<D>& step = steps[gi];
+      const auto active = hn::Gt(hn::Load(d, s.active + o), zero);
+      const V depth = hn::Add(hn::Load(d, s.offset + o), step.z);
+      const auto up = hn::Le(depth, zero);
+      const auto down = hn::AndNot(up, hn::Ge(depth, hn::Load(d, s.thick + o)));
+      const auto inside = hn::AndNot(hn::Or(up, down), active);
 
-    // What ended each lane's step: 0 nothing, 1 the top of its layer, 2 the
-    // bottom, 3 absorption.
-    const auto absorbed = hn::And(inside, hn::Le(step.e, emin));
-    V kind = hn::IfThenElseZero(hn::And(active, up), hn::Set(d, 1.0));
-    kind = hn::IfThenElse(hn::And(active, down), hn::Set(d, 2.0), kind);
-    kind = hn::IfThenElse(absorbed, hn::Set(d, 3.0), kind);
-    if (hn::AllTrue(d, hn::Eq(kind, zero))) continue;
-    alignas(64) double kinds[kMaxLanes];
-    hn::Store(kind, d, kinds);
+      if (run.scale_check) {
+        const V x2 = hn::Add(hn::Load(d, s.column + o), hn::Floor(hn::Mul(step.y, scale_x)));
+        const V y2 = hn::Add(hn::Load(d, s.base + o), hn::Floor(hn::Mul(step.z, scale_y)));
+        const auto out = hn::Or(hn::Or(hn::Gt(x2, right), hn::Lt(x2, left)), hn::Gt(y2, bottom));
+        if (!hn::AllFalse(d, hn::And(inside, out))) return simcore::BlockEnd::kOutOfPlot;
+      }
 
-    for (std::size_t l = 0; l < n; ++l) {
+      // Every lane turns and moves; a lane that crossed a boundary is put on
+      // it below, and only a lane that stayed inside loses energy.
+      hn::Store(step.cx, d, s.cx + o);
+      hn::Store(step.cy, d, s.cy + o);
+      hn::Store(step.cz, d, s.cz + o);
+      hn::Store(step.x, d, s.x + o);
+      hn::Store(step.y, d, s.y + o);
+      hn::Store(step.z, d, s.z + o);
+      hn::Store(hn::IfThenElse(inside, step.e, hn::Load(d, s.e + o)), d, s.e + o);
+
+      // What ended each lane's step: 0 nothing, 1 the top of its layer, 2
+      // the bottom, 3 absorption.
+      const auto absorbed = hn::And(inside, hn::Le(step.e, emin));
+      V kind = hn::IfThenElseZero(hn::And(active, up), hn::Set(d, 1.0));
+      kind = hn::IfThenElse(hn::And(active, down), hn::Set(d, 2.0), kind);
+      kind = hn::IfThenElse(absorbed, hn::Set(d, 3.0), kind);
+      hn::Store(kind, d, kinds + o);
+      events |= !hn::AllTrue(d, hn::Eq(kind, zero));
+    }
+    if (!events) continue;
+
+    for (std::size_t l = 0; l < slots; ++l) {
       if (kinds[l] == 0) continue;
       bool finished = true;
       if (kinds[l] != 3) {

@@ -79,7 +79,8 @@ FirstFlight RunFirstFlight(const LayerRun& run, NextLogUniform next_log_uniform,
 
 // The generators' reads: the table keeps the functions of its entries and
 // the classic maths; the counter generator's trajectories take the lane maths,
-// so that one run alone gives the doubles it gives in a vector lane.
+// so that one run alone gives the doubles it gives in a vector lane, and a
+// collision's uniforms from a block of their own, as the lanes draw them.
 inline double FirstFlightLogUniform(mcphysics::RandomTable& random) { return random.NextFirstFlightLogUniform(); }
 inline double FirstFlightLogUniform(mcphysics::CounterRandom& random) {
   return mcphysics::LogOneLane(random.NextUniform());
@@ -102,10 +103,8 @@ inline mcphysics::LaneCollision Collide(LayerRun& run, int layer, mcphysics::Ran
 }
 inline mcphysics::LaneCollision Collide(LayerRun& run, int layer, mcphysics::CounterRandom& random, double e,
                                         mcphysics::Direction dir, double x, double y, double z) {
-  const double r1 = random.NextUniform();
-  const double r2 = random.NextUniform();
-  const double r3 = random.NextUniform();
-  return mcphysics::CollideOneLane(run.layers[layer], e, dir, x, y, z, r1, r2, r3);
+  const std::array<double, 4> r = random.NextBlock();
+  return mcphysics::CollideOneLane(run.layers[layer], e, dir, x, y, z, r[0], r[1], r[2]);
 }
 
 // The sink is asked, while run.scale_check is set, before drawing a segment
