@@ -39,8 +39,10 @@ for case in ("BulkAu20kV", "Default15kV"):
 threads = runs(sys.argv[2])
 one = None
 print("batch path, 10^6 Au trajectories: speed-up over one thread")
-for name, rate in sorted(threads.items(), key=lambda kv: int(kv[0].rsplit(":", 1)[1])):
-    n = int(name.rsplit(":", 1)[1])
+import re
+count = lambda name: int(re.search(r"threads/(\d+)", name).group(1))
+for name, rate in sorted(threads.items(), key=lambda kv: count(kv[0])):
+    n = count(name)
     one = one or rate
     print(f"  {n:4} threads  {rate:10.0f}/s  speed-up {rate / one:6.2f}  per thread {rate / one / n:5.2f}")
 PY

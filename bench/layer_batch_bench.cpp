@@ -34,22 +34,36 @@ ParameterStore Specimen(bool gold, const char* tn) {
 
 enum Path { kTable, kCounterScalar, kBatch };
 
-simcore::Generator GeneratorFor(Path path, int threads) {
-  if (path == kTable) return {};
-  return {.counter = true, .threads = threads, .batch = path == kBatch};
-}
 
-// A whole run of 20000 trajectories (the table's: 100000 at most) per
-// iteration on one thread.
+// 20000 trajectories per iteration on one thread through the engine alone:
+// the table's RunTrajectory, the counter generator's one at a time, or the
+// batch path's blocks, on a first attempt without the out-of-plot check (a
+// counter attempt that meets a trajectory leaving the plot runs again, which
+// would time the attempts rather than the engine).
 template <bool kGold, Path kPath>
 void BM_PerCore(benchmark::State& state) {
   const ParameterStore params = Specimen(kGold, "20000");
+  const LayerRun prepared = [&] {
+    LayerRun run = testing::StartedRun(params, 7);
+    run.scale_check = false;
+    return run;
+  }();
+  const std::int64_t count = params.run.tn;
+  const simcore::BlockControl go_on{[](void*) { return true; }, nullptr};
   for (auto _ : state) {
-    LayerRun run;
-    QuietObserver observer;
-    benchmark::DoNotOptimize(RunLayerSimulation(params, RunMemory{}, 640, 480, run, observer, GeneratorFor(kPath, 1)));
+    LayerRun run = prepared;
+    if constexpr (kPath == kTable) {
+      simcore::CounterSink sink;
+      for (std::int64_t i = 0; i < count; ++i) RunTrajectory(run, sink);
+    } else if constexpr (kPath == kCounterScalar) {
+      simcore::OneByOne([](auto& r, auto& random, auto& k) { return RunTrajectory(r, random, k); })(run, 7, 0, count,
+                                                                                                      go_on);
+    } else {
+      RunLaneBlock(run, 7, 0, count, 0, go_on);
+    }
+    benchmark::DoNotOptimize(run.tally.done);
   }
-  state.SetItemsProcessed(state.iterations() * params.run.tn);
+  state.SetItemsProcessed(state.iterations() * count);
 }
 
 BENCHMARK(BM_PerCore<true, kTable>)->Name("BulkAu20kV/Table")->Unit(benchmark::kMillisecond);
@@ -59,14 +73,17 @@ BENCHMARK(BM_PerCore<false, kTable>)->Name("Default15kV/Table")->Unit(benchmark:
 BENCHMARK(BM_PerCore<false, kCounterScalar>)->Name("Default15kV/CounterScalar")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PerCore<false, kBatch>)->Name("Default15kV/Batch")->Unit(benchmark::kMillisecond);
 
-// 10^6 gold trajectories on the batch path on state.range(0) threads.
+// A whole mcsim-like run of 10^6 gold trajectories on the batch path on
+// state.range(0) threads.
 void BM_BatchThreads(benchmark::State& state) {
   const ParameterStore params = Specimen(true, "1000000");
   for (auto _ : state) {
     LayerRun run;
     QuietObserver observer;
     benchmark::DoNotOptimize(RunLayerSimulation(params, RunMemory{}, 640, 480, run, observer,
-                                                GeneratorFor(kBatch, static_cast<int>(state.range(0)))));
+                                                simcore::Generator{.counter = true,
+                                                                   .threads = static_cast<int>(state.range(0)),
+                                                                   .batch = true}));
   }
   state.SetItemsProcessed(state.iterations() * params.run.tn);
 }

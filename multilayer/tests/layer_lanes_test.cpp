@@ -4,6 +4,9 @@
 #include "multilayer/engine/layer_lanes.h"
 
 #include <gtest/gtest.h>
+#include <hwy/targets.h>
+
+#include <cmath>
 
 #include <string>
 #include <vector>
@@ -110,6 +113,38 @@ TEST(LayerLanes, NarrowPlotAsksAndRestarts) {
   EXPECT_EQ(drawn_on.result.attempts, 1);
   EXPECT_EQ(drawn_on.questions, 1);
   EXPECT_EQ(drawn_on.tally.done, 2000);
+}
+
+// Every instruction set level this CPU runs: the batch path equals the
+// scalar counter path on each, and the levels' coefficients agree within
+// three combined standard errors (their last bits of log, exp and cos
+// differ, so their tallies may).
+TEST(LayerLanes, EveryInstructionSetLevelAgreesWithItselfAndTheOthers) {
+  const ParameterStore params = WithTrajectories(testing::BulkSpecimen(simcore::testing::kCopper, "20"), "20000");
+  struct Level {
+    std::string name;
+    std::int64_t bse;
+  };
+  std::vector<Level> levels;
+  for (const std::int64_t target : hwy::SupportedAndGeneratedTargets()) {
+    hwy::SetSupportedTargetsForTest(target);
+    hwy::GetChosenTarget().Update(hwy::SupportedTargets());
+    const std::string name = mcphysics::LaneMathsTarget();
+    const Outcome scalar = RunWith(params, 640, false, {.counter = true, .threads = 4});
+    const Outcome batch = RunWith(params, 640, false, {.counter = true, .threads = 4, .batch = true});
+    ExpectSame(scalar, batch, name);
+    levels.push_back({name, batch.tally.bse});
+  }
+  hwy::SetSupportedTargetsForTest(0);
+  hwy::GetChosenTarget().Update(hwy::SupportedTargets());
+  ASSERT_FALSE(levels.empty());
+  for (std::size_t i = 1; i < levels.size(); ++i) EXPECT_NE(levels[i].name, levels[0].name) << "not switched";
+  const double n = 20000;
+  for (const Level& level : levels) {
+    const double p = levels[0].bse / n, q = level.bse / n;
+    const double error = std::sqrt(p * (1 - p) / n + q * (1 - q) / n);
+    EXPECT_LE(std::abs(p - q), 3 * error) << levels[0].name << " " << p << ", " << level.name << " " << q;
+  }
 }
 
 TEST(LayerLanes, VectorsHoldWholeDoubles) {
