@@ -28,6 +28,14 @@ namespace mcphysics {
 namespace HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
 
+// ln x for the normal doubles the collisions take (uniforms from 2^-33,
+// energies and their factors far from the subnormal range): Highway's log
+// without its subnormal scaling.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V LaneLog(D d, V x) {
+  return hn::impl::Log<D, V, /*kAllowSubnormals=*/false>(d, x);
+}
+
 // The constants of the material each lane is in, arranged so that a
 // collision divides as little as it can: besides the constants of
 // MaterialConstants, a / (mott_numerator rho 6e15) for the mean free path,
@@ -66,7 +74,7 @@ struct LaneStep {
 // The elastic mean free path (angstrom) of material.h's MeanFreePath.
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE V LaneMeanFreePath(D d, const LaneMaterial<D>& m, V e) {
-  const V u = hn::Mul(hn::Log(d, hn::Mul(hn::Mul(hn::Set(d, 8.0), e), m.z_pow_minus_133)),
+  const V u = hn::Mul(LaneLog(d, hn::Mul(hn::Mul(hn::Set(d, 8.0), e), m.z_pow_minus_133)),
                       hn::Set(d, 0.43429448190325176));  // 1 / ln 10
   const V one = hn::Set(d, 1.0);
   return hn::Mul(hn::Mul(hn::Add(e, hn::Mul(m.mott_sqrt_e, hn::Sqrt(e))),
@@ -78,7 +86,7 @@ HWY_INLINE V LaneMeanFreePath(D d, const LaneMaterial<D>& m, V e) {
 // the reciprocal 1 / max(e, 0.05) given.
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE V LaneStoppingPower(D d, const LaneMaterial<D>& m, V e, V inv_e) {
-  return hn::Mul(hn::Mul(m.bethe_over_a, inv_e), hn::Log(d, hn::Mul(hn::Add(e, m.j_085), m.log_factor)));
+  return hn::Mul(hn::Mul(m.bethe_over_a, inv_e), LaneLog(d, hn::Mul(hn::Add(e, m.j_085), m.log_factor)));
 }
 
 // One collision of every lane from the uniforms r1 (step), r2 (polar angle)
@@ -86,13 +94,13 @@ HWY_INLINE V LaneStoppingPower(D d, const LaneMaterial<D>& m, V e, V inv_e) {
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE LaneStep<D> LaneCollide(D d, const LaneMaterial<D>& m, const LaneElectron<D>& p, V r1, V r2, V r3) {
   const V one = hn::Set(d, 1.0);
-  const V s = hn::Neg(hn::Mul(LaneMeanFreePath(d, m, p.e), hn::Log(d, r1)));
+  const V s = hn::Neg(hn::Mul(LaneMeanFreePath(d, m, p.e), LaneLog(d, r1)));
   // The stopping power's floor of 0.05 keV lies at or below every absorption
   // energy, so a colliding electron is above it and 1 / e serves both laws.
   const V e_loss = hn::Max(p.e, hn::Set(d, 0.05));
   const V inv_e = hn::Div(one, e_loss);
   const V alpha = hn::Mul(m.alpha0, inv_e);
-  const V r2_pow_beta = hn::Exp(d, hn::Mul(m.beta, hn::Log(d, r2)));
+  const V r2_pow_beta = hn::Exp(d, hn::Mul(m.beta, LaneLog(d, r2)));
   const V cos_theta =
       hn::Sub(one, hn::Div(hn::Mul(hn::Mul(hn::Set(d, 2.0), alpha), r2_pow_beta), hn::Sub(hn::Add(one, alpha), r2)));
   const V sin_theta = hn::Sqrt(hn::Sub(one, hn::Mul(cos_theta, cos_theta)));

@@ -29,7 +29,7 @@ void CollideOne(const MaterialConstants& m, const double* in, LaneCollision* out
 
 double LogOne(double u) {
   const hn::CappedTag<double, 1> d;
-  return hn::GetLane(hn::Log(d, hn::Set(d, u)));
+  return hn::GetLane(LaneLog(d, hn::Set(d, u)));
 }
 
 const char* TargetName() { return hwy::TargetName(HWY_TARGET); }

@@ -95,7 +95,7 @@ struct LaneStream {
 // ln u on one lane, as mcphysics::LogOneLane computes it on this target.
 double LaneLog(double u) {
   const hn::CappedTag<double, 1> d1;
-  return hn::GetLane(hn::Log(d1, hn::Set(d1, u)));
+  return hn::GetLane(mcphysics::HWY_NAMESPACE::LaneLog(d1, hn::Set(d1, u)));
 }
 
 void EnterLayer(const LayerRun& run, Lanes& s, std::size_t l, int layer, bool from_below) {
