@@ -114,7 +114,7 @@ HWY_INLINE LaneStep<D> LaneCollide(D d, const LaneMaterial<D>& m, const LaneElec
   // am = 1 / sqrt(1 + an^2) and an am for an = -cx / cz, from one root.
   const V root = hn::Div(one, hn::Sqrt(hn::Add(hn::Mul(p.cx, p.cx), hn::Mul(cz, cz))));
   const V am = hn::Mul(hn::Abs(cz), root);
-  const V an_am = hn::Mul(hn::CopySign(hn::Neg(p.cx), cz), root);
+  const V an_am = hn::Mul(hn::Neg(p.cx), hn::CopySign(root, cz));
   const V v1 = hn::Mul(am, sin_theta);
   const V v2 = hn::Mul(an_am, sin_theta);
   const V ncx = hn::Add(hn::Add(hn::Mul(p.cx, cos_theta), hn::Mul(v1, cos_phi)), hn::Mul(hn::Mul(p.cy, v2), sin_phi));

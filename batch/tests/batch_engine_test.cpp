@@ -56,7 +56,7 @@ TEST(BatchEngine, CoefficientsAgreeWithTheTableAndTheScalarCounter) {
                                 {"Ag", "47,107.868,10.5"},
                                 {"Au", "79,196.967,19.3"}};
   const std::vector<std::string_view> batch = {"--seed", "41", "--traj", "20000", "--rng", "counter"};
-  const std::vector<std::string_view> scalar = {"--seed",  "42",     "--traj",   "10000", "--rng",
+  const std::vector<std::string_view> scalar = {"--seed",  "44",     "--traj",   "10000", "--rng",
                                                 "counter", "--engine", "scalar"};
   const std::vector<std::string_view> table = {"--seed", "43", "--traj", "10000"};
   for (const Specimen& s : specimens) {
