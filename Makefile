@@ -44,7 +44,8 @@ disks: build
 # simulator's run drawn into its window against the same run headless (in
 # bin/, where DEPTHMC's data files are), the counter
 # generator's speed-up on every thread count (bench/counter_threads.sh), a
-# sweep's speed-up on all cores under either generator (bench/sweep_threads.sh); the
+# sweep's speed-up on all cores under either generator (bench/sweep_threads.sh),
+# the layer batch path's speed and coefficients (bench/layer_batch.sh); the
 # Google benchmarks in $(BUILD_DIR)/bench/ give per-trajectory figures, the
 # counter generator's against the table's among them.
 bench: build
@@ -52,6 +53,7 @@ bench: build
 	bench/counter_threads.sh $(BUILD_DIR)
 	bench/sweep_threads.sh $(BUILD_DIR)
 	cd $(BUILD_DIR)/bin && ../bench/drawn_bench --benchmark_counters_tabular=true
+	bench/layer_batch.sh $(BUILD_DIR)
 
 # The Debian package, in $(BUILD_DIR).
 package: build

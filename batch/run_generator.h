@@ -6,8 +6,13 @@
 
 namespace mcsim {
 
+// A counter run takes the batch path unless --engine scalar asks otherwise; a
+// command without one ignores the choice.
 inline simcore::Generator GeneratorOf(const RunOptions& options) {
-  return {.counter = options.rng == RngKind::kCounter, .threads = ThreadCount(options, false)};
+  const bool counter = options.rng == RngKind::kCounter;
+  return {.counter = counter,
+          .threads = ThreadCount(options, false),
+          .batch = counter && options.engine != EngineKind::kScalar};
 }
 
 }  // namespace mcsim

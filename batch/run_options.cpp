@@ -106,6 +106,23 @@ void AddRunOptions(CLI::App& command, RunOptions& options, const RunOptionTexts&
       ->option_text("N")
       ->check(Checked(UsageCheck(threads, "--threads takes a whole number from 1 to " + std::to_string(kMaxThreads))))
       ->group(run);
+  const bool batch = texts.batch;
+  const auto engine = [batch](std::string_view text) { return text == "scalar" || (batch && text == "batch"); };
+  command
+      .add_option_function<std::string>(
+          "--engine",
+          [&options](const std::string& text) {
+            options.engine = text == "batch" ? EngineKind::kBatch : EngineKind::kScalar;
+          },
+          batch ? "with --rng counter: batch runs the trajectories in\n"
+                  "SIMD lanes (the default), scalar one at a time;\n"
+                  "both give the same bytes"
+                : "with --rng counter: scalar, one trajectory at a time\n"
+                  "(the default; this command has no batch path)")
+      ->option_text(batch ? "scalar|batch" : "scalar")
+      ->check(Checked(UsageCheck(engine, batch ? "--engine takes scalar or batch"
+                                               : "--engine takes scalar: this command has no batch path")))
+      ->group(run);
   const int min_height = texts.min_height;
   const auto size = [min_height](std::string_view text) { return Size(text, min_height); };
   command
@@ -197,6 +214,8 @@ std::optional<std::string> CheckRunOptions(const RunOptions& options) {
   // A sweep is many runs; the picture is of one.
   if (WantsPicture(options) && !options.sweep_specs.empty())
     return "--png and --bmp draw a single run; they cannot be used with --sweep";
+  if (options.engine != EngineKind::kAuto && options.rng == RngKind::kTable)
+    return "--engine takes effect with --rng counter only; the table runs one trajectory at a time";
   return std::nullopt;
 }
 

@@ -21,10 +21,16 @@ namespace mcsim {
 // stream for each trajectory depends on the seed and its index alone.
 enum class RngKind { kTable, kCounter };
 
+// How a counter run takes its trajectories: in SIMD lanes where the command
+// has a batch path (the default), or one at a time, the way a run that draws
+// takes them; both give the same tallies.
+enum class EngineKind { kAuto, kScalar, kBatch };
+
 struct RunOptions {
   std::optional<std::uint16_t> seed;  // without one the seed comes from the clock
   RngKind rng = RngKind::kTable;
   std::optional<int> threads;  // without it see ThreadCount
+  EngineKind engine = EngineKind::kAuto;
   int width = 640;
   int height = 480;
   bool restart_out_of_plot = false;  // answer the restart question with Yes
@@ -55,12 +61,13 @@ struct RunOptionTexts {
   std::string csv;          // help of --csv
   std::string sweep;        // help of --sweep: the names the command sweeps, with an example
   std::vector<std::string> views{};  // what --view takes: the result views of the command's program
+  bool batch = false;                // the command has a batch path for --engine batch
 };
 
 // Whether the options ask for a picture file.
 inline bool WantsPicture(const RunOptions& options) { return !options.png_path.empty() || !options.bmp_path.empty(); }
 
-// Adds "--seed", "--rng", "--threads", "--size", "--out-of-plot", "--sweep", "--json",
+// Adds "--seed", "--rng", "--threads", "--engine", "--size", "--out-of-plot", "--sweep", "--json",
 // "--csv", "--png", "--bmp" and "--view" to `command`, after its own options, in the
 // groups "Run" and "Output".
 void AddRunOptions(CLI::App& command, RunOptions& options, const RunOptionTexts& texts);

@@ -12,6 +12,7 @@
 #include <Random123/philox.h>
 #include <Random123/uniform.hpp>
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -41,6 +42,15 @@ class CounterRandom {
       used_ = 0;
     }
     return r123::u01<double>(block_[used_++]);
+  }
+  // The four uniforms of a fresh block, what is left of the current one
+  // skipped: a collision of the batch path takes its three from one block,
+  // computed for all lanes at once.
+  std::array<double, 4> NextBlock() {
+    used_ = 4;
+    std::array<double, 4> u;
+    for (double& x : u) x = NextUniform();
+    return u;
   }
   double NextFirstFlightLogUniform() { return std::log(NextUniform()); }
   CounterTriple NextCollisionTriple() {

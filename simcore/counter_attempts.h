@@ -28,40 +28,81 @@ struct CounterSink {
   OutOfPlotAnswer OutOfPlot() { return OutOfPlotAnswer::kAbandon; }
 };
 
-// A worker thread's copy of the attempt's run, its tally zeroed per block.
-template <class Run, class Observer, class Trajectory>
+// How a block of trajectories ended.
+enum class BlockEnd { kDone, kStopped, kOutOfPlot };
+
+// Asked by a block runner before each trajectory: false stops the block (the
+// run was interrupted, or another block stopped the attempt).
+struct BlockControl {
+  bool (*keep_going)(void* context);
+  void* context;
+  bool KeepGoing() const { return keep_going(context); }
+};
+
+// A worker thread's copy of the attempt's run, its tally zeroed per block;
+// run_block(run, seed, first, end, control) runs trajectories [first, end)
+// into run.tally.
+template <class Run, class Observer, class RunBlockFn>
 struct CounterWorker {
   Run run;
   Observer& observer;
-  Trajectory trajectory;
+  RunBlockFn run_block;
   std::uint32_t seed;
   std::atomic<bool>& out_of_plot;
-  CounterSink sink{};
 
   std::optional<decltype(Run::tally)> RunBlock(std::int64_t first, std::int64_t end, std::atomic<bool>& stop) {
+    struct Context {
+      Observer& observer;
+      std::atomic<bool>& stop;
+    } context{observer, stop};
+    const BlockControl control{[](void* c) {
+                                 Context& x = *static_cast<Context*>(c);
+                                 if (x.stop.load(std::memory_order_relaxed)) return false;
+                                 if (!x.observer.PollEscape()) return true;
+                                 x.stop = true;
+                                 return false;
+                               },
+                               &context};
     run.tally = {};
-    for (std::int64_t i = first; i < end; ++i) {
-      if (stop.load(std::memory_order_relaxed)) return std::nullopt;
-      mcphysics::CounterRandom random(seed, 0, static_cast<std::uint64_t>(i));
-      if (trajectory(run, random, sink) == TrajectoryOutcome::kAbandoned) {
+    switch (run_block(run, seed, first, end, control)) {
+      case BlockEnd::kDone:
+        return run.tally;
+      case BlockEnd::kOutOfPlot:
         out_of_plot = true;
         stop = true;
         return std::nullopt;
-      }
-      if (observer.PollEscape()) stop = true;
+      case BlockEnd::kStopped:
+        break;
     }
-    return run.tally;
+    return std::nullopt;
   }
 };
+
+// The block runner of a trajectory function: trajectory(run, random, sink)
+// for each index in turn, trajectory i drawing from CounterRandom(seed, 0, i).
+template <class Trajectory>
+auto OneByOne(Trajectory trajectory) {
+  return [trajectory](auto& run, std::uint32_t seed, std::int64_t first, std::int64_t end,
+                      const BlockControl& control) {
+    CounterSink sink;
+    for (std::int64_t i = first; i < end; ++i) {
+      if (!control.KeepGoing()) return BlockEnd::kStopped;
+      mcphysics::CounterRandom random(seed, 0, static_cast<std::uint64_t>(i));
+      if (trajectory(run, random, sink) == TrajectoryOutcome::kAbandoned) return BlockEnd::kOutOfPlot;
+    }
+    return BlockEnd::kDone;
+  };
+}
 
 // RunAttempts for the counter generator on `threads` threads: the same
 // observer calls (PollEscape from the workers, between trajectories;
 // TrajectoryFinished once per merged block, never two at once), the same
-// start_attempt, and trajectory(run, random, sink) for one trajectory.
-// Run::tally needs Add(part) to merge a block.
-template <class Run, RunObserver<Run> Observer, class StartAttempt, class Trajectory>
-SimulationResult RunCounterAttempts(Run& run, Observer& observer, std::int64_t count, int threads,
-                                    StartAttempt start_attempt, Trajectory trajectory) {
+// start_attempt, and run_block(run, seed, first, end, control) for a block
+// of trajectories (see CounterWorker). Run::tally needs Add(part) to merge a
+// block.
+template <class Run, RunObserver<Run> Observer, class StartAttempt, class RunBlockFn>
+SimulationResult RunCounterBlockAttempts(Run& run, Observer& observer, std::int64_t count, int threads,
+                                         StartAttempt start_attempt, RunBlockFn run_block) {
   SimulationResult result;
   bool check = true;
   for (;;) {
@@ -79,7 +120,9 @@ SimulationResult RunCounterAttempts(Run& run, Observer& observer, std::int64_t c
       const Run prepared = run;
       const BlockRunResult blocks = RunBlocks(
           count, threads, stop,
-          [&] { return CounterWorker<Run, Observer, Trajectory>{prepared, observer, trajectory, seed, out_of_plot}; },
+          [&] {
+            return CounterWorker<Run, Observer, RunBlockFn>{prepared, observer, run_block, seed, out_of_plot};
+          },
           [&](const auto& part, std::int64_t) {
             run.tally.Add(part);
             observer.TrajectoryFinished(run);
@@ -97,6 +140,13 @@ SimulationResult RunCounterAttempts(Run& run, Observer& observer, std::int64_t c
     }
     if (!restart) return result;
   }
+}
+
+// The same with trajectory(run, random, sink) for one trajectory at a time.
+template <class Run, RunObserver<Run> Observer, class StartAttempt, class Trajectory>
+SimulationResult RunCounterAttempts(Run& run, Observer& observer, std::int64_t count, int threads,
+                                    StartAttempt start_attempt, Trajectory trajectory) {
+  return RunCounterBlockAttempts(run, observer, count, threads, start_attempt, OneByOne(trajectory));
 }
 
 }  // namespace simcore

@@ -1,6 +1,7 @@
 // Which random numbers a run draws: the classic table, read in sequence on
 // the caller's thread (it replays the windows), or the counter generator,
-// whose trajectories run in blocks on `threads` threads.
+// whose trajectories run in blocks on `threads` threads, in SIMD lanes where
+// the engine has a batch path and `batch` is set.
 #pragma once
 
 namespace simcore {
@@ -8,6 +9,8 @@ namespace simcore {
 struct Generator {
   bool counter = false;
   int threads = 1;  // with the counter generator
+  bool batch = false;
+  int lanes = 0;  // of the batch path: 1, 2, 4, or 0 for the CPU's full vectors
 };
 
 }  // namespace simcore

@@ -10,19 +10,18 @@
 #include "batch/foil_command.h"
 #include "batch/gas_command.h"
 #include "batch/layer_command.h"
+#include "batch/tests/run_statistics.h"
 
 namespace mcsim {
 namespace {
 
+using testing::BulkLayer;
+using testing::ExpectAgree;
+using testing::FractionOf;
+using testing::Parsed;
+
 // The tests run in batch/; the delivered data files are in data/ beside it.
 constexpr char kDataDir[] = "../data";
-
-template <class Parse>
-auto Parsed(Parse parse, std::vector<std::string_view> args) {
-  auto result = parse(args);
-  EXPECT_TRUE(result.options) << result.error;
-  return result.options.value_or(typename decltype(result.options)::value_type{});
-}
 
 std::vector<std::string_view> WithThreads(std::vector<std::string_view> args, const char* threads) {
   args.insert(args.end(), {"--rng", "counter", "--threads", threads});
@@ -76,36 +75,6 @@ TEST(CounterGenerator, RestartsAtADeeperPlotLikeTheTable) {
       ParseLayerOptions, WithThreads({"--seed", "12", "--traj", "4000", "--substrate", "79,196.97,19.3"}, "4")));
   EXPECT_EQ(drawn_on.result.attempts, 1);
   EXPECT_EQ(drawn_on.run.tally.done, 4000);
-}
-
-// A fraction k of n with its binomial standard error.
-struct Fraction {
-  double value, error;
-};
-
-Fraction FractionOf(std::int64_t k, std::int64_t n) {
-  const double p = static_cast<double>(k) / static_cast<double>(n);
-  return {p, std::sqrt(p * (1 - p) / static_cast<double>(n))};
-}
-
-// Within three combined standard errors: the seeds are fixed, so the check
-// is deterministic, and three errors keep it from depending on a lucky seed.
-void ExpectAgree(Fraction table, Fraction counter, const std::string& what) {
-  const double combined = std::hypot(table.error, counter.error);
-  EXPECT_LE(std::abs(table.value - counter.value), 3 * combined)
-      << what << ": table " << table.value << " counter " << counter.value << " error " << combined;
-}
-
-// A bulk specimen at 20 kV: no films, the substrate alone.
-LayerOptions BulkLayer(const char* substrate, std::vector<std::string_view> run) {
-  std::vector<std::string_view> args = {"--eo", "20", "--substrate", substrate};
-  args.insert(args.end(), run.begin(), run.end());
-  LayerOptions options = Parsed(ParseLayerOptions, args);
-  layermc::ParameterStore& p = options.params;
-  p.layers[0] = p.layers[p.run.ln];
-  p.run.ln_text.Reset("0");
-  p.ConvertTexts();
-  return options;
 }
 
 TEST(CounterGenerator, BulkBackscatterAgreesWithTheTable) {

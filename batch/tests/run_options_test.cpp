@@ -25,7 +25,7 @@ struct RunOnlyLine {
 };
 
 const RunOptionTexts kAsking{.min_height = 100, .out_of_plot = "the answer", .json = "json", .csv = "csv", .sweep = ""};
-const RunOptionTexts kTall{.min_height = 200, .out_of_plot = "", .json = "json", .csv = "csv", .sweep = ""};
+const RunOptionTexts kTall{.min_height = 200, .out_of_plot = "", .json = "json", .csv = "csv", .sweep = "", .batch = true};
 
 CommandParse<RunOptions> Asking(std::vector<std::string_view> args) {
   return ParseCommandOptions<RunOnlyLine<kAsking>>("run", args);
@@ -60,6 +60,10 @@ TEST(RunOptions, DefaultsAndGivenValues) {
   ASSERT_TRUE(counter.options) << counter.error;
   EXPECT_EQ(counter.options->rng, RngKind::kCounter);
   EXPECT_EQ(ThreadCount(*counter.options, false), 3);
+  EXPECT_EQ(counter.options->engine, EngineKind::kAuto);
+  EXPECT_EQ(Tall({"--rng", "counter", "--engine", "scalar"}).options->engine, EngineKind::kScalar);
+  EXPECT_EQ(Tall({"--rng", "counter", "--engine", "batch"}).options->engine, EngineKind::kBatch);
+  EXPECT_EQ(Asking({"--rng", "counter", "--engine", "scalar"}).options->engine, EngineKind::kScalar);
   EXPECT_FALSE(Asking({"--out-of-plot", "restart", "--out-of-plot", "continue"}).options->restart_out_of_plot);
   // Only the value that counts is checked.
   EXPECT_EQ(Asking({"--seed", "70000", "--seed", "3"}).options->seed, 3);
@@ -92,6 +96,13 @@ TEST(RunOptions, RefusedValuesNameTheRule) {
       {true, {"--out-of-plot", "restart"}, "mcsim tall: unknown option '--out-of-plot' (see mcsim tall --help)"},
       {false, {"--json", "-", "--csv", "-"}, "mcsim run: --json and --csv cannot both write to standard output"},
       {false, {"--json"}, "mcsim run: --json needs a value"},
+      {false, {"--engine", "batch", "--rng", "counter"}, "mcsim run: --engine takes scalar: this command has no batch path"},
+      {false, {"--engine", "vector", "--rng", "counter"}, "mcsim run: --engine takes scalar: this command has no batch path"},
+      {true, {"--engine", "fast", "--rng", "counter"}, "mcsim tall: --engine takes scalar or batch"},
+      {true, {"--engine", "batch"},
+       "mcsim tall: --engine takes effect with --rng counter only; the table runs one trajectory at a time"},
+      {false, {"--engine", "scalar", "--rng", "table"},
+       "mcsim run: --engine takes effect with --rng counter only; the table runs one trajectory at a time"},
   };
   for (const Case& c : kCases) {
     const CommandParse<RunOptions> parse = c.tall ? Tall(c.args) : Asking(c.args);
@@ -155,6 +166,8 @@ TEST(RunOptions, HelpListsThemInTheirGroupsWithHelpLast) {
             "                      the same bytes on any number of threads\n"
             "  --threads N         threads to run on (default: the machine's cores\n"
             "                      for a sweep or --rng counter, one otherwise)\n"
+            "  --engine scalar     with --rng counter: scalar, one trajectory at a time\n"
+            "                      (the default; this command has no batch path)\n"
             "  --size WxH          plot size in pixels the run is laid out for (640x480)\n"
             "  --out-of-plot continue|restart\n"
             "                      the answer\n"

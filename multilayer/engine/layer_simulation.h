@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "multilayer/engine/layer_lanes.h"
 #include "multilayer/engine/layer_run.h"
 #include "multilayer/engine/parameter_store.h"
 #include "multilayer/engine/plot_geometry.h"
@@ -46,12 +47,20 @@ LayerRunResult RunLayerSimulation(const ParameterStore& params, const RunMemory&
     depth = simcore::AttemptDepth(n, depth, memory, params.run.eo, params.layers[ln].rho);
     ResetRun(run, attempt, ComputePlotGeometry(width, height, attempt), seed);
   };
-  const SimulationResult outcome =
-      generator.counter
-          ? simcore::RunCounterAttempts(run, observer, params.run.tn, generator.threads, start_attempt,
-                                        [](auto& r, auto& random, auto& k) { return RunTrajectory(r, random, k); })
-          : simcore::RunAttempts(run, observer, params.run.tn, start_attempt,
-                                 [](auto& r, auto& k) { return RunTrajectory(r, k); });
+  const auto outcome = [&] {
+    if (!generator.counter)
+      return simcore::RunAttempts(run, observer, params.run.tn, start_attempt,
+                                  [](auto& r, auto& k) { return RunTrajectory(r, k); });
+    if (generator.batch)
+      return simcore::RunCounterBlockAttempts(
+          run, observer, params.run.tn, generator.threads, start_attempt,
+          [lanes = generator.lanes](LayerRun& r, std::uint32_t seed, std::int64_t first, std::int64_t end,
+                                    const simcore::BlockControl& control) {
+            return RunLaneBlock(r, seed, first, end, lanes, control);
+          });
+    return simcore::RunCounterAttempts(run, observer, params.run.tn, generator.threads, start_attempt,
+                                       [](auto& r, auto& random, auto& k) { return RunTrajectory(r, random, k); });
+  }();
 
   LayerRunResult result{outcome.interrupted, outcome.attempts, run.tally.done, depth, memory};
   result.memory.EndRun(params.run.eo, depth);

@@ -10,7 +10,10 @@
 #include <cmath>
 
 #include "multilayer/engine/layer_run.h"
+#include "physics/counter_random.h"
+#include "physics/lane_maths.h"
 #include "physics/material.h"
+#include "physics/random_table.h"
 #include "physics/scattering.h"
 #include "simcore/bse_tally.h"
 #include "simcore/saturated_int.h"
@@ -32,6 +35,78 @@ inline StepEnd ClassifyStepEnd(double d, double thickness) {
   return StepEnd::kInside;
 }
 
+// Where a first flight ends: transmitted through the bottom of the modelled
+// region, or at its first collision at depth z in `layer`, in the column
+// x_origin.
+struct FirstFlight {
+  bool transmitted = false;
+  int layer = 0;
+  double z = 0;
+  int x_origin = 0;
+};
+
+// The first flight, straight along the beam with no energy loss, each layer's
+// flight length drawn from next_log_uniform(), a uniform's ln.
+template <class NextLogUniform, simcore::TrajectorySink Sink>
+FirstFlight RunFirstFlight(const LayerRun& run, NextLogUniform next_log_uniform, Sink& sink) {
+  const PlotGeometry& g = run.geometry;
+  const double cy = run.sin_t, cz = run.cos_t;
+  const int red = 255;
+  FirstFlight f{false, 0, 0, g.x_beam};
+  for (;;) {
+    const int layer = f.layer;
+    const double s = -run.first_flight_path[layer] * next_log_uniform();
+    const double zs = s * cz;
+    if (run.thick[layer] <= zs) {
+      const int dx = static_cast<int>(std::trunc((g.bottom_y[layer] - g.top_y[layer]) * cy / cz));
+      sink.DrawSegment({f.x_origin, g.top_y[layer], f.x_origin + dx, g.bottom_y[layer], red});
+      f.x_origin += dx;
+      if (layer == run.ln) {
+        f.transmitted = true;
+        return f;
+      }
+      ++f.layer;
+      continue;
+    }
+    const int dx = static_cast<int>(std::trunc(zs * g.scale_y * cy / cz));
+    sink.DrawSegment({f.x_origin, g.top_y[layer], f.x_origin + dx, g.top_y[layer] + simcore::FloorToInt(zs * g.scale_y),
+                      red});
+    f.x_origin += dx;
+    f.z = zs;
+    return f;
+  }
+}
+
+// The generators' reads: the table keeps the functions of its entries and
+// the classic maths; the counter generator's trajectories take the lane maths,
+// so that one run alone gives the doubles it gives in a vector lane, and a
+// collision's uniforms from a block of their own, as the lanes draw them.
+inline double FirstFlightLogUniform(mcphysics::RandomTable& random) { return random.NextFirstFlightLogUniform(); }
+inline double FirstFlightLogUniform(mcphysics::CounterRandom& random) {
+  return mcphysics::LogOneLane(random.NextUniform());
+}
+
+inline mcphysics::LaneCollision Collide(LayerRun& run, int layer, mcphysics::RandomTable& random, double e,
+                                        mcphysics::Direction dir, double x, double y, double z) {
+  const mcphysics::MaterialConstants& m = run.layers[layer];
+  const auto r = random.NextCollisionTriple();
+  const double s = -mcphysics::MeanFreePath(e, m) * r.ln_r1;
+  const mcphysics::ScatteringAngle angle =
+      mcphysics::ScreenedScatteringAngleOfPower(m.alpha0, e, run.powers[layer].Of(r), r.r2);
+  const mcphysics::Direction turned = mcphysics::TurnDirection(dir, angle, r.cos_phi, r.sin_phi);
+  return {s,
+          turned,
+          x + s * turned.cx,
+          y + s * turned.cy,
+          z + s * turned.cz,
+          e - mcphysics::StoppingPower(e, m) * s * m.material.rho * 1e-8};
+}
+inline mcphysics::LaneCollision Collide(LayerRun& run, int layer, mcphysics::CounterRandom& random, double e,
+                                        mcphysics::Direction dir, double x, double y, double z) {
+  const std::array<double, 4> r = random.NextBlock();
+  return mcphysics::CollideOneLane(run.layers[layer], e, dir, x, y, z, r[0], r[1], r[2]);
+}
+
 // The sink is asked, while run.scale_check is set, before drawing a segment
 // that ends inside a layer but within 10 pixels of the plot's edges or beyond.
 // The random numbers come from `random`: the run's table, or a trajectory's
@@ -42,36 +117,17 @@ TrajectoryOutcome RunTrajectory(LayerRun& run, Random& random, Sink& sink) {
   const PlotGeometry& g = run.geometry;
   auto floor_px = [](double v) { return simcore::FloorToInt(v); };
 
-  int layer = 0;
+  const FirstFlight first = RunFirstFlight(run, [&] { return FirstFlightLogUniform(random); }, sink);
+  if (first.transmitted) {
+    ++run.tally.done;
+    return TrajectoryOutcome::kTransmitted;
+  }
+  int layer = first.layer;
   double e = run.e0;
   Direction dir{0, run.sin_t, run.cos_t};
-  double x = 0, y = 0, z = 0;
+  double x = 0, y = 0, z = first.z;
   bool from_below = false;
-  int x_origin = g.x_beam;
-  double red = 255;
-
-  // First flight: no scattering and no energy loss until the first collision.
-  for (;;) {
-    const double s = -run.first_flight_path[layer] * random.NextFirstFlightLogUniform();
-    const double zs = s * dir.cz;
-    if (run.thick[layer] <= zs) {
-      const int dx = static_cast<int>(std::trunc((g.bottom_y[layer] - g.top_y[layer]) * dir.cy / dir.cz));
-      sink.DrawSegment({x_origin, g.top_y[layer], x_origin + dx, g.bottom_y[layer], static_cast<int>(red)});
-      x_origin += dx;
-      if (layer == run.ln) {
-        ++run.tally.done;
-        return TrajectoryOutcome::kTransmitted;
-      }
-      ++layer;
-      continue;
-    }
-    const int dx = static_cast<int>(std::trunc(zs * g.scale_y * dir.cy / dir.cz));
-    sink.DrawSegment({x_origin, g.top_y[layer], x_origin + dx, g.top_y[layer] + floor_px(zs * g.scale_y),
-                      static_cast<int>(red)});
-    x_origin += dx;
-    z = zs;
-    break;
-  }
+  int x_origin = first.x_origin;
 
   // Each step starts where the last one ended: its first pixel is the last
   // step's end pixel, the same expression of the same numbers, worked out
@@ -84,16 +140,12 @@ TrajectoryOutcome RunTrajectory(LayerRun& run, Random& random, Sink& sink) {
   start_pixels();
   run.escape_pressed = sink.PollEscape();
   for (;;) {
-    const mcphysics::MaterialConstants& m = run.layers[layer];
-    red = mcphysics::PenRed(e, run.e0, run.emin);
-    const auto r = random.NextCollisionTriple();
-    const double s = -mcphysics::MeanFreePath(e, m) * r.ln_r1;
-    const mcphysics::ScatteringAngle angle =
-        mcphysics::ScreenedScatteringAngleOfPower(m.alpha0, e, run.powers[layer].Of(r), r.r2);
-    const Direction turned = mcphysics::TurnDirection(dir, angle, r.cos_phi, r.sin_phi);
-    const double xn = x + s * turned.cx;
-    const double yn = y + s * turned.cy;
-    const double zn = z + s * turned.cz;
+    const double red = mcphysics::PenRed(e, run.e0, run.emin);
+    const mcphysics::LaneCollision step = Collide(run, layer, random, e, dir, x, y, z);
+    const Direction turned = step.dir;
+    const double xn = step.x;
+    const double yn = step.y;
+    const double zn = step.z;
     const double d = from_below ? run.thick[layer] + zn : zn;
     const int base = from_below ? g.bottom_y[layer] : g.top_y[layer];
     const int x2 = x_origin + floor_px(yn * g.scale_x);
@@ -142,7 +194,7 @@ TrajectoryOutcome RunTrajectory(LayerRun& run, Random& random, Sink& sink) {
     x = xn;
     y = yn;
     z = zn;
-    e -= mcphysics::StoppingPower(e, m) * s * m.material.rho * 1e-8;
+    e = step.e;
     if (e <= run.emin) {
       ++run.tally.done;
       return TrajectoryOutcome::kAbsorbed;
