@@ -10,6 +10,8 @@
 #include "batch/command_output.h"
 #include "batch/json_text.h"
 #include "batch/run_generator.h"
+#include "batch/sweep_run.h"
+#include "batch/uncertainty.h"
 #include "batch/watched_run.h"
 #include "depthdist/engine/depth_curves.h"
 #include "depthdist/engine/result_lines.h"
@@ -127,7 +129,7 @@ std::string DepthResultText(const DepthOutcome& o) {
   return text;
 }
 
-std::string DepthJson(const DepthOutcome& o) {
+Json DepthDocument(const DepthOutcome& o) {
   const depthmc::DepthRun& run = o.run;
   const depthmc::DepthConstants& c = run.constants;
   Json json;
@@ -182,11 +184,14 @@ std::string DepthJson(const DepthOutcome& o) {
                    {"mass_step", c.mass_step},
                    {"energies", run.energies},
                    {"range", depthmc::RangeText(c.step_um)},
-                   {"xray_lines", lines}};
+                   {"xray_lines", lines},
+                   {"bs_coefficient", FractionWithError(run.backscattered, run.done)}};
 
   json["lines"] = ResultLines(o);
-  return JsonText(json);
+  return json;
 }
+
+std::string DepthJson(const DepthOutcome& outcome) { return JsonText(DepthDocument(outcome)); }
 
 std::string DepthCsv(const DepthOutcome& o) {
   std::string csv = "line,bin,depth_um,stored,phi_rho_z,f_chi\n";
@@ -206,7 +211,21 @@ std::string DepthCsv(const DepthOutcome& o) {
   return csv;
 }
 
+// A point of a sweep: the run's JSON, or the message of a run that could
+// not go (a data file, or a beam below every edge), without the
+// "mcsim depth: " the sweep puts before it.
+SweepPointResult DepthPoint(const DepthOptions& point) {
+  const DepthRunResult result = RunDepth(point);
+  if (!result.outcome) {
+    constexpr std::string_view kPrefix = "mcsim depth: ";
+    const std::string_view error(result.error);
+    return {Json::object(), false, std::string(error.starts_with(kPrefix) ? error.substr(kPrefix.size()) : error)};
+  }
+  return {DepthDocument(*result.outcome), result.outcome->status == DepthRunStatus::kInterrupted, {}};
+}
+
 int DepthCommand(const DepthOptions& options) {
+  if (!options.sweep.empty()) return SweepCommand("depth", options, DepthSweepParams(options), DepthPoint);
   const DepthRunResult result = WatchedRun([&](const RunProgress& progress) { return RunDepth(options, progress); });
   if (!result.outcome) {
     std::cerr << result.error << '\n';

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "batch/depth_options.h"
+#include "batch/json_text.h"
 #include "batch/run_progress.h"
 #include "depthdist/engine/depth_simulation.h"
 #include "depthdist/xraydata/xray_lookups.h"
@@ -39,10 +40,15 @@ DepthRunResult RunDepth(const DepthOptions& options, const RunProgress& progress
 
 // Header, "BS coefficient = ...%", "Range = ... um", "Take-off Angle = ... (deg)".
 std::string DepthResultText(const DepthOutcome& outcome);
+// The JSON of a run; the backscattering coefficient carries its standard
+// error. The depth bins are smoothed ionisation weights, not counts, so
+// they carry none.
+Json DepthDocument(const DepthOutcome& outcome);
 std::string DepthJson(const DepthOutcome& outcome);
 std::string DepthCsv(const DepthOutcome& outcome);
 
-// Runs the command and writes its outputs; returns the exit status.
+// Runs the command, or each point of its sweep, and writes the outputs;
+// returns the exit status.
 int DepthCommand(const DepthOptions& options);
 
 }  // namespace mcsim

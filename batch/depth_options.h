@@ -10,6 +10,7 @@
 #include "batch/command_parse.h"
 #include "batch/option_checks.h"
 #include "batch/run_options.h"
+#include "batch/sweep_params.h"
 #include "depthdist/engine/depth_params.h"
 
 namespace mcsim {
@@ -39,9 +40,12 @@ class DepthCommandLine {
 
  private:
   std::string eo_ = "10", tilt_ = "0", traj_ = "19", takeoff_ = "30";
-  ValueCheck traj_check_;  // the dialog's check of --traj
   std::string bars_;  // empty when not given
 };
+
+// What a sweep of these options can vary: the element, its density, the
+// beam, the count and the take-off angle.
+SweepParams<DepthOptions> DepthSweepParams(const DepthOptions& options);
 
 // Parses the arguments after "depth".
 DepthParse ParseDepthOptions(const std::vector<std::string_view>& args);

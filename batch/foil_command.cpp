@@ -8,6 +8,8 @@
 #include "batch/json_text.h"
 #include "batch/restarting_observer.h"
 #include "batch/run_generator.h"
+#include "batch/sweep_run.h"
+#include "batch/uncertainty.h"
 #include "batch/watched_run.h"
 #include "physics/number_text.h"
 #include "physics/run_seed.h"
@@ -52,7 +54,7 @@ std::vector<std::string> FoilResultLines(const FoilOutcome& o) {
   return lines;
 }
 
-std::string FoilJson(const FoilOutcome& o) {
+Json FoilDocument(const FoilOutcome& o) {
   const foilmc::FoilParameterStore& p = o.params;
   const foilmc::FoilRun& run = o.run;
   const foilmc::FoilPlotGeometry& g = run.geometry;
@@ -92,10 +94,17 @@ std::string FoilJson(const FoilOutcome& o) {
     tally["transmitted_bins"] = TalliedTransmission(run.tally);
     tally["broadening"] = Broadening(o);
   }
+  tally["bs_coefficient"] = FractionWithError(run.tally.bse, p.n);
+  tally["pos_bins_fraction"] = BinFractions(run.tally.pos_bins, p.n);
+  tally["neg_bins_fraction"] = BinFractions(run.tally.neg_bins, p.n);
+  tally["energy_bins_fraction"] = BinFractions(run.tally.energy_bins, p.n);
+  if (!p.bulk_mode) tally["transmitted_bins_fraction"] = BinFractions(TalliedTransmission(run.tally), p.n);
 
   json["lines"] = FoilResultLines(o);
-  return JsonText(json);
+  return json;
 }
+
+std::string FoilJson(const FoilOutcome& outcome) { return JsonText(FoilDocument(outcome)); }
 
 std::string FoilCsv(const FoilOutcome& o) {
   const foilmc::FoilTally& t = o.run.tally;
@@ -107,6 +116,12 @@ std::string FoilCsv(const FoilOutcome& o) {
 }
 
 int FoilCommand(const FoilOptions& options) {
+  if (!options.sweep.empty()) {
+    return SweepCommand("foil", options, FoilSweepParams(options), [](const FoilOptions& point) {
+      const FoilOutcome outcome = RunFoil(point);
+      return SweepPointResult{FoilDocument(outcome), outcome.result.interrupted, {}};
+    });
+  }
   const FoilOutcome outcome = WatchedRun([&](const RunProgress& progress) { return RunFoil(options, progress); });
   const std::string interruption =
       outcome.result.interrupted ? "interrupted after " + std::to_string(outcome.run.tally.done) + " trajectories"

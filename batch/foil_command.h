@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "batch/foil_options.h"
+#include "batch/json_text.h"
 #include "batch/run_progress.h"
 #include "singlescatter/engine/foil_run.h"
 #include "singlescatter/engine/foil_simulation.h"
@@ -29,10 +30,13 @@ FoilOutcome RunFoil(const FoilOptions& options, const RunProgress& progress = {}
 
 // The window's lines: the header, "Broadening = ... A" for a foil, "BS coefficient = ...%".
 std::vector<std::string> FoilResultLines(const FoilOutcome& outcome);
+// The JSON of a run; every coefficient and fraction carries its standard error.
+Json FoilDocument(const FoilOutcome& outcome);
 std::string FoilJson(const FoilOutcome& outcome);
 std::string FoilCsv(const FoilOutcome& outcome);
 
-// Runs the command and writes its outputs; returns the exit status.
+// Runs the command, or each point of its sweep, and writes the outputs;
+// returns the exit status.
 int FoilCommand(const FoilOptions& options);
 
 }  // namespace mcsim

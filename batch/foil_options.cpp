@@ -25,6 +25,35 @@ ValueCheck Field(const char* option, std::size_t capacity, std::function<bool(st
   return FieldCheck(option, capacity, std::move(accepted), WarningText(state));
 }
 
+ValueCheck EoCheck() { return Field("--eo", kField, ByNumber(simcore::EoOnConfirmation), FoilParamState::kEo); }
+ValueCheck TiltCheck() { return Field("--tilt", kField, ByNumber(simcore::TiltAccepted), FoilParamState::kTilt); }
+ValueCheck TrajCheck() {
+  return Field("--traj", kCountField, simcore::TrajectoriesAccepted, FoilParamState::kTrajectories);
+}
+std::vector<FieldPart> MaterialParts() {
+  return {{foilmc::AtomicNumberAccepted, WarningText(FoilParamState::kAtomicNumber)},
+          {simcore::AtomicWeightAccepted, WarningText(FoilParamState::kAtomicWeight)},
+          {simcore::DensityOnConfirmation, WarningText(FoilParamState::kDensity)}};
+}
+
+// A bulk specimen has no thickness: only the dialog's "NO USE" passes.
+ValueCheck ThicknessCheck(bool bulk) {
+  if (!bulk) return Field("--thickness", kField, ByNumber(foilmc::ThicknessOnConfirmation), FoilParamState::kThickness);
+  return [](std::string_view text) -> std::optional<std::string> {
+    if (text == foilmc::kNoUseText) return std::nullopt;
+    return RefusedValue("--thickness", text, WarningText(FoilParamState::kThicknessInBulk));
+  };
+}
+
+// A parameter kept as text in the store, converted with all the others.
+template <class Text>
+std::function<void(FoilOptions&, std::string_view)> StoreText(Text text) {
+  return [text](FoilOptions& options, std::string_view value) {
+    text(options.params).Reset(value);
+    options.params.ConvertTexts();
+  };
+}
+
 template <std::size_t N>
 void SetIfGiven(simcore::BackedText<N>& field, const std::string& text) {
   if (!text.empty()) field.Reset(text);
@@ -47,16 +76,11 @@ FoilCommandLine::FoilCommandLine(CLI::App& command) {
       "19 trajectories)");
   command.add_flag("--foil", foil_, "a self-supporting foil (the default)")->disable_flag_override()->group(specimen);
   command.add_flag("--bulk", bulk_, "a bulk specimen")->disable_flag_override()->group(specimen);
-  AddTextOption(command, "--eo", eo_, "KV", "beam voltage, 0.5 to 500 kV",
-                Field("--eo", kField, ByNumber(simcore::EoOnConfirmation), FoilParamState::kEo))
-      ->group(specimen);
+  AddTextOption(command, "--eo", eo_, "KV", "beam voltage, 0.5 to 500 kV", EoCheck())->group(specimen);
   AddTextOption(command, "--material", material_, "Z,W,RHO",
                 "atomic number (1-99), atomic weight (1-260), density\n"
                 "in g/cm3 (above 0, below 23); default 13,26.9815,2.69",
-                PartsCheck("--material", kField,
-                           {{foilmc::AtomicNumberAccepted, WarningText(FoilParamState::kAtomicNumber)},
-                            {simcore::AtomicWeightAccepted, WarningText(FoilParamState::kAtomicWeight)},
-                            {simcore::DensityOnConfirmation, WarningText(FoilParamState::kDensity)}},
+                PartsCheck("--material", kField, MaterialParts(),
                            "--material takes Z,W,RHO (atomic number, atomic weight, density in g/cm3)"))
       ->group(specimen);
   // Checked once the mode is known.
@@ -66,39 +90,37 @@ FoilCommandLine::FoilCommandLine(CLI::App& command) {
           "foil thickness, above 0 to 50000 angstrom (foil only)")
       ->option_text("A")
       ->group(specimen);
-  AddTextOption(command, "--tilt", tilt_, "DEG", "specimen tilt, 0 to below 90 degrees",
-                Field("--tilt", kField, ByNumber(simcore::TiltAccepted), FoilParamState::kTilt))
+  AddTextOption(command, "--tilt", tilt_, "DEG", "specimen tilt, 0 to below 90 degrees", TiltCheck())
       ->group(specimen);
-  traj_check_ = Field("--traj", kCountField, simcore::TrajectoriesAccepted, FoilParamState::kTrajectories);
   AddTextOption(command, "--traj", traj_, "N", TrajectoryCountHelp("number of trajectories, 1 to 100000"),
-                TrajectoryCountCheck(traj_check_))
+                TrajectoryCountCheck(TrajCheck()))
       ->group(specimen);
   AddRunOptions(command, options,
                 {.out_of_plot = "when a trajectory leaves the plot: draw on (continue,\n"
                                 "the default) or, for a bulk specimen, restart with a\n"
                                 "1.5 times deeper plot; a foil keeps its scale and draws on",
                  .json = "seed, parameters, plot geometry, tallies and result\n"
-                         "lines as JSON; - writes it alone to standard output",
+                         "lines as JSON (for a sweep, one object per point); -\n"
+                         "writes it alone to standard output",
                  .csv = "the spatial, energy and transmission bins as CSV;\n"
-                        "- for standard output"});
+                        "- for standard output; for a sweep, one row per point",
+                 .sweep = "run every value from START to STOP by STEP; repeat\n"
+                          "for a grid, the first --sweep varying slowest. NAME\n"
+                          "is eo, z, w, rho, thickness (foil only), tilt or\n"
+                          "traj; such as --sweep thickness=500:5000:500"});
 }
 
 std::optional<std::string> FoilCommandLine::Finish() {
   foilmc::FoilParameterStore& p = options.params;
   if (bulk_ && foil_) return "--bulk and --foil exclude each other";
   p.bulk_mode = bulk_;
-  if (thickness_ && p.bulk_mode) {
-    if (*thickness_ != foilmc::kNoUseText)
-      return RefusedValue("--thickness", *thickness_, WarningText(FoilParamState::kThicknessInBulk));
-  } else if (thickness_) {
-    if (auto refused = Field("--thickness", kField, ByNumber(foilmc::ThicknessOnConfirmation),
-                             FoilParamState::kThickness)(*thickness_))
-      return refused;
-    p.thickness_text.Reset(*thickness_);
+  if (thickness_) {
+    if (auto refused = ThicknessCheck(p.bulk_mode)(*thickness_)) return refused;
+    if (!p.bulk_mode) p.thickness_text.Reset(*thickness_);
   }
   if (auto refused = CheckRunOptions(options)) return refused;
   if (!traj_.empty())
-    if (auto refused = CheckTrajectoryCount(traj_, options.rng, traj_check_)) return refused;
+    if (auto refused = CheckTrajectoryCount(traj_, options.rng, TrajCheck())) return refused;
   SetIfGiven(p.eo_text, eo_);
   if (!material_.empty()) {
     const std::vector<std::string_view> parts = SplitCommas(material_);
@@ -109,7 +131,23 @@ std::optional<std::string> FoilCommandLine::Finish() {
   SetIfGiven(p.tilt_text, tilt_);
   SetIfGiven(p.n_text, traj_);
   p.ConvertTexts();
-  return std::nullopt;
+  return FinishSweep(options, FoilSweepParams(options));
+}
+
+SweepParams<FoilOptions> FoilSweepParams(const FoilOptions& options) {
+  using Store = foilmc::FoilParameterStore;
+  const std::vector<FieldPart> material = MaterialParts();
+  const auto part = [](const char* name, const FieldPart& check) {
+    return FieldCheck(std::string("--sweep ") + name, kField, ByNumber(check.accepted), check.warning);
+  };
+  return {{"eo", EoCheck(), StoreText([](Store& p) -> auto& { return p.eo_text; })},
+          {"z", part("z", material[0]), StoreText([](Store& p) -> auto& { return p.z_text; })},
+          {"w", part("w", material[1]), StoreText([](Store& p) -> auto& { return p.w_text; })},
+          {"rho", part("rho", material[2]), StoreText([](Store& p) -> auto& { return p.rho_text; })},
+          {"thickness", ThicknessCheck(options.params.bulk_mode),
+           StoreText([](Store& p) -> auto& { return p.thickness_text; })},
+          {"tilt", TiltCheck(), StoreText([](Store& p) -> auto& { return p.tilt_text; })},
+          {"traj", CountCheck(options.rng, TrajCheck()), StoreText([](Store& p) -> auto& { return p.n_text; })}};
 }
 
 FoilParse ParseFoilOptions(const std::vector<std::string_view>& args) {

@@ -10,6 +10,7 @@
 #include "batch/command_parse.h"
 #include "batch/option_checks.h"
 #include "batch/run_options.h"
+#include "batch/sweep_params.h"
 #include "singlescatter/engine/foil_parameter_store.h"
 
 namespace mcsim {
@@ -40,10 +41,13 @@ class FoilCommandLine {
  private:
   // Empty when not given: the store keeps the dialog's defaults.
   std::string eo_, material_, tilt_, traj_;
-  ValueCheck traj_check_;  // the dialog's check of --traj
   std::optional<std::string> thickness_;  // checked in Finish, by the mode
   bool bulk_ = false, foil_ = false;
 };
+
+// What a sweep of these options can vary: the beam, the material, the
+// thickness of a foil, the tilt and the count.
+SweepParams<FoilOptions> FoilSweepParams(const FoilOptions& options);
 
 // Parses the arguments after "foil".
 FoilParse ParseFoilOptions(const std::vector<std::string_view>& args);

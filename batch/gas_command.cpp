@@ -7,6 +7,8 @@
 #include "batch/command_output.h"
 #include "batch/json_text.h"
 #include "batch/run_generator.h"
+#include "batch/sweep_run.h"
+#include "batch/uncertainty.h"
 #include "batch/watched_run.h"
 #include "gaspath/engine/gas_result_lines.h"
 #include "physics/run_seed.h"
@@ -50,11 +52,12 @@ std::string GasResultText(const GasOutcome& outcome) {
   return text;
 }
 
-std::string GasJson(const GasOutcome& o) {
+Json GasDocument(const GasOutcome& o) {
   const vapormc::GasParameterStore& p = o.params;
   const vapormc::GasRunConstants& c = o.run.constants;
   const vapormc::GasPlotGeometry& g = o.run.geometry;
   const vapormc::GasTally& t = o.run.tally;
+  const std::int32_t n = p.run.n;  // what the result lines divide by
   Json json;
   json["seed"] = o.seed;
 
@@ -97,11 +100,20 @@ std::string GasJson(const GasOutcome& o) {
                    {"profile_fine", t.profile_fine},
                    {"pos_bins", t.pos_bins},
                    {"neg_bins", t.neg_bins},
-                   {"energy_bins", t.energy_bins}};
+                   {"energy_bins", t.energy_bins},
+                   {"bse_at_aperture_fraction", FractionWithError(vapormc::BookedAtAperture(t), n)},
+                   {"unscattered_fraction", FractionWithError(t.profile_fine[0], n)},
+                   {"profile_coarse_fraction", BinFractions(t.profile_coarse, n)},
+                   {"profile_fine_fraction", BinFractions(t.profile_fine, n)},
+                   {"pos_bins_fraction", BinFractions(t.pos_bins, n)},
+                   {"neg_bins_fraction", BinFractions(t.neg_bins, n)},
+                   {"energy_bins_fraction", BinFractions(t.energy_bins, n)}};
 
   json["lines"] = ResultLines(o);
-  return JsonText(json);
+  return json;
 }
+
+std::string GasJson(const GasOutcome& outcome) { return JsonText(GasDocument(outcome)); }
 
 std::string GasCsv(const GasOutcome& o) {
   const vapormc::GasTally& t = o.run.tally;
@@ -114,6 +126,12 @@ std::string GasCsv(const GasOutcome& o) {
 }
 
 int GasCommand(const GasOptions& options) {
+  if (!options.sweep.empty()) {
+    return SweepCommand("gas", options, GasSweepParams(options), [](const GasOptions& point) {
+      const GasOutcome outcome = RunGas(point);
+      return SweepPointResult{GasDocument(outcome), outcome.result.interrupted, {}};
+    });
+  }
   const GasOutcome outcome = WatchedRun([&](const RunProgress& progress) { return RunGas(options, progress); });
   const std::string interruption =
       outcome.result.interrupted ? "interrupted after " + std::to_string(outcome.run.tally.done) + " primaries" : "";

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "batch/gas_options.h"
+#include "batch/json_text.h"
 #include "batch/run_progress.h"
 #include "gaspath/engine/gas_run.h"
 #include "gaspath/engine/gas_simulation.h"
@@ -28,10 +29,13 @@ GasOutcome RunGas(const GasOptions& options, const RunProgress& progress = {});
 
 // The header, "  BSE (at Aperture Z-position) = ..." and "  Unscattered Fraction = ..." lines.
 std::string GasResultText(const GasOutcome& outcome);
+// The JSON of a run; every coefficient and fraction carries its standard error.
+Json GasDocument(const GasOutcome& outcome);
 std::string GasJson(const GasOutcome& outcome);
 std::string GasCsv(const GasOutcome& outcome);
 
-// Runs the command and writes its outputs; returns the exit status.
+// Runs the command, or each point of its sweep, and writes the outputs;
+// returns the exit status.
 int GasCommand(const GasOptions& options);
 
 }  // namespace mcsim

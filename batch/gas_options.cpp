@@ -2,6 +2,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <cstddef>
 
 #include "batch/command_line.h"
@@ -25,10 +26,46 @@ std::optional<std::string> NameCheck(std::string_view name) {
   return "--gas-name takes a name of 1 to 19 characters";
 }
 
+using vapormc::WarningText;
+
+ValueCheck EoCheck() {
+  return FieldCheck("--eo", kField, ByNumber(simcore::EoOnConfirmation), WarningText(GasParamState::kEo));
+}
+ValueCheck TrajCheck() {
+  return FieldCheck("--traj", kCountField, simcore::TrajectoriesAccepted, WarningText(GasParamState::kTrajectories));
+}
+ValueCheck ZoomCheck() {
+  return FieldCheck("--zoom", kField, ByNumber(vapormc::ZoomFactorAccepted), vapormc::kZoomFactorWarning);
+}
+ValueCheck PressureCheck() {
+  return FieldCheck("--pressure", kField, ByNumber(vapormc::PressureOnConfirmation),
+                    WarningText(GasParamState::kPressure));
+}
+ValueCheck PathCheck() {
+  return FieldCheck("--path", kField, ByNumber(vapormc::PathLengthAccepted), WarningText(GasParamState::kPathLength));
+}
+std::vector<FieldPart> GasParts() {
+  return {{vapormc::GasAtomicNumberAccepted, vapormc::kGasAtomicNumberWarning},
+          {vapormc::GasDensityAccepted, vapormc::kGasDensityWarning}};
+}
+std::vector<FieldPart> SpecimenParts() {
+  return {{vapormc::SpecimenAtomicNumberAccepted, WarningText(GasParamState::kAtomicNumber)},
+          {simcore::AtomicWeightAccepted, WarningText(GasParamState::kAtomicWeight)},
+          {simcore::DensityOnConfirmation, WarningText(GasParamState::kDensity)}};
+}
+
+// A parameter kept as text in the store, converted with all the others.
+template <class Text>
+std::function<void(GasOptions&, std::string_view)> StoreText(Text text) {
+  return [text](GasOptions& options, std::string_view value) {
+    text(options.params).Reset(value);
+    options.params.ConvertTexts();
+  };
+}
+
 }  // namespace
 
 GasCommandLine::GasCommandLine(CLI::App& command) {
-  using vapormc::WarningText;
   command.description(
       "Runs primary electrons through the gas column of a low-vacuum microscope\n"
       "into a bulk specimen, and backscattered electrons back up to the final\n"
@@ -42,46 +79,32 @@ GasCommandLine::GasCommandLine(CLI::App& command) {
   SetGroupTitle(command, specimen,
       "Beam, gas and specimen (defaults: 10 kV, 199 primaries, air at 2 Torr\n"
       "over 20 mm, aluminium)");
-  AddTextOption(command, "--eo", eo_, "KV", "beam voltage, 0.5 to 500 kV",
-                FieldCheck("--eo", kField, ByNumber(simcore::EoOnConfirmation), WarningText(GasParamState::kEo)))
-      ->group(specimen);
-  traj_check_ =
-      FieldCheck("--traj", kCountField, simcore::TrajectoriesAccepted, WarningText(GasParamState::kTrajectories));
+  AddTextOption(command, "--eo", eo_, "KV", "beam voltage, 0.5 to 500 kV", EoCheck())->group(specimen);
   AddTextOption(command, "--traj", traj_, "N", TrajectoryCountHelp("number of primaries, 1 to 100000"),
-                TrajectoryCountCheck(traj_check_))
+                TrajectoryCountCheck(TrajCheck()))
       ->group(specimen);
-  AddTextOption(command, "--zoom", zoom_, "F", "zooming-out factor of the specimen view, 1 to 100",
-                FieldCheck("--zoom", kField, ByNumber(vapormc::ZoomFactorAccepted), vapormc::kZoomFactorWarning))
+  AddTextOption(command, "--zoom", zoom_, "F", "zooming-out factor of the specimen view, 1 to 100", ZoomCheck())
       ->group(specimen);
   AddTextOption(command, "--gas", gas_, "Z,DENSITY",
                 "the gas: effective atomic number (1-92) and density in\n"
                 "g/l at 760 Torr (above 0.089, below 10); default air\n"
                 "7.2,1.286",
-                PartsCheck("--gas", kField,
-                           {{vapormc::GasAtomicNumberAccepted,
-                             vapormc::kGasAtomicNumberWarning},
-                            {vapormc::GasDensityAccepted, vapormc::kGasDensityWarning}},
+                PartsCheck("--gas", kField, GasParts(),
                            "--gas takes Z,DENSITY (effective atomic number, g/l at 760 Torr)"))
       ->group(specimen);
   AddTextOption(command, "--gas-name", gas_name_, "NAME", "the gas name the header shows (up to 19 characters)",
                 NameCheck)
       ->group(specimen);
-  AddTextOption(command, "--pressure", pressure_, "TORR", "gas pressure, 0.02 to 20 Torr",
-                FieldCheck("--pressure", kField, ByNumber(vapormc::PressureOnConfirmation),
-                           WarningText(GasParamState::kPressure)))
+  AddTextOption(command, "--pressure", pressure_, "TORR", "gas pressure, 0.02 to 20 Torr", PressureCheck())
       ->group(specimen);
   AddTextOption(command, "--path", path_, "MM", "path length from the aperture to the specimen, 1 to 200 mm",
-                FieldCheck("--path", kField, ByNumber(vapormc::PathLengthAccepted),
-                           WarningText(GasParamState::kPathLength)))
+                PathCheck())
       ->group(specimen);
   AddTextOption(command, "--specimen", specimen_, "Z,W,RHO",
                 "the specimen: atomic number (1-99), atomic weight\n"
                 "(1-260), density in g/cm3 (above 0, below 23);\n"
                 "default 13,26.98,2.69",
-                PartsCheck("--specimen", kField,
-                           {{vapormc::SpecimenAtomicNumberAccepted, WarningText(GasParamState::kAtomicNumber)},
-                            {simcore::AtomicWeightAccepted, WarningText(GasParamState::kAtomicWeight)},
-                            {simcore::DensityOnConfirmation, WarningText(GasParamState::kDensity)}},
+                PartsCheck("--specimen", kField, SpecimenParts(),
                            "--specimen takes Z,W,RHO (atomic number, atomic weight, density in g/cm3)"))
       ->group(specimen);
   // Below 200 rows the specimen surface would not lie below the aperture.
@@ -89,13 +112,20 @@ GasCommandLine::GasCommandLine(CLI::App& command) {
                 {.min_height = 200,
                  .out_of_plot = "",  // the run never asks
                  .json = "seed, parameters, plot geometry, tallies and result\n"
-                         "lines as JSON; - writes it alone to standard output",
-                 .csv = "beam profiles and aperture bins as CSV; - for standard output"});
+                         "lines as JSON (for a sweep, one object per point); -\n"
+                         "writes it alone to standard output",
+                 .csv = "beam profiles and aperture bins as CSV; - for standard\n"
+                        "output; for a sweep, one row per point",
+                 .sweep = "run every value from START to STOP by STEP; repeat\n"
+                          "for a grid, the first --sweep varying slowest. NAME\n"
+                          "is eo, traj, zoom, gas.z, gas.density, pressure, path,\n"
+                          "specimen.z, specimen.w or specimen.rho; such as\n"
+                          "--sweep pressure=0.5:5:0.5 --sweep path=10:50:10"});
 }
 
 std::optional<std::string> GasCommandLine::Finish() {
   if (auto refused = CheckRunOptions(options)) return refused;
-  if (auto refused = CheckTrajectoryCount(traj_, options.rng, traj_check_)) return refused;
+  if (auto refused = CheckTrajectoryCount(traj_, options.rng, TrajCheck())) return refused;
   vapormc::GasParameterStore& p = options.params;
   p.run.eo_text.Reset(eo_);
   p.run.n_text.Reset(traj_);
@@ -116,7 +146,32 @@ std::optional<std::string> GasCommandLine::Finish() {
     p.specimen.rho_text.Reset(parts[2]);
   }
   p.ConvertTexts();
+  if (auto refused = FinishSweep(options, GasSweepParams(options))) return refused;
+  // A swept gas is no longer the one named, as with --gas.
+  const bool gas_swept = std::any_of(options.sweep.begin(), options.sweep.end(), [](const SweepAxis& axis) {
+    return axis.name == "gas.z" || axis.name == "gas.density";
+  });
+  if (gas_swept && gas_name_.empty()) p.gas.name.Reset("Name Unknown");
   return std::nullopt;
+}
+
+SweepParams<GasOptions> GasSweepParams(const GasOptions& options) {
+  using Store = vapormc::GasParameterStore;
+  const std::vector<FieldPart> gas = GasParts(), specimen = SpecimenParts();
+  const auto part = [](const char* name, const FieldPart& check) {
+    return FieldCheck(std::string("--sweep ") + name, kField, ByNumber(check.accepted), check.warning);
+  };
+  return {{"eo", EoCheck(), StoreText([](Store& p) -> auto& { return p.run.eo_text; })},
+          {"traj", CountCheck(options.rng, TrajCheck()), StoreText([](Store& p) -> auto& { return p.run.n_text; })},
+          {"zoom", ZoomCheck(), StoreText([](Store& p) -> auto& { return p.run.f_text; })},
+          {"gas.z", part("gas.z", gas[0]), StoreText([](Store& p) -> auto& { return p.gas.zg_text; })},
+          {"gas.density", part("gas.density", gas[1]), StoreText([](Store& p) -> auto& { return p.gas.rho_gl_text; })},
+          {"pressure", PressureCheck(), StoreText([](Store& p) -> auto& { return p.gas.p_text; })},
+          {"path", PathCheck(), StoreText([](Store& p) -> auto& { return p.gas.l_text; })},
+          {"specimen.z", part("specimen.z", specimen[0]), StoreText([](Store& p) -> auto& { return p.specimen.z_text; })},
+          {"specimen.w", part("specimen.w", specimen[1]), StoreText([](Store& p) -> auto& { return p.specimen.w_text; })},
+          {"specimen.rho", part("specimen.rho", specimen[2]),
+           StoreText([](Store& p) -> auto& { return p.specimen.rho_text; })}};
 }
 
 GasParse ParseGasOptions(const std::vector<std::string_view>& args) {

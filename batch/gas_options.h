@@ -10,6 +10,7 @@
 #include "batch/command_parse.h"
 #include "batch/option_checks.h"
 #include "batch/run_options.h"
+#include "batch/sweep_params.h"
 #include "gaspath/engine/gas_parameter_store.h"
 
 namespace mcsim {
@@ -36,9 +37,12 @@ class GasCommandLine {
 
  private:
   std::string eo_ = "10", traj_ = "199", zoom_ = "1.0", pressure_ = "2", path_ = "20";
-  ValueCheck traj_check_;  // the dialog's check of --traj
   std::string gas_, gas_name_, specimen_;  // empty when not given
 };
+
+// What a sweep of these options can vary: the beam, the count, the zoom,
+// the gas and the specimen.
+SweepParams<GasOptions> GasSweepParams(const GasOptions& options);
 
 // Parses the arguments after "gas".
 GasParse ParseGasOptions(const std::vector<std::string_view>& args);

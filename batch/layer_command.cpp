@@ -8,6 +8,8 @@
 #include "batch/json_text.h"
 #include "batch/restarting_observer.h"
 #include "batch/run_generator.h"
+#include "batch/sweep_run.h"
+#include "batch/uncertainty.h"
 #include "batch/watched_run.h"
 #include "multilayer/engine/result_lines.h"
 #include "physics/number_text.h"
@@ -41,7 +43,7 @@ std::string LayerResultText(const LayerOutcome& outcome) {
          mcphysics::BsCoefficientLine(outcome.run.tally.bse, outcome.params.run.tn) + '\n';
 }
 
-std::string LayerJson(const LayerOutcome& o) {
+Json LayerDocument(const LayerOutcome& o) {
   const layermc::ParameterStore& p = o.params;
   const layermc::LayerRun& run = o.run;
   const layermc::PlotGeometry& g = run.geometry;
@@ -77,11 +79,17 @@ std::string LayerJson(const LayerOutcome& o) {
                    {"interrupted", o.result.interrupted},
                    {"pos_bins", run.tally.pos_bins},
                    {"neg_bins", run.tally.neg_bins},
-                   {"energy_bins", run.tally.energy_bins}};
+                   {"energy_bins", run.tally.energy_bins},
+                   {"bs_coefficient", FractionWithError(run.tally.bse, p.run.tn)},
+                   {"pos_bins_fraction", BinFractions(run.tally.pos_bins, p.run.tn)},
+                   {"neg_bins_fraction", BinFractions(run.tally.neg_bins, p.run.tn)},
+                   {"energy_bins_fraction", BinFractions(run.tally.energy_bins, p.run.tn)}};
 
   json["lines"] = {layermc::HeaderLine(p.run), mcphysics::BsCoefficientLine(run.tally.bse, p.run.tn)};
-  return JsonText(json);
+  return json;
 }
+
+std::string LayerJson(const LayerOutcome& outcome) { return JsonText(LayerDocument(outcome)); }
 
 std::string LayerCsv(const LayerOutcome& o) {
   const layermc::BseTally& t = o.run.tally;
@@ -92,6 +100,12 @@ std::string LayerCsv(const LayerOutcome& o) {
 }
 
 int LayerCommand(const LayerOptions& options) {
+  if (!options.sweep.empty()) {
+    return SweepCommand("layer", options, LayerSweepParams(options), [](const LayerOptions& point) {
+      const LayerOutcome outcome = RunLayer(point);
+      return SweepPointResult{LayerDocument(outcome), outcome.result.interrupted, {}};
+    });
+  }
   const LayerOutcome outcome = WatchedRun([&](const RunProgress& progress) { return RunLayer(options, progress); });
   const std::string interruption =
       outcome.result.interrupted ? "interrupted after " + std::to_string(outcome.run.tally.done) + " trajectories"

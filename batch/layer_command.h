@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "batch/json_text.h"
 #include "batch/layer_options.h"
 #include "batch/run_progress.h"
 #include "multilayer/engine/layer_run.h"
@@ -28,10 +29,13 @@ LayerOutcome RunLayer(const LayerOptions& options, const RunProgress& progress =
 
 // "  Eo(kV)=...", "BS coefficient = ...%".
 std::string LayerResultText(const LayerOutcome& outcome);
+// The JSON of a run; every coefficient and fraction carries its standard error.
+Json LayerDocument(const LayerOutcome& outcome);
 std::string LayerJson(const LayerOutcome& outcome);
 std::string LayerCsv(const LayerOutcome& outcome);
 
-// Runs the command and writes its outputs; returns the exit status.
+// Runs the command, or each point of its sweep, and writes the outputs;
+// returns the exit status.
 int LayerCommand(const LayerOptions& options);
 
 }  // namespace mcsim

@@ -6,6 +6,7 @@
 
 #include "batch/command_line.h"
 #include "batch/option_checks.h"
+#include "batch/sweep_params.h"
 #include "batch/trajectory_count.h"
 #include "multilayer/engine/parameter_checks.h"
 
@@ -29,15 +30,56 @@ ValueCheck Field(const char* option, std::size_t capacity, std::function<bool(st
   return FieldCheck(option, capacity, std::move(accepted), layermc::WarningText(state));
 }
 
-// A film (Z,W,RHO,T) or the substrate (Z,W,RHO), each part checked as the
-// library dialog checks its field.
-ValueCheck MaterialCheck(const char* option, bool film) {
+// The parts of a film (Z,W,RHO,T) or of the substrate (Z,W,RHO), each
+// checked as the library dialog checks its field.
+std::vector<FieldPart> MaterialParts(bool film) {
   std::vector<FieldPart> parts = {
       {layermc::AtomicNumberAccepted, layermc::WarningText(ParamState::kAtomicNumber)},
       {layermc::AtomicWeightAccepted, layermc::WarningText(ParamState::kAtomicWeight)},
       {layermc::DensityOnConfirmation, layermc::WarningText(ParamState::kDensity)}};
   if (film) parts.push_back({layermc::FilmThicknessAccepted, layermc::WarningText(ParamState::kThickness)});
-  return PartsCheck(option, kField, std::move(parts), film ? kFilmUsage : kSubstrateUsage);
+  return parts;
+}
+
+ValueCheck MaterialCheck(const char* option, bool film) {
+  return PartsCheck(option, kField, MaterialParts(film), film ? kFilmUsage : kSubstrateUsage);
+}
+
+ValueCheck EoCheck() { return Field("--eo", kField, ByNumber(layermc::EoOnConfirmation), ParamState::kEo); }
+ValueCheck TiltCheck() { return Field("--tilt", kField, ByNumber(layermc::TiltAccepted), ParamState::kTilt); }
+ValueCheck TrajCheck() {
+  return Field("--traj", kCountField, layermc::TrajectoriesAccepted, ParamState::kTrajectories);
+}
+
+// A parameter kept as text in the store, converted with all the others.
+template <class Text>
+std::function<void(LayerOptions&, std::string_view)> StoreText(Text text) {
+  return [text](LayerOptions& options, std::string_view value) {
+    text(options.params).Reset(value);
+    options.params.ConvertTexts();
+  };
+}
+
+// film<N>.z, .w, .rho and .thickness of each film (N from 1, the top film)
+// and substrate.z, .w and .rho.
+void AddMaterialParams(SweepParams<LayerOptions>& params, int ln) {
+  using layermc::LayerParams;
+  using Part = simcore::BackedText<10>& (*)(LayerParams&);
+  const std::pair<const char*, Part> parts[] = {
+      {"z", [](LayerParams& l) -> auto& { return l.z_text; }},
+      {"w", [](LayerParams& l) -> auto& { return l.w_text; }},
+      {"rho", [](LayerParams& l) -> auto& { return l.rho_text; }},
+      {"thickness", [](LayerParams& l) -> auto& { return l.t_text; }}};
+  for (int i = 0; i <= ln; ++i) {
+    const bool film = i < ln;
+    const std::vector<FieldPart> checks = MaterialParts(film);
+    for (std::size_t j = 0; j < checks.size(); ++j) {
+      const std::string name = (film ? "film" + std::to_string(i + 1) : std::string("substrate")) + "." + parts[j].first;
+      const Part part = parts[j].second;
+      params.push_back({name, FieldCheck("--sweep " + name, kField, ByNumber(checks[j].accepted), checks[j].warning),
+                        StoreText([i, part](layermc::ParameterStore& p) -> auto& { return part(p.layers[i]); })});
+    }
+  }
 }
 
 void SetSlot(layermc::LayerParams& slot, const char* name, const std::vector<std::string_view>& parts) {
@@ -62,15 +104,11 @@ LayerCommandLine::LayerCommandLine(CLI::App& command) {
   SetGroupTitle(command, specimen,
       "Specimen and beam (defaults: 15 kV, no tilt, 199 trajectories,\n"
       "1500 A Al on 7000 A C on 1000 A W on a Si substrate)");
-  AddTextOption(command, "--eo", eo_, "KV", "beam voltage, 0.5 to 500 kV",
-                Field("--eo", kField, ByNumber(layermc::EoOnConfirmation), ParamState::kEo))
+  AddTextOption(command, "--eo", eo_, "KV", "beam voltage, 0.5 to 500 kV", EoCheck())->group(specimen);
+  AddTextOption(command, "--tilt", tilt_, "DEG", "specimen tilt, 0 to below 90 degrees", TiltCheck())
       ->group(specimen);
-  AddTextOption(command, "--tilt", tilt_, "DEG", "specimen tilt, 0 to below 90 degrees",
-                Field("--tilt", kField, ByNumber(layermc::TiltAccepted), ParamState::kTilt))
-      ->group(specimen);
-  traj_check_ = Field("--traj", kCountField, layermc::TrajectoriesAccepted, ParamState::kTrajectories);
   AddTextOption(command, "--traj", traj_, "N", TrajectoryCountHelp("number of trajectories, 1 to 100000"),
-                TrajectoryCountCheck(traj_check_))
+                TrajectoryCountCheck(TrajCheck()))
       ->group(specimen);
   command
       .add_option("--film", films_,
@@ -89,8 +127,16 @@ LayerCommandLine::LayerCommandLine(CLI::App& command) {
                 {.out_of_plot = "when a trajectory leaves the plot: draw on (continue,\n"
                                 "the default) or restart with a 1.5 times deeper plot",
                  .json = "seed, parameters, plot geometry, tallies and result\n"
-                         "lines as JSON; - writes it alone to standard output",
-                 .csv = "the spatial and energy bins as CSV; - for standard output"});
+                         "lines as JSON (for a sweep, one object per point); -\n"
+                         "writes it alone to standard output",
+                 .csv = "the spatial and energy bins as CSV; - for standard\n"
+                        "output; for a sweep, one row per point",
+                 .sweep = "run every value from START to STOP by STEP; repeat\n"
+                          "for a grid, the first --sweep varying slowest. NAME\n"
+                          "is eo, tilt, traj, film<N>.z, film<N>.w, film<N>.rho,\n"
+                          "film<N>.thickness (N = 1 for the top film),\n"
+                          "substrate.z, substrate.w or substrate.rho; such as\n"
+                          "--sweep eo=5:30:5 --sweep film1.thickness=100:500:100"});
 }
 
 std::optional<std::string> LayerCommandLine::Finish() {
@@ -98,7 +144,7 @@ std::optional<std::string> LayerCommandLine::Finish() {
     return RefusedValue("--film", std::to_string(films_.size()) + " films",
                         layermc::WarningText(ParamState::kFilmCount));
   if (auto refused = CheckRunOptions(options)) return refused;
-  if (auto refused = CheckTrajectoryCount(traj_, options.rng, traj_check_)) return refused;
+  if (auto refused = CheckTrajectoryCount(traj_, options.rng, TrajCheck())) return refused;
   layermc::ParameterStore& p = options.params;
   p.run.eo_text.Reset(eo_);
   p.run.t_text.Reset(tilt_);
@@ -113,7 +159,16 @@ std::optional<std::string> LayerCommandLine::Finish() {
   if (!substrate_.empty()) SetSlot(p.layers[ln], "Name Unknown", SplitCommas(substrate_));
   p.layers[ln].t_text.Reset("NO USE");
   p.ConvertTexts();
-  return std::nullopt;
+  return FinishSweep(options, LayerSweepParams(options));
+}
+
+SweepParams<LayerOptions> LayerSweepParams(const LayerOptions& options) {
+  SweepParams<LayerOptions> params = {
+      {"eo", EoCheck(), StoreText([](layermc::ParameterStore& p) -> auto& { return p.run.eo_text; })},
+      {"tilt", TiltCheck(), StoreText([](layermc::ParameterStore& p) -> auto& { return p.run.t_text; })},
+      {"traj", CountCheck(options.rng, TrajCheck()), StoreText([](layermc::ParameterStore& p) -> auto& { return p.run.tn_text; })}};
+  AddMaterialParams(params, options.params.run.ln);
+  return params;
 }
 
 LayerParse ParseLayerOptions(const std::vector<std::string_view>& args) {

@@ -10,6 +10,7 @@
 #include "batch/command_parse.h"
 #include "batch/option_checks.h"
 #include "batch/run_options.h"
+#include "batch/sweep_params.h"
 #include "multilayer/engine/parameter_store.h"
 
 namespace mcsim {
@@ -37,10 +38,13 @@ class LayerCommandLine {
 
  private:
   std::string eo_ = "15", tilt_ = "0", traj_ = "199";
-  ValueCheck traj_check_;  // the dialog's check of --traj
   std::vector<std::string> films_;
   std::string substrate_;
 };
+
+// What a sweep of these options can vary: the beam, the count and each
+// film's and the substrate's values.
+SweepParams<LayerOptions> LayerSweepParams(const LayerOptions& options);
 
 // Parses the arguments after "layer".
 LayerParse ParseLayerOptions(const std::vector<std::string_view>& args);

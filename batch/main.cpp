@@ -36,9 +36,19 @@ std::string Usage() {
     const std::string name = command.name;
     usage += "  " + name + std::string(8 - name.size(), ' ') + std::string(command.summary) + '\n';
   }
-  return usage +
-         "Run 'mcsim COMMAND --help' for the options of a command, 'mcsim --version'\n"
-         "for the version.\n";
+  usage +=
+      "Run 'mcsim COMMAND --help' for the options of a command, 'mcsim --version'\n"
+      "for the version.\n";
+  usage +=
+      "\nSweeps and threads:\n"
+      "  --sweep NAME=START:STOP:STEP runs every value of a parameter, each point a\n"
+      "  complete run with the same seed; repeat it for a grid. The points run in\n"
+      "  parallel; --rng counter --threads N spreads a run itself over N threads\n"
+      "  with the same results on any number of them. Examples:\n"
+      "    mcsim layer --sweep eo=5:30:5 --seed 1 --csv -\n"
+      "    mcsim gas --sweep pressure=0.5:5:0.5 --sweep path=10:30:10 --json grid.json\n"
+      "    mcsim layer --rng counter --threads 8 --traj 100000 --seed 1\n";
+  return usage;
 }
 
 }  // namespace

@@ -100,6 +100,12 @@ void AddRunOptions(CLI::App& command, RunOptions& options, const RunOptionTexts&
         ->check(Checked(UsageCheck(answer, "--out-of-plot takes continue or restart")))
         ->group(run);
   }
+  if (!texts.sweep.empty()) {
+    command.add_option("--sweep", options.sweep_specs, texts.sweep)
+        ->option_text("NAME=START:STOP:STEP")
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
+        ->group(run);
+  }
   command.add_option("--json", options.json_path, texts.json)->option_text("PATH")->group("Output");
   command.add_option("--csv", options.csv_path, texts.csv)->option_text("PATH")->group("Output");
 }

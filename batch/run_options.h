@@ -6,6 +6,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "batch/sweep_grid.h"
 
 namespace CLI {
 class App;
@@ -27,6 +30,8 @@ struct RunOptions {
   bool restart_out_of_plot = false;  // answer the restart question with Yes
   std::string json_path;             // "-" for standard output
   std::string csv_path;
+  std::vector<std::string> sweep_specs;  // each --sweep as given
+  std::vector<SweepAxis> sweep;          // their grid, once the command's Finish has checked it
   bool help = false;
 };
 
@@ -37,10 +42,11 @@ struct RunOptionTexts {
   std::string out_of_plot;  // help of --out-of-plot; empty for a command that never asks
   std::string json;         // help of --json
   std::string csv;          // help of --csv
+  std::string sweep;        // help of --sweep: the names the command sweeps, with an example
 };
 
-// Adds "--seed", "--rng", "--threads", "--size", "--out-of-plot", "--json" and "--csv" to
-// `command`, after its own options, in the groups "Run" and "Output".
+// Adds "--seed", "--rng", "--threads", "--size", "--out-of-plot", "--sweep", "--json" and
+// "--csv" to `command`, after its own options, in the groups "Run" and "Output".
 void AddRunOptions(CLI::App& command, RunOptions& options, const RunOptionTexts& texts);
 
 // The threads a run uses: --threads when given, else the machine's cores

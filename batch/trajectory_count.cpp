@@ -31,4 +31,11 @@ std::optional<std::string> CheckTrajectoryCount(std::string_view text, RngKind r
   return RefusedValue("--traj", text, kCounterRange);
 }
 
+ValueCheck CountCheck(RngKind rng, ValueCheck dialog) {
+  return [rng, parsing = TrajectoryCountCheck(dialog), dialog](std::string_view text) {
+    if (std::optional<std::string> refused = parsing(text)) return refused;
+    return CheckTrajectoryCount(text, rng, dialog);
+  };
+}
+
 }  // namespace mcsim

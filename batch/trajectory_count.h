@@ -23,4 +23,8 @@ ValueCheck TrajectoryCountCheck(ValueCheck dialog);
 // The message refusing `text` as the count of a run on `rng`, or nullopt.
 std::optional<std::string> CheckTrajectoryCount(std::string_view text, RngKind rng, const ValueCheck& dialog);
 
+// Both checks of --traj, as the option runs them, for a run on `rng`: for
+// a value given elsewhere, such as each count of a sweep.
+ValueCheck CountCheck(RngKind rng, ValueCheck dialog);
+
 }  // namespace mcsim

@@ -1,39 +1,18 @@
 // The mcsim program as a user runs it: output bytes, messages and exit status.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <fstream>
 #include <sstream>
 #include <string>
 
+#include "batch/tests/program_run.h"
+
 namespace {
 
-struct ProgramRun {
-  int status;
-  std::string out, err;
-};
-
-std::string ReadFile(const std::string& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::stringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// Runs mcsim with `args` (already quoted for the shell), in `directory` when
-// one is given.
-ProgramRun Mcsim(const std::string& args, const std::string& directory = "") {
-  // Per process: CTest runs the cases of this file side by side.
-  const std::string stem = ::testing::TempDir() + "mcsim_" + std::to_string(getpid());
-  const std::string out = stem + ".out", err = stem + ".err";
-  const std::string cd = directory.empty() ? "" : "cd '" + directory + "' && ";
-  const std::string command = cd + MCSIM_PATH + " " + args + " >" + out + " 2>" + err;
-  const int status = std::system(command.c_str());
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(out), ReadFile(err)};
-}
+using mcsim::testing::Mcsim;
+using mcsim::testing::ProgramRun;
+using mcsim::testing::ReadFile;
 
 TEST(McsimProgram, SeededJsonRunPrintsTheSameBytesTwice) {
   const ProgramRun first = Mcsim("layer --seed 1234 --json -");

@@ -20,8 +20,8 @@ struct RunOnlyLine {
   RunOptions options;
 };
 
-const RunOptionTexts kAsking{.min_height = 100, .out_of_plot = "the answer", .json = "json", .csv = "csv"};
-const RunOptionTexts kTall{.min_height = 200, .out_of_plot = "", .json = "json", .csv = "csv"};
+const RunOptionTexts kAsking{.min_height = 100, .out_of_plot = "the answer", .json = "json", .csv = "csv", .sweep = ""};
+const RunOptionTexts kTall{.min_height = 200, .out_of_plot = "", .json = "json", .csv = "csv", .sweep = ""};
 
 CommandParse<RunOptions> Asking(std::vector<std::string_view> args) {
   return ParseCommandOptions<RunOnlyLine<kAsking>>("run", args);

@@ -32,10 +32,13 @@ std::string GasHeaderLine(const GasParameterStore& params) {
 
 std::int64_t TruncatedHundredths(std::int64_t count, std::int64_t n) { return count * 10000 / n; }
 
+std::int64_t BookedAtAperture(const GasTally& tally) {
+  return std::accumulate(tally.pos_bins.begin(), tally.pos_bins.end(), std::int64_t{0}) +
+         std::accumulate(tally.neg_bins.begin(), tally.neg_bins.end(), std::int64_t{0});
+}
+
 std::string BseAtApertureLine(const GasTally& tally, std::int32_t n) {
-  const std::int64_t booked = std::accumulate(tally.pos_bins.begin(), tally.pos_bins.end(), std::int64_t{0}) +
-                              std::accumulate(tally.neg_bins.begin(), tally.neg_bins.end(), std::int64_t{0});
-  return PercentLine("  BSE (at Aperture Z-position) = ", booked, n);
+  return PercentLine("  BSE (at Aperture Z-position) = ", BookedAtAperture(tally), n);
 }
 
 std::string UnscatteredFractionLine(const GasTally& tally, std::int32_t n) {

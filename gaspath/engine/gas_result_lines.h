@@ -17,6 +17,9 @@ std::string GasHeaderLine(const GasParameterStore& params);
 // so that 29 of 100 is 2900 and never 2899 by a rounding error.
 std::int64_t TruncatedHundredths(std::int64_t count, std::int64_t n);
 
+// The BSE booked at the aperture plane within bins -100..100.
+std::int64_t BookedAtAperture(const GasTally& tally);
+
 // "  BSE (at Aperture Z-position) = 23.61 %   ": the BSE booked at the
 // aperture plane within bins -100..100, out of n primaries.
 std::string BseAtApertureLine(const GasTally& tally, std::int32_t n);

@@ -1,0 +1,176 @@
+#include "batch/sweep_run.h"
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <iostream>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "batch/progress_bar.h"
+#include "physics/text_number.h"
+
+namespace mcsim {
+namespace {
+
+using Results = std::vector<std::optional<SweepPointResult>>;
+
+// Runs the points on one worker per point up to `threads`, lowest index
+// first, each worker offering its points an equal share of the threads; a
+// point not started when Ctrl-C is pressed stays without a result.
+Results RunPoints(std::size_t count, int threads, const std::function<SweepPointResult(std::size_t, int)>& run) {
+  Results results(count);
+  std::atomic<std::size_t> next{0};
+  std::mutex progress_mutex;
+  std::size_t finished = 0;
+  ProgressBar progress(stderr);
+  const int workers = static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(threads)));
+  const auto work = [&](int worker) {
+    const int share = threads / workers + (worker < threads % workers ? 1 : 0);
+    for (std::size_t point; !InterruptKey::Pressed() && (point = next++) < count;) {
+      results[point] = run(point, share);
+      const std::lock_guard lock(progress_mutex);
+      progress.Update(static_cast<long>(++finished), static_cast<long>(count));
+    }
+  };
+  std::vector<std::thread> others;
+  for (int w = 1; w < workers; ++w) others.emplace_back(work, w);
+  work(0);
+  for (std::thread& other : others) other.join();
+  progress.Clear();
+  return results;
+}
+
+// "eo=5, tilt=30": the values of a point, for messages.
+std::string PointText(const std::vector<SweepAxis>& axes, std::size_t point) {
+  const std::vector<std::string_view> values = PointValues(axes, point);
+  std::string text;
+  for (std::size_t a = 0; a < axes.size(); ++a)
+    text += (a == 0 ? "" : ", ") + axes[a].name + "=" + std::string(values[a]);
+  return text;
+}
+
+Json PointParams(const std::vector<SweepAxis>& axes, std::size_t point) {
+  const std::vector<std::string_view> values = PointValues(axes, point);
+  Json params = Json::object();
+  for (std::size_t a = 0; a < axes.size(); ++a) params[axes[a].name] = mcphysics::Atof(values[a]);
+  return params;
+}
+
+std::string SweepJson(const RunOptions& options, const Results& results) {
+  Json json;
+  json["seed"] = *options.seed;
+  Json& sweep = json["sweep"] = Json::array();
+  for (const SweepAxis& axis : options.sweep) {
+    Json values = Json::array();
+    for (const std::string& value : axis.values) values.push_back(mcphysics::Atof(value));
+    sweep.push_back({{"name", axis.name}, {"values", values}});
+  }
+  Json& points = json["points"] = Json::array();
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    if (!results[i]) continue;
+    Json point = {{"point", PointParams(options.sweep, i)}};
+    if (!results[i]->error.empty()) point["error"] = results[i]->error;
+    for (const auto& [key, member] : results[i]->document.items()) point[key] = member;
+    points.push_back(std::move(point));
+  }
+  return JsonText(json);
+}
+
+// A scalar of the JSON as a CSV cell: numbers in their shortest exact form,
+// text quoted when it holds a comma, a quote or a line break.
+std::string CsvCell(const Json& value) {
+  if (value.is_number_float()) {
+    char text[32];
+    return {text, std::to_chars(text, text + sizeof text, value.get<double>()).ptr};
+  }
+  if (value.is_string()) {
+    const std::string text = value.get<std::string>();
+    if (text.find_first_of(",\"\n") == std::string::npos) return text;
+    std::string quoted = "\"";
+    for (char c : text) quoted += c == '"' ? std::string("\"\"") : std::string(1, c);
+    return quoted + '"';
+  }
+  if (value.is_null()) return "";
+  return value.dump();
+}
+
+bool IsValueWithError(const Json& member) {
+  return member.is_object() && member.contains("value") && member.contains("error") &&
+         !member["value"].is_array();
+}
+
+// The CSV columns of a point's tally: each coefficient or fraction with its
+// standard error first, then the other scalars; arrays (the bins) stay in
+// the JSON.
+std::vector<std::pair<std::string, Json>> TallyCells(const Json& tally) {
+  std::vector<std::pair<std::string, Json>> cells;
+  for (const auto& [key, member] : tally.items()) {
+    if (!IsValueWithError(member)) continue;
+    cells.emplace_back(key, member["value"]);
+    cells.emplace_back(key + "_error", member["error"]);
+  }
+  for (const auto& [key, member] : tally.items())
+    if (member.is_primitive()) cells.emplace_back(key, member);
+  return cells;
+}
+
+std::string SweepCsv(const RunOptions& options, const Results& results) {
+  std::vector<std::string> columns;
+  for (const SweepAxis& axis : options.sweep) columns.push_back(axis.name);
+  for (const std::optional<SweepPointResult>& result : results) {
+    if (!result || !result->error.empty()) continue;
+    for (const auto& [name, value] : TallyCells(result->document["tally"])) columns.push_back(name);
+    break;
+  }
+  std::string csv;
+  for (std::size_t c = 0; c < columns.size(); ++c) csv += (c == 0 ? "" : ",") + columns[c];
+  csv += '\n';
+  for (std::size_t i = 0; i < results.size(); ++i) {
+    if (!results[i]) continue;
+    const std::vector<std::string_view> values = PointValues(options.sweep, i);
+    std::vector<std::string> cells(values.begin(), values.end());
+    if (results[i]->error.empty())
+      for (const auto& [name, value] : TallyCells(results[i]->document["tally"])) cells.push_back(CsvCell(value));
+    cells.resize(columns.size());
+    for (std::size_t c = 0; c < cells.size(); ++c) csv += (c == 0 ? "" : ",") + cells[c];
+    csv += '\n';
+  }
+  return csv;
+}
+
+}  // namespace
+
+int RunSweep(std::string_view command, const RunOptions& options, int threads,
+             const std::function<SweepPointResult(std::size_t point, int threads)>& run) {
+  const std::size_t count = PointCount(options.sweep);
+  const InterruptKey interrupt_key;
+  const Results results = RunPoints(count, threads, run);
+
+  std::string text;
+  std::size_t run_count = 0;
+  bool failed = false;
+  for (std::size_t i = 0; i < count; ++i) {
+    if (!results[i]) continue;
+    ++run_count;
+    if (!results[i]->error.empty()) {
+      std::cerr << "mcsim " << command << ": at " << PointText(options.sweep, i) << ": " << results[i]->error << '\n';
+      failed = true;
+      continue;
+    }
+    for (const Json& line : results[i]->document["lines"]) text += line.get<std::string>() + '\n';
+  }
+  const std::string interruption =
+      run_count < count || std::any_of(results.begin(), results.end(),
+                                       [](const auto& result) { return result && result->interrupted; })
+          ? "interrupted after " + std::to_string(run_count) + " of " + std::to_string(count) + " points"
+          : "";
+  const int status = FinishRun(command, options,
+                               {interruption, text, *options.seed, [&] { return SweepJson(options, results); },
+                                [&] { return SweepCsv(options, results); }});
+  return failed ? std::max(status, 1) : status;
+}
+
+}  // namespace mcsim
