@@ -14,6 +14,7 @@
 #include "physics/counter_random.h"
 #include "simcore/attempt_loop.h"
 #include "simcore/counter_blocks.h"
+#include "simcore/generator.h"
 #include "simcore/trajectory_sink.h"
 
 namespace simcore {
@@ -53,13 +54,15 @@ struct CounterWorker {
   }
 };
 
-// RunAttempts for the counter generator on `threads` threads: the same
+// RunAttempts for the counter generator on its threads and ranks: the same
 // observer calls (PollEscape from the workers, between trajectories;
 // TrajectoryFinished once per merged block, never two at once), the same
 // start_attempt, and trajectory(run, random, sink) for one trajectory.
-// Run::tally needs Add(part) to merge a block.
+// Run::tally needs Add(part) to merge a block. Over ranks, an attempt
+// restarts when a trajectory of any rank left the plot, and `run` holds the
+// merged tally at rank 0.
 template <class Run, RunObserver<Run> Observer, class StartAttempt, class Trajectory>
-SimulationResult RunCounterAttempts(Run& run, Observer& observer, std::int64_t count, int threads,
+SimulationResult RunCounterAttempts(Run& run, Observer& observer, std::int64_t count, const Generator& generator,
                                     StartAttempt start_attempt, Trajectory trajectory) {
   SimulationResult result;
   bool check = true;
@@ -77,12 +80,14 @@ SimulationResult RunCounterAttempts(Run& run, Observer& observer, std::int64_t c
       std::atomic<bool> out_of_plot{false};
       const Run prepared = run;
       const BlockRunResult blocks = RunBlocks(
-          count, threads, stop,
+          count, generator.threads, stop,
           [&] { return CounterWorker<Run, Observer, Trajectory>{prepared, observer, trajectory, seed, out_of_plot}; },
           [&](const auto& part, std::int64_t) {
             run.tally.Add(part);
             observer.TrajectoryFinished(run);
-          });
+          },
+          generator.ranks);
+      if (generator.ranks != nullptr) out_of_plot = generator.ranks->AnyOf(out_of_plot);
       if (!out_of_plot) {
         result.interrupted = blocks.stopped;
         run.escape_pressed = blocks.stopped;

@@ -48,7 +48,7 @@ LayerRunResult RunLayerSimulation(const ParameterStore& params, const RunMemory&
   };
   const SimulationResult outcome =
       generator.counter
-          ? simcore::RunCounterAttempts(run, observer, params.run.tn, generator.threads, start_attempt,
+          ? simcore::RunCounterAttempts(run, observer, params.run.tn, generator, start_attempt,
                                         [](auto& r, auto& random, auto& k) { return RunTrajectory(r, random, k); })
           : simcore::RunAttempts(run, observer, params.run.tn, start_attempt,
                                  [](auto& r, auto& k) { return RunTrajectory(r, k); });
