@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iostream>
 
+#include "batch/ranked_start.h"
+
 namespace mcsim {
 namespace {
 
@@ -37,12 +39,16 @@ bool WriteOutput(std::string_view command, const std::string& path, const std::s
 }
 
 int FinishRun(std::string_view command, const RunOptions& options, const RunOutputs& outputs) {
+  // Over ranks, rank 0 holds the merged result and alone reports and writes it.
+  if (options.ranks != nullptr && options.ranks->Rank() != 0) return 0;
+  const std::string speaker =
+      options.ranks != nullptr ? std::string(command) + ": " + RankText(*options.ranks) : std::string(command);
   if (!outputs.interruption.empty()) std::cerr << "mcsim " << command << ": " << outputs.interruption << '\n';
   if (options.json_path != "-" && options.csv_path != "-")
     std::cout << outputs.result_text << "seed = " << outputs.seed << '\n' << std::flush;
   bool ok = true;
-  if (!options.json_path.empty()) ok = WriteOutput(command, options.json_path, outputs.json()) && ok;
-  if (!options.csv_path.empty()) ok = WriteOutput(command, options.csv_path, outputs.csv()) && ok;
+  if (!options.json_path.empty()) ok = WriteOutput(speaker, options.json_path, outputs.json()) && ok;
+  if (!options.csv_path.empty()) ok = WriteOutput(speaker, options.csv_path, outputs.csv()) && ok;
   return ok ? 0 : 1;
 }
 

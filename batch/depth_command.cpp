@@ -9,6 +9,7 @@
 
 #include "batch/command_output.h"
 #include "batch/json_text.h"
+#include "batch/ranked_start.h"
 #include "batch/run_generator.h"
 #include "batch/sweep_run.h"
 #include "batch/uncertainty.h"
@@ -91,18 +92,14 @@ std::filesystem::path DataDirectory(std::string_view option) {
   return mcshell::DataDirectoryHolding(names);
 }
 
-}  // namespace
-
-DepthRunResult RunDepth(const DepthOptions& options, const RunProgress& progress) {
+// Reads the specimen and its X-ray data into `o`; the message of a data
+// file that could not be used, or empty.
+std::string ReadSpecimenAndData(const DepthOptions& options, DepthOutcome& o) {
   const std::filesystem::path directory = DataDirectory(options.data_dir);
-  DepthOutcome o;
-  o.params = options.params;
-  o.width = options.width;
-  o.height = options.height;
   o.specimen = depthmc::DefaultDepthSpecimen();
   if (options.element) {
     const xraydata::SpecimenLookup lookup = xraydata::LookupSpecimenName(directory, *options.element);
-    if (lookup.failure) return {std::nullopt, FileError(directory, *lookup.failure)};
+    if (lookup.failure) return FileError(directory, *lookup.failure);
     o.specimen = lookup.specimen;
   }
   if (options.rho_text) {
@@ -111,8 +108,21 @@ DepthRunResult RunDepth(const DepthOptions& options, const RunProgress& progress
   }
   const xraydata::EdgeAndLineLookup read =
       xraydata::ReadEdgeAndLineData(directory, static_cast<int>(o.specimen.z));
-  if (read.failure) return {std::nullopt, FileError(directory, *read.failure)};
+  if (read.failure) return FileError(directory, *read.failure);
   o.data = *read.data;
+  return {};
+}
+
+}  // namespace
+
+DepthRunResult RunDepth(const DepthOptions& options, const RunProgress& progress) {
+  DepthOutcome o;
+  o.params = options.params;
+  o.width = options.width;
+  o.height = options.height;
+  // Over ranks, each reads its own data directory; one that fails stops them all.
+  if (const std::optional<std::string> failure = AgreeReady(options.ranks, "depth", ReadSpecimenAndData(options, o)))
+    return {std::nullopt, *failure};
 
   o.seed = options.seed ? *options.seed : mcphysics::ClockSeed();
   BatchObserver observer{progress, PlannedTotal(options, o)};
@@ -228,7 +238,7 @@ int DepthCommand(const DepthOptions& options) {
   if (!options.sweep.empty()) return SweepCommand("depth", options, DepthSweepParams(options), DepthPoint);
   const DepthRunResult result = WatchedRun([&](const RunProgress& progress) { return RunDepth(options, progress); });
   if (!result.outcome) {
-    std::cerr << result.error << '\n';
+    if (!result.error.empty()) std::cerr << result.error << '\n';
     return 1;
   }
   const DepthOutcome& outcome = *result.outcome;

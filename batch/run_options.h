@@ -16,6 +16,8 @@ class App;
 
 namespace mcsim {
 
+class Ranks;
+
 // The random numbers of a run: the classic table, which replays the
 // windows bit for bit on one thread, or a counter-based generator whose
 // stream for each trajectory depends on the seed and its index alone.
@@ -32,6 +34,7 @@ struct RunOptions {
   std::string csv_path;
   std::vector<std::string> sweep_specs;  // each --sweep as given
   std::vector<SweepAxis> sweep;          // their grid, once the command's Finish has checked it
+  Ranks* ranks = nullptr;                // the job's ranks when several share the run; only rank 0 writes
   bool help = false;
 };
 

@@ -10,38 +10,13 @@
 #include <vector>
 
 #include "batch/progress_bar.h"
+#include "batch/sweep_ranks.h"
 #include "physics/text_number.h"
 
 namespace mcsim {
 namespace {
 
-using Results = std::vector<std::optional<SweepPointResult>>;
-
-// Runs the points on one worker per point up to `threads`, lowest index
-// first, each worker offering its points an equal share of the threads; a
-// point not started when Ctrl-C is pressed stays without a result.
-Results RunPoints(std::size_t count, int threads, const std::function<SweepPointResult(std::size_t, int)>& run) {
-  Results results(count);
-  std::atomic<std::size_t> next{0};
-  std::mutex progress_mutex;
-  std::size_t finished = 0;
-  ProgressBar progress(stderr);
-  const int workers = static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(threads)));
-  const auto work = [&](int worker) {
-    const int share = threads / workers + (worker < threads % workers ? 1 : 0);
-    for (std::size_t point; !InterruptKey::Pressed() && (point = next++) < count;) {
-      results[point] = run(point, share);
-      const std::lock_guard lock(progress_mutex);
-      progress.Update(static_cast<long>(++finished), static_cast<long>(count));
-    }
-  };
-  std::vector<std::thread> others;
-  for (int w = 1; w < workers; ++w) others.emplace_back(work, w);
-  work(0);
-  for (std::thread& other : others) other.join();
-  progress.Clear();
-  return results;
-}
+using Results = SweepResults;
 
 // "eo=5, tilt=30": the values of a point, for messages.
 std::string PointText(const std::vector<SweepAxis>& axes, std::size_t point) {
@@ -143,11 +118,39 @@ std::string SweepCsv(const RunOptions& options, const Results& results) {
 
 }  // namespace
 
-int RunSweep(std::string_view command, const RunOptions& options, int threads,
-             const std::function<SweepPointResult(std::size_t point, int threads)>& run) {
+void RunPointsHere(SweepResults& results, std::size_t first, std::size_t end, int threads, const PointRun& run) {
+  if (first >= end) return;
+  std::atomic<std::size_t> next{first};
+  std::mutex progress_mutex;
+  std::size_t finished = 0;
+  ProgressBar progress(stderr);
+  const std::size_t count = end - first;
+  const int workers = static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(threads)));
+  const auto work = [&](int worker) {
+    const int share = threads / workers + (worker < threads % workers ? 1 : 0);
+    for (std::size_t point; !InterruptKey::Pressed() && (point = next++) < end;) {
+      results[point] = run(point, share, nullptr);
+      const std::lock_guard lock(progress_mutex);
+      progress.Update(static_cast<long>(++finished), static_cast<long>(count));
+    }
+  };
+  std::vector<std::thread> others;
+  for (int w = 1; w < workers; ++w) others.emplace_back(work, w);
+  work(0);
+  for (std::thread& other : others) other.join();
+  progress.Clear();
+}
+
+int RunSweep(std::string_view command, const RunOptions& options, int threads, const PointRun& run) {
   const std::size_t count = PointCount(options.sweep);
   const InterruptKey interrupt_key;
-  const Results results = RunPoints(count, threads, run);
+  Results results(count);
+  if (options.ranks != nullptr) {
+    RunPointsOnRanks(results, threads, run, *options.ranks);
+    if (options.ranks->Rank() != 0) return 0;  // rank 0 holds every point and writes them
+  } else {
+    RunPointsHere(results, 0, count, threads, run);
+  }
 
   std::string text;
   std::size_t run_count = 0;

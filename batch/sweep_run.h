@@ -5,8 +5,10 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "batch/command_output.h"
 #include "batch/json_text.h"
@@ -23,14 +25,26 @@ struct SweepPointResult {
   std::string error;         // why the point has no result (such as "Cannot excite X-rays!"); empty when it has one
 };
 
-// Runs every point of options.sweep by run(point, threads) on `threads`
-// threads in all, while Ctrl-C is not pressed, and writes the outputs: each
+// Every point's result, in the grid's order; empty for a point not run.
+using SweepResults = std::vector<std::optional<SweepPointResult>>;
+
+// Runs one point on `threads` threads, and with `ranks` over those ranks.
+using PointRun = std::function<SweepPointResult(std::size_t point, int threads, Ranks* ranks)>;
+
+// Runs points [first, end) into `results` in this process, on one worker
+// per point up to `threads`, lowest index first, each worker offering its
+// points an equal share of the threads; a point not started when Ctrl-C is
+// pressed stays without a result.
+void RunPointsHere(SweepResults& results, std::size_t first, std::size_t end, int threads, const PointRun& run);
+
+// Runs every point of options.sweep by run(point, threads, ranks) on
+// `threads` threads in all (on each rank of options.ranks, which share the
+// points), while Ctrl-C is not pressed, and writes the outputs: each
 // point's result lines in order and the seed, the JSON of every point, one
 // CSV row per point. With more threads than points, each point is offered
 // its share of the spare ones. Returns the exit status: 1 when a point
 // failed or an output could not be written.
-int RunSweep(std::string_view command, const RunOptions& options, int threads,
-             const std::function<SweepPointResult(std::size_t point, int threads)>& run);
+int RunSweep(std::string_view command, const RunOptions& options, int threads, const PointRun& run);
 
 // The sweep of a command whose options are `options`: one seed for every
 // point (the given one, or one from the clock), so that each point is the
@@ -41,10 +55,11 @@ int SweepCommand(std::string_view command, const Options& options, const SweepPa
                  RunPoint run_point) {
   Options base = options;
   base.seed = options.seed ? *options.seed : mcphysics::ClockSeed();
-  return RunSweep(command, base, ThreadCount(options, /*sweep=*/true), [&](std::size_t point, int threads) {
+  return RunSweep(command, base, ThreadCount(options, /*sweep=*/true), [&](std::size_t point, int threads, Ranks* ranks) {
     Options point_options = PointOptions(base, params, point);
     // Only a counter run splits over threads; a table run keeps to one.
     point_options.threads = options.rng == RngKind::kCounter ? threads : 1;
+    point_options.ranks = ranks;
     return run_point(point_options);
   });
 }
