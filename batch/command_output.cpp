@@ -1,5 +1,6 @@
 #include "batch/command_output.h"
 
+#include <atomic>
 #include <csignal>
 #include <fstream>
 #include <iostream>
@@ -9,21 +10,23 @@
 namespace mcsim {
 namespace {
 
-// Set by Ctrl-C; a signal handler can reach nothing but a flag like this.
-volatile std::sig_atomic_t interrupt_pressed = 0;
+// Set by Ctrl-C, read by a run's worker threads: a lock-free atomic is safe
+// both in a signal handler and across threads.
+std::atomic<bool> interrupt_pressed{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
 
-void OnInterrupt(int) { interrupt_pressed = 1; }
+void OnInterrupt(int) { interrupt_pressed = true; }
 
 }  // namespace
 
 InterruptKey::InterruptKey() {
-  interrupt_pressed = 0;
+  interrupt_pressed = false;
   previous_ = std::signal(SIGINT, OnInterrupt);
 }
 
 InterruptKey::~InterruptKey() { std::signal(SIGINT, previous_); }
 
-bool InterruptKey::Pressed() { return interrupt_pressed != 0; }
+bool InterruptKey::Pressed() { return interrupt_pressed; }
 
 bool WriteOutput(std::string_view command, const std::string& path, const std::string& text) {
   if (path == "-") {

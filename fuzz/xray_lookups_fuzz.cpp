@@ -24,9 +24,9 @@ struct QuietObserver {
   bool PollEscape() { return false; }
   void DataRead() {}
   void Geometry(const depthmc::DepthGeometry&) {}
-  void LineStart(depthmc::XrayLine, std::int32_t) {}
+  void LineStart(depthmc::XrayLine, std::int64_t) {}
   void PhotonDot(depthmc::XrayLine, double, double) {}
-  void TrajectoryDone(std::int32_t, std::int32_t) {}
+  void TrajectoryDone(std::int64_t, std::int64_t) {}
   void LineEnd(depthmc::XrayLine, const depthmc::DepthBins&) {}
   void Interrupted() {}
   void RunEnd(const depthmc::DepthRun&) {}

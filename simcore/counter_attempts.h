@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <optional>
 
 #include "physics/counter_random.h"
 #include "simcore/attempt_loop.h"

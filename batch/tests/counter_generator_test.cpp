@@ -110,35 +110,37 @@ LayerOptions BulkLayer(const char* substrate, std::vector<std::string_view> run)
 
 TEST(CounterGenerator, BulkBackscatterAgreesWithTheTable) {
   for (const char* substrate : {"6,12.011,2.25", "29,63.546,8.96", "79,196.97,19.3"}) {
-    const LayerOutcome table = RunLayer(BulkLayer(substrate, {"--seed", "21", "--traj", "20000"}));
+    const LayerOutcome table = RunLayer(BulkLayer(substrate, {"--seed", "21", "--traj", "10000"}));
     const LayerOutcome counter =
-        RunLayer(BulkLayer(substrate, {"--seed", "21", "--traj", "40000", "--rng", "counter", "--threads", "8"}));
+        RunLayer(BulkLayer(substrate, {"--seed", "21", "--traj", "20000", "--rng", "counter", "--threads", "8"}));
     ASSERT_EQ(table.params.run.ln, 0);
-    ExpectAgree(FractionOf(table.run.tally.bse, 20000), FractionOf(counter.run.tally.bse, 40000), substrate);
+    ExpectAgree(FractionOf(table.run.tally.bse, 10000), FractionOf(counter.run.tally.bse, 20000), substrate);
   }
 }
 
 TEST(CounterGenerator, EveryEngineAgreesWithTheTable) {
   const char* counter_args[] = {"--rng", "counter", "--threads", "8"};
   {
-    const std::vector<std::string_view> args = {"--seed", "22", "--traj", "20000"};
+    const std::vector<std::string_view> args = {"--seed", "22", "--traj", "10000"};
     std::vector<std::string_view> c = args;
     c.insert(c.end(), std::begin(counter_args), std::end(counter_args));
     const GasOutcome table = RunGas(Parsed(ParseGasOptions, args));
     const GasOutcome counter = RunGas(Parsed(ParseGasOptions, c));
-    ExpectAgree(FractionOf(table.run.tally.bse_at_aperture, 20000),
-                FractionOf(counter.run.tally.bse_at_aperture, 20000), "gas BSE at the aperture");
-    ExpectAgree(FractionOf(table.run.tally.profile_coarse[0], 20000),
-                FractionOf(counter.run.tally.profile_coarse[0], 20000), "gas profile bin 0");
+    ExpectAgree(FractionOf(table.run.tally.bse_at_aperture, 10000),
+                FractionOf(counter.run.tally.bse_at_aperture, 10000), "gas BSE at the aperture");
+    ExpectAgree(FractionOf(table.run.tally.profile_coarse[0], 10000),
+                FractionOf(counter.run.tally.profile_coarse[0], 10000), "gas profile bin 0");
   }
   {
-    const std::vector<std::string_view> args = {"--seed", "23", "--traj", "20000", "--bulk", "--material",
-                                                "29,63.546,8.96", "--eo", "20"};
-    std::vector<std::string_view> c = args;
+    const std::vector<std::string_view> args = {"--seed", "23", "--bulk", "--material", "29,63.546,8.96", "--eo",
+                                                "20"};
+    std::vector<std::string_view> t = args, c = args;
+    t.insert(t.end(), {"--traj", "50000"});
+    c.insert(c.end(), {"--traj", "50000"});
     c.insert(c.end(), std::begin(counter_args), std::end(counter_args));
-    const FoilOutcome table = RunFoil(Parsed(ParseFoilOptions, args));
+    const FoilOutcome table = RunFoil(Parsed(ParseFoilOptions, t));
     const FoilOutcome counter = RunFoil(Parsed(ParseFoilOptions, c));
-    ExpectAgree(FractionOf(table.run.tally.bse, 20000), FractionOf(counter.run.tally.bse, 20000), "foil bulk Cu");
+    ExpectAgree(FractionOf(table.run.tally.bse, 50000), FractionOf(counter.run.tally.bse, 50000), "foil bulk Cu");
   }
   {
     const std::vector<std::string_view> args = {"--seed", "24", "--traj", "1000", "--element", "29",

@@ -59,7 +59,7 @@ class RunDisplay {
     DrawDepthMarker(dc.surface(), g.scale, state_.params.show_phi_bars == 1);
   }
 
-  void LineStart(XrayLine line, std::int32_t) {
+  void LineStart(XrayLine line, std::int64_t) {
     line_ = line;
     auto dc = window_.GetDC();
     const int h = dc->Height();
@@ -75,7 +75,7 @@ class RunDisplay {
     dc->SetPixel({geometry_.x0 + static_cast<int>(y * geometry_.scale), row <= 0 ? 0 : row}, LineColour(line));
   }
 
-  void TrajectoryDone(std::int32_t done, std::int32_t planned_sum) {
+  void TrajectoryDone(std::int64_t done, std::int64_t planned_sum) {
     auto dc = window_.GetDC();
     const bool complete = done * 100L / planned_sum >= 100;
     DrawProgress(dc.surface(), done, planned_sum, complete ? kWhite : LineColour(line_));

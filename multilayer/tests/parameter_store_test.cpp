@@ -68,10 +68,10 @@ TEST(ParameterStore, FilmCountChangeTurnsTheFormerSubstrateIntoAFilm) {
 TEST(ParameterStore, TextsAreCutAtTheirCapacity) {
   ParameterStore p;
   p.run.eo_text.text.Set("123456789012345");
-  p.run.tn_text.text.Set("123456789");
+  p.run.tn_text.text.Set("123456789012");
   p.layers[0].name.text.Set("A material name longer than nineteen characters");
   EXPECT_EQ(p.run.eo_text.text.View(), "123456789");
-  EXPECT_EQ(p.run.tn_text.text.View(), "1234567");
+  EXPECT_EQ(p.run.tn_text.text.View(), "1234567890");  // 10 digits: a counter run counts up to 10^9
   EXPECT_EQ(p.layers[0].name.text.View(), "A material name lon");
   EXPECT_EQ(std::string(p.layers[0].name.text.CStr()).size(), 19u);
 }
