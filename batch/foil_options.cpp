@@ -137,13 +137,13 @@ std::optional<std::string> FoilCommandLine::Finish() {
 SweepParams<FoilOptions> FoilSweepParams(const FoilOptions& options) {
   using Store = foilmc::FoilParameterStore;
   const std::vector<FieldPart> material = MaterialParts();
-  const auto part = [](const char* name, const FieldPart& check) {
-    return FieldCheck(std::string("--sweep ") + name, kField, ByNumber(check.accepted), check.warning);
+  const auto part = [](const char* name, const FieldPart& check, auto text) -> SweepParam<FoilOptions> {
+    return {name, SweptPartCheck(name, kField, check), StoreText(text)};
   };
   return {{"eo", EoCheck(), StoreText([](Store& p) -> auto& { return p.eo_text; })},
-          {"z", part("z", material[0]), StoreText([](Store& p) -> auto& { return p.z_text; })},
-          {"w", part("w", material[1]), StoreText([](Store& p) -> auto& { return p.w_text; })},
-          {"rho", part("rho", material[2]), StoreText([](Store& p) -> auto& { return p.rho_text; })},
+          part("z", material[0], [](Store& p) -> auto& { return p.z_text; }),
+          part("w", material[1], [](Store& p) -> auto& { return p.w_text; }),
+          part("rho", material[2], [](Store& p) -> auto& { return p.rho_text; }),
           {"thickness", ThicknessCheck(options.params.bulk_mode),
            StoreText([](Store& p) -> auto& { return p.thickness_text; })},
           {"tilt", TiltCheck(), StoreText([](Store& p) -> auto& { return p.tilt_text; })},

@@ -158,20 +158,19 @@ std::optional<std::string> GasCommandLine::Finish() {
 SweepParams<GasOptions> GasSweepParams(const GasOptions& options) {
   using Store = vapormc::GasParameterStore;
   const std::vector<FieldPart> gas = GasParts(), specimen = SpecimenParts();
-  const auto part = [](const char* name, const FieldPart& check) {
-    return FieldCheck(std::string("--sweep ") + name, kField, ByNumber(check.accepted), check.warning);
+  const auto part = [](const char* name, const FieldPart& check, auto text) -> SweepParam<GasOptions> {
+    return {name, SweptPartCheck(name, kField, check), StoreText(text)};
   };
   return {{"eo", EoCheck(), StoreText([](Store& p) -> auto& { return p.run.eo_text; })},
           {"traj", CountCheck(options.rng, TrajCheck()), StoreText([](Store& p) -> auto& { return p.run.n_text; })},
           {"zoom", ZoomCheck(), StoreText([](Store& p) -> auto& { return p.run.f_text; })},
-          {"gas.z", part("gas.z", gas[0]), StoreText([](Store& p) -> auto& { return p.gas.zg_text; })},
-          {"gas.density", part("gas.density", gas[1]), StoreText([](Store& p) -> auto& { return p.gas.rho_gl_text; })},
+          part("gas.z", gas[0], [](Store& p) -> auto& { return p.gas.zg_text; }),
+          part("gas.density", gas[1], [](Store& p) -> auto& { return p.gas.rho_gl_text; }),
           {"pressure", PressureCheck(), StoreText([](Store& p) -> auto& { return p.gas.p_text; })},
           {"path", PathCheck(), StoreText([](Store& p) -> auto& { return p.gas.l_text; })},
-          {"specimen.z", part("specimen.z", specimen[0]), StoreText([](Store& p) -> auto& { return p.specimen.z_text; })},
-          {"specimen.w", part("specimen.w", specimen[1]), StoreText([](Store& p) -> auto& { return p.specimen.w_text; })},
-          {"specimen.rho", part("specimen.rho", specimen[2]),
-           StoreText([](Store& p) -> auto& { return p.specimen.rho_text; })}};
+          part("specimen.z", specimen[0], [](Store& p) -> auto& { return p.specimen.z_text; }),
+          part("specimen.w", specimen[1], [](Store& p) -> auto& { return p.specimen.w_text; }),
+          part("specimen.rho", specimen[2], [](Store& p) -> auto& { return p.specimen.rho_text; })};
 }
 
 GasParse ParseGasOptions(const std::vector<std::string_view>& args) {

@@ -74,9 +74,10 @@ void AddMaterialParams(SweepParams<LayerOptions>& params, int ln) {
     const bool film = i < ln;
     const std::vector<FieldPart> checks = MaterialParts(film);
     for (std::size_t j = 0; j < checks.size(); ++j) {
-      const std::string name = (film ? "film" + std::to_string(i + 1) : std::string("substrate")) + "." + parts[j].first;
+      const std::string slot = film ? "film" + std::to_string(i + 1) : std::string("substrate");
+      const std::string name = slot + "." + parts[j].first;
       const Part part = parts[j].second;
-      params.push_back({name, FieldCheck("--sweep " + name, kField, ByNumber(checks[j].accepted), checks[j].warning),
+      params.push_back({name, SweptPartCheck(name, kField, checks[j]),
                         StoreText([i, part](layermc::ParameterStore& p) -> auto& { return part(p.layers[i]); })});
     }
   }
@@ -166,7 +167,8 @@ SweepParams<LayerOptions> LayerSweepParams(const LayerOptions& options) {
   SweepParams<LayerOptions> params = {
       {"eo", EoCheck(), StoreText([](layermc::ParameterStore& p) -> auto& { return p.run.eo_text; })},
       {"tilt", TiltCheck(), StoreText([](layermc::ParameterStore& p) -> auto& { return p.run.t_text; })},
-      {"traj", CountCheck(options.rng, TrajCheck()), StoreText([](layermc::ParameterStore& p) -> auto& { return p.run.tn_text; })}};
+      {"traj", CountCheck(options.rng, TrajCheck()),
+       StoreText([](layermc::ParameterStore& p) -> auto& { return p.run.tn_text; })}};
   AddMaterialParams(params, options.params.run.ln);
   return params;
 }

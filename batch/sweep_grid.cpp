@@ -97,7 +97,8 @@ std::optional<std::string> ParseAxis(std::string_view spec, const std::vector<st
                      step = Scaled(parts[2], decimals);
   const std::string head = "--sweep " + std::string(spec) + ": ";
   if (step == 0) return head + "STEP must not be 0";
-  if (stop != start && (stop > start) != (step > 0)) return head + "STEP must be " + (step > 0 ? "negative" : "positive") + " to go from START to STOP";
+  if (stop != start && (stop > start) != (step > 0))
+    return head + "STEP must be " + (step > 0 ? "negative" : "positive") + " to go from START to STOP";
   const std::uint64_t count = static_cast<std::uint64_t>((stop - start) / step) + 1;
   if (count > room) return "--sweep gives more than " + std::to_string(kMaxSweepPoints) + " points";
   for (std::uint64_t i = 0; i < count; ++i)

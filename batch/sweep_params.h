@@ -28,6 +28,12 @@ struct SweepParam {
 template <class Options>
 using SweepParams = std::vector<SweepParam<Options>>;
 
+// The check of one part of a material option (such as Z of Z,W,RHO) swept
+// on its own: the dialog's check of that field, the message naming `name`.
+inline ValueCheck SweptPartCheck(const std::string& name, std::size_t capacity, const FieldPart& part) {
+  return FieldCheck("--sweep " + name, capacity, ByNumber(part.accepted), part.warning);
+}
+
 // Turns options.sweep_specs into options.sweep, refusing a bad
 // specification or any value its parameter's check refuses.
 template <class Options>
