@@ -62,7 +62,9 @@ struct Start {
   mcsim::BoundCommand* run = nullptr;
 };
 
-Start Ends(int status, std::string out, std::string err = "") { return {status, std::move(out), std::move(err), nullptr}; }
+Start Ends(int status, std::string out, std::string err = "") {
+  return {status, std::move(out), std::move(err), nullptr};
+}
 
 using Commands = std::vector<std::pair<CLI::App*, std::unique_ptr<mcsim::BoundCommand>>>;
 

@@ -55,10 +55,11 @@ int SweepCommand(std::string_view command, const Options& options, const SweepPa
                  RunPoint run_point) {
   Options base = options;
   base.seed = options.seed ? *options.seed : mcphysics::ClockSeed();
-  return RunSweep(command, base, ThreadCount(options, /*sweep=*/true), [&](std::size_t point, int threads, Ranks* ranks) {
+  const int threads = ThreadCount(options, /*sweep=*/true);
+  return RunSweep(command, base, threads, [&](std::size_t point, int point_threads, Ranks* ranks) {
     Options point_options = PointOptions(base, params, point);
     // Only a counter run splits over threads; a table run keeps to one.
-    point_options.threads = options.rng == RngKind::kCounter ? threads : 1;
+    point_options.threads = options.rng == RngKind::kCounter ? point_threads : 1;
     point_options.ranks = ranks;
     return run_point(point_options);
   });

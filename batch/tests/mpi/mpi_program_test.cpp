@@ -88,7 +88,8 @@ TEST_F(MpiProgram, TheTableGeneratorIsRefusedOnSeveralRanksOnly) {
   const ProgramRun refused = Run(Mpirun(3) + MCSIM_PATH + " layer --traj 100 --seed 1");
   EXPECT_EQ(refused.status, 2);
   const std::string message =
-      "mcsim layer: --rng table draws one sequence in one process and cannot be split over 3 ranks; use --rng counter\n";
+      "mcsim layer: --rng table draws one sequence in one process and cannot be split over 3 ranks; use "
+      "--rng counter\n";
   // Said once, by rank 0, for the whole job.
   EXPECT_EQ(refused.err.substr(0, message.size()), message);
   EXPECT_EQ(refused.err.find(message, 1), std::string::npos) << refused.err;
