@@ -41,13 +41,15 @@ disks: build
 
 # Every engine headless against the same runs built from the commit before
 # the engines' per-entry tables (bench/compare_with_base.sh), the counter
-# generator's speed-up on every thread count (bench/counter_threads.sh) and
-# on every count of MPI ranks (bench/mpi_ranks.sh); the
+# generator's speed-up on every thread count (bench/counter_threads.sh), a
+# sweep's speed-up on all cores under either generator (bench/sweep_threads.sh),
+# a counter run's speed-up on every count of MPI ranks (bench/mpi_ranks.sh); the
 # Google benchmarks in $(BUILD_DIR)/bench/ give per-trajectory figures, the
 # counter generator's against the table's among them.
 bench: build
 	bench/compare_with_base.sh $(BUILD_DIR)
 	bench/counter_threads.sh $(BUILD_DIR)
+	bench/sweep_threads.sh $(BUILD_DIR)
 	bench/mpi_ranks.sh $(BUILD_DIR)
 
 # The Debian package, in $(BUILD_DIR).

@@ -2,10 +2,14 @@
 
 #include <atomic>
 #include <csignal>
-#include <fstream>
+#include <cstdint>
+#include <filesystem>
 #include <iostream>
+#include <span>
 
+#include "batch/plot_output.h"
 #include "batch/ranked_start.h"
+#include "shell/files/replace_file.h"
 
 namespace mcsim {
 namespace {
@@ -16,6 +20,13 @@ std::atomic<bool> interrupt_pressed{false};
 static_assert(std::atomic<bool>::is_always_lock_free);
 
 void OnInterrupt(int) { interrupt_pressed = true; }
+
+bool WriteStandardOutput(std::string_view command, std::string_view text) {
+  std::cout << text << std::flush;
+  if (std::cout) return true;
+  std::cerr << "mcsim " << command << ": cannot write standard output\n";
+  return false;
+}
 
 }  // namespace
 
@@ -29,15 +40,17 @@ InterruptKey::~InterruptKey() { std::signal(SIGINT, previous_); }
 bool InterruptKey::Pressed() { return interrupt_pressed; }
 
 bool WriteOutput(std::string_view command, const std::string& path, const std::string& text) {
-  if (path == "-") {
-    std::cout << text << std::flush;
-    return static_cast<bool>(std::cout);
-  }
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  file.close();
-  if (file) return true;
-  std::cerr << "mcsim " << command << ": cannot write " << path << '\n';
+  if (path == "-") return WriteStandardOutput(command, text);
+  return WriteOutputFile(command, path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+bool WriteOutputFile(std::string_view command, const std::string& path, std::span<const std::uint8_t> bytes) {
+  std::error_code error;
+  const bool had_file = std::filesystem::is_regular_file(path, error);
+  if (shell::WriteOutputFile(path, bytes) == shell::ReplaceFileResult::kOk) return true;
+  std::cerr << "mcsim " << command << ": cannot write " << path;
+  if (had_file) std::cerr << "; the file is left as it was";
+  std::cerr << '\n';
   return false;
 }
 
@@ -47,11 +60,20 @@ int FinishRun(std::string_view command, const RunOptions& options, const RunOutp
   const std::string speaker =
       options.ranks != nullptr ? std::string(command) + ": " + RankText(*options.ranks) : std::string(command);
   if (!outputs.interruption.empty()) std::cerr << "mcsim " << command << ": " << outputs.interruption << '\n';
-  if (options.json_path != "-" && options.csv_path != "-")
-    std::cout << outputs.result_text << "seed = " << outputs.seed << '\n' << std::flush;
   bool ok = true;
+  if (options.json_path != "-" && options.csv_path != "-")
+    ok = WriteStandardOutput(speaker, outputs.result_text + "seed = " + std::to_string(outputs.seed) + '\n');
   if (!options.json_path.empty()) ok = WriteOutput(speaker, options.json_path, outputs.json()) && ok;
   if (!options.csv_path.empty()) ok = WriteOutput(speaker, options.csv_path, outputs.csv()) && ok;
+  if (WantsPicture(options)) {
+    if (options.view.empty()) {
+      ok = WritePictures(speaker, options, *outputs.picture) && ok;
+    } else {
+      platform::Surface client(options.width, options.height);
+      outputs.draw_view(options.view, client);
+      ok = WritePictures(speaker, options, client) && ok;
+    }
+  }
   return ok ? 0 : 1;
 }
 

@@ -4,10 +4,15 @@
 
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include "batch/run_options.h"
+
+namespace platform {
+class Surface;
+}
 
 namespace mcsim {
 
@@ -26,9 +31,12 @@ class InterruptKey {
   void (*previous_)(int);
 };
 
-// Writes `text` to `path`, or to standard output for "-". A file that cannot
-// be written is reported on standard error.
+// Writes `text` to `path`, or to standard output for "-". A file is replaced
+// only once the whole text is written, so a failed write leaves the old one
+// as it was; the failure is reported on standard error.
 bool WriteOutput(std::string_view command, const std::string& path, const std::string& text);
+// The same for the bytes of a file at `path`, never standard output.
+bool WriteOutputFile(std::string_view command, const std::string& path, std::span<const std::uint8_t> bytes);
 
 // What a finished run hands to the output step.
 struct RunOutputs {
@@ -36,12 +44,16 @@ struct RunOutputs {
   std::string result_text;   // the window's lines, each ending in a line break
   std::uint16_t seed = 0;
   std::function<std::string()> json, csv;
+  // The run's own picture when the options asked for it, and what draws the
+  // result view the options name on a white client area.
+  const platform::Surface* picture = nullptr;
+  std::function<void(std::string_view view, platform::Surface& client)> draw_view;
 };
 
 // Reports an interruption, prints the result lines and the seed unless the
-// JSON or the CSV takes standard output, and writes the JSON and the CSV the
-// options ask for; returns the exit status: 1 when an output could not be
-// written. Over ranks, only rank 0 reports and writes.
+// JSON or the CSV takes standard output, and writes the JSON, the CSV and
+// the picture files the options ask for; returns the exit status: 1 when an
+// output could not be written. Over ranks, only rank 0 reports and writes.
 int FinishRun(std::string_view command, const RunOptions& options, const RunOutputs& outputs);
 
 }  // namespace mcsim

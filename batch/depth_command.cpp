@@ -9,6 +9,7 @@
 
 #include "batch/command_output.h"
 #include "batch/json_text.h"
+#include "batch/plot_output.h"
 #include "batch/ranked_start.h"
 #include "batch/run_generator.h"
 #include "batch/sweep_run.h"
@@ -18,6 +19,8 @@
 #include "depthdist/engine/result_lines.h"
 #include "physics/run_seed.h"
 #include "physics/text_number.h"
+#include "shell/plots/depth_run_picture.h"
+#include "shell/plots/phi_chi_graphs.h"
 #include "shell/records/data_file_path.h"
 
 namespace mcsim {
@@ -26,19 +29,41 @@ namespace {
 using depthmc::DepthRunStatus;
 using depthmc::XrayLine;
 
+// Progress, Ctrl-C as the Escape key, and the window's picture of the run
+// on `client` when one is asked for.
 struct BatchObserver {
   const RunProgress& progress;
-  std::int64_t total;
+  long total;
+  platform::Surface* client = nullptr;
+  depthmc::DepthRunPicture* picture = nullptr;
+  std::string header{}, interrupted_header{};
 
   bool PollEscape() { return InterruptKey::Pressed(); }
-  void DataRead() {}
-  void Geometry(const depthmc::DepthGeometry&) {}
-  void LineStart(XrayLine, std::int64_t) {}
-  void PhotonDot(XrayLine, double, double) {}
-  void TrajectoryDone(std::int64_t done, std::int64_t) { Report(progress, done, total); }
-  void LineEnd(XrayLine, const depthmc::DepthBins&) {}
-  void Interrupted() {}
-  void RunEnd(const depthmc::DepthRun&) {}
+  void DataRead() {
+    if (picture) picture->DataRead(*client, header);
+  }
+  void Geometry(const depthmc::DepthGeometry& g) {
+    if (picture) picture->Geometry(*client, g);
+  }
+  void LineStart(XrayLine line, std::int64_t) {
+    if (picture) picture->LineStart(*client, line);
+  }
+  void PhotonDot(XrayLine line, double y, double z) {
+    if (picture) picture->PhotonDot(*client, line, y, z);
+  }
+  void TrajectoryDone(std::int64_t done, std::int64_t planned_sum) {
+    Report(progress, done, total);
+    if (picture) picture->TrajectoryDone(*client, done, planned_sum);
+  }
+  void LineEnd(XrayLine line, const depthmc::DepthBins& bins) {
+    if (picture) picture->LineEnd(*client, line, bins);
+  }
+  void Interrupted() {
+    if (picture) picture->Interrupted(*client, interrupted_header);
+  }
+  void RunEnd(const depthmc::DepthRun&) {
+    if (picture) picture->RunEnd(*client);
+  }
 };
 
 std::string FileError(const std::filesystem::path& directory, const xraydata::FileFailure& failure) {
@@ -92,6 +117,14 @@ std::filesystem::path DataDirectory(std::string_view option) {
   return mcshell::DataDirectoryHolding(names);
 }
 
+// The phi(rho z) and f(chi) curves, as the window draws them from the run.
+void DrawDepthView(const DepthOutcome& o, std::string_view view, platform::Surface& client) {
+  if (view != kCurvesView) return;
+  const std::string header = depthmc::HeaderLine(o.specimen, o.params);
+  const mcphysics::Material specimen = depthmc::InputOf(o.specimen, o.params).specimen;
+  depthmc::DrawPhiChiGraphs(client, {o.run, specimen, header, o.params.takeoff_text, o.params.takeoff});
+}
+
 // Reads the specimen and its X-ray data into `o`; the message of a data
 // file that could not be used, or empty.
 std::string ReadSpecimenAndData(const DepthOptions& options, DepthOutcome& o) {
@@ -115,7 +148,7 @@ std::string ReadSpecimenAndData(const DepthOptions& options, DepthOutcome& o) {
 
 }  // namespace
 
-DepthRunResult RunDepth(const DepthOptions& options, const RunProgress& progress) {
+DepthRunResult RunDepth(const DepthOptions& options, const RunProgress& progress, platform::Surface* picture) {
   DepthOutcome o;
   o.params = options.params;
   o.width = options.width;
@@ -125,9 +158,18 @@ DepthRunResult RunDepth(const DepthOptions& options, const RunProgress& progress
     return {std::nullopt, *failure};
 
   o.seed = options.seed ? *options.seed : mcphysics::ClockSeed();
+  const depthmc::DepthRunInput input = depthmc::InputOf(o.specimen, o.params);
   BatchObserver observer{progress, PlannedTotal(options, o)};
-  o.status = depthmc::RunDepthSimulation(depthmc::InputOf(o.specimen, o.params), o.data, o.width, o.height, o.seed,
-                                         o.run, observer, GeneratorOf(options));
+  std::optional<depthmc::DepthRunPicture> drawing;
+  if (picture) {
+    drawing.emplace(o.run, input.tilt, o.params.show_phi_bars);
+    observer.client = picture;
+    observer.picture = &*drawing;
+    observer.header = depthmc::HeaderLine(o.specimen, o.params);
+    observer.interrupted_header = depthmc::HeaderLine(o.specimen, o.params, false);
+  }
+  o.status = depthmc::RunDepthSimulation(input, o.data, o.width, o.height, o.seed, o.run, observer,
+                                         GeneratorOf(options));
   if (o.status == DepthRunStatus::kNotExcitable)
     return {std::nullopt, "mcsim depth: " + std::string(depthmc::kCannotExciteMessage)};
   return {std::move(o), {}};
@@ -235,8 +277,15 @@ SweepPointResult DepthPoint(const DepthOptions& point) {
 }
 
 int DepthCommand(const DepthOptions& options) {
-  if (!options.sweep.empty()) return SweepCommand("depth", options, DepthSweepParams(options), DepthPoint);
-  const DepthRunResult result = WatchedRun([&](const RunProgress& progress) { return RunDepth(options, progress); });
+  if (!options.sweep.empty()) {
+    // The K line runs the most trajectories, 8 N.
+    return SweepCommand("depth", options, DepthSweepParams(options), DepthPoint,
+                        [](const DepthOptions& point) { return std::int64_t{8} * point.params.n; });
+  }
+  const PictureSupport picture_support(options);
+  std::optional<platform::Surface> picture = RunPictureSurface(options);
+  const DepthRunResult result = WatchedRun(
+      [&](const RunProgress& progress) { return RunDepth(options, progress, picture ? &*picture : nullptr); });
   if (!result.outcome) {
     if (!result.error.empty()) std::cerr << result.error << '\n';
     return 1;
@@ -247,7 +296,8 @@ int DepthCommand(const DepthOptions& options) {
                                        : "";
   return FinishRun("depth", options,
                    {interruption, DepthResultText(outcome), outcome.seed, [&] { return DepthJson(outcome); },
-                    [&] { return DepthCsv(outcome); }});
+                    [&] { return DepthCsv(outcome); }, picture ? &*picture : nullptr,
+                    [&](std::string_view view, platform::Surface& client) { DrawDepthView(outcome, view, client); }});
 }
 
 }  // namespace mcsim

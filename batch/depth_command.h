@@ -12,6 +12,10 @@
 #include "depthdist/engine/depth_simulation.h"
 #include "depthdist/xraydata/xray_lookups.h"
 
+namespace platform {
+class Surface;
+}
+
 namespace mcsim {
 
 struct DepthOutcome {
@@ -36,7 +40,10 @@ struct DepthRunResult {
 // Every call owns all its state, so several runs may go at once on different
 // threads; Ctrl-C (InterruptKey::Pressed, while the caller holds an
 // InterruptKey) stops each of them as the Escape key would.
-DepthRunResult RunDepth(const DepthOptions& options, const RunProgress& progress = {});
+// With `picture` (a client area of the options' size) the run draws on it
+// what the window shows.
+DepthRunResult RunDepth(const DepthOptions& options, const RunProgress& progress = {},
+                        platform::Surface* picture = nullptr);
 
 // Header, "BS coefficient = ...%", "Range = ... um", "Take-off Angle = ... (deg)".
 std::string DepthResultText(const DepthOutcome& outcome);

@@ -109,7 +109,8 @@ DepthCommandLine::DepthCommandLine(CLI::App& command) {
                  .sweep = "run every value from START to STOP by STEP; repeat\n"
                           "for a grid, the first --sweep varying slowest. NAME\n"
                           "is element, rho, eo, tilt, traj or takeoff; such as\n"
-                          "--sweep takeoff=10:80:10 --sweep element=22:30:1"});
+                          "--sweep takeoff=10:80:10 --sweep element=22:30:1",
+                 .views = {kCurvesView}});
 }
 
 std::optional<std::string> DepthCommandLine::Finish() {

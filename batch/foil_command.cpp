@@ -1,11 +1,14 @@
 #include "batch/foil_command.h"
 
 #include <cstdio>
+#include <optional>
 #include <span>
+#include <string_view>
 
 #include "batch/bins_csv.h"
 #include "batch/command_output.h"
 #include "batch/json_text.h"
+#include "batch/plot_output.h"
 #include "batch/restarting_observer.h"
 #include "batch/run_generator.h"
 #include "batch/sweep_run.h"
@@ -13,6 +16,7 @@
 #include "batch/watched_run.h"
 #include "physics/number_text.h"
 #include "physics/run_seed.h"
+#include "shell/plots/foil_run_picture.h"
 #include "singlescatter/engine/foil_result_lines.h"
 
 namespace mcsim {
@@ -29,9 +33,16 @@ std::span<const std::int64_t> TalliedTransmission(const foilmc::FoilTally& t) {
   return std::span(t.transmitted_bins).first(100);
 }
 
+// N(BSE) or E(BSE) of a bulk run, as the window draws them from the run.
+void DrawFoilView(const FoilOutcome& o, std::string_view view, platform::Surface& client) {
+  const shell::SurfaceBseResult result = foilmc::BseResult(o.params, o.run);
+  if (view == kNbseView) shell::DrawSurfaceBseSpatial(client, result);
+  if (view == kEbseView) shell::DrawSurfaceBseEnergy(client, result);
+}
+
 }  // namespace
 
-FoilOutcome RunFoil(const FoilOptions& options, const RunProgress& progress) {
+FoilOutcome RunFoil(const FoilOptions& options, const RunProgress& progress, platform::Surface* picture) {
   FoilOutcome outcome;
   outcome.params = options.params;
   // One seed serves every attempt, so that the printed seed replays the
@@ -40,10 +51,22 @@ FoilOutcome RunFoil(const FoilOptions& options, const RunProgress& progress) {
   outcome.seed = options.seed ? *options.seed : mcphysics::ClockSeed();
   BatchObserver observer{outcome.seed, options.restart_out_of_plot && outcome.params.bulk_mode, progress,
                          outcome.params.n};
+  const std::string header_as_typed = foilmc::FoilHeaderLine(outcome.params, outcome.params.from_library);
+  std::optional<AttemptPicture<foilmc::FoilRun>> drawing;
+  if (picture) {
+    drawing.emplace(*picture, foilmc::kRunStatusLayout, outcome.params.n,
+                    [&](platform::Surface& s, const shell::StatusTexts& status, const foilmc::FoilRun& run) {
+                      foilmc::DrawAttemptStart(s, status, outcome.params, run, header_as_typed, outcome.params.n);
+                    });
+    observer.picture = &*drawing;
+  }
   foilmc::RunMemory memory;
   outcome.result =
       foilmc::RunFoilSimulation(outcome.params, memory, options.width, options.height, outcome.run, observer,
                                 GeneratorOf(options));
+  if (drawing)
+    foilmc::DrawRunEnd(*picture, drawing->status(), header_as_typed, outcome.params, outcome.run,
+                       outcome.result.interrupted);
   return outcome;
 }
 
@@ -117,12 +140,17 @@ std::string FoilCsv(const FoilOutcome& o) {
 
 int FoilCommand(const FoilOptions& options) {
   if (!options.sweep.empty()) {
-    return SweepCommand("foil", options, FoilSweepParams(options), [](const FoilOptions& point) {
+    const auto run = [](const FoilOptions& point) {
       const FoilOutcome outcome = RunFoil(point);
       return SweepPointResult{FoilDocument(outcome), outcome.result.interrupted, {}};
-    });
+    };
+    return SweepCommand("foil", options, FoilSweepParams(options), run,
+                        [](const FoilOptions& point) { return std::int64_t{point.params.n}; });
   }
-  const FoilOutcome outcome = WatchedRun([&](const RunProgress& progress) { return RunFoil(options, progress); });
+  const PictureSupport picture_support(options);
+  std::optional<platform::Surface> picture = RunPictureSurface(options);
+  const FoilOutcome outcome = WatchedRun(
+      [&](const RunProgress& progress) { return RunFoil(options, progress, picture ? &*picture : nullptr); });
   const std::string interruption =
       outcome.result.interrupted ? "interrupted after " + std::to_string(outcome.run.tally.done) + " trajectories"
                                  : "";
@@ -130,7 +158,8 @@ int FoilCommand(const FoilOptions& options) {
   for (const std::string& line : FoilResultLines(outcome)) text += line + '\n';
   return FinishRun("foil", options,
                    {interruption, text, outcome.seed, [&] { return FoilJson(outcome); },
-                    [&] { return FoilCsv(outcome); }});
+                    [&] { return FoilCsv(outcome); }, picture ? &*picture : nullptr,
+                    [&](std::string_view view, platform::Surface& client) { DrawFoilView(outcome, view, client); }});
 }
 
 }  // namespace mcsim

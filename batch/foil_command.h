@@ -12,6 +12,10 @@
 #include "singlescatter/engine/foil_run.h"
 #include "singlescatter/engine/foil_simulation.h"
 
+namespace platform {
+class Surface;
+}
+
 namespace mcsim {
 
 struct FoilOutcome {
@@ -26,7 +30,10 @@ struct FoilOutcome {
 // Every call owns all its state, so several runs may go at once on different
 // threads; Ctrl-C (InterruptKey::Pressed, while the caller holds an
 // InterruptKey) stops each of them as the Escape key would.
-FoilOutcome RunFoil(const FoilOptions& options, const RunProgress& progress = {});
+// With `picture` (a client area of the options' size) the run draws on it
+// what the window shows.
+FoilOutcome RunFoil(const FoilOptions& options, const RunProgress& progress = {},
+                    platform::Surface* picture = nullptr);
 
 // The window's lines: the header, "Broadening = ... A" for a foil, "BS coefficient = ...%".
 std::vector<std::string> FoilResultLines(const FoilOutcome& outcome);

@@ -107,7 +107,8 @@ FoilCommandLine::FoilCommandLine(CLI::App& command) {
                  .sweep = "run every value from START to STOP by STEP; repeat\n"
                           "for a grid, the first --sweep varying slowest. NAME\n"
                           "is eo, z, w, rho, thickness (foil only), tilt or\n"
-                          "traj; such as --sweep thickness=500:5000:500"});
+                          "traj; such as --sweep thickness=500:5000:500",
+                 .views = {kNbseView, kEbseView}});
 }
 
 std::optional<std::string> FoilCommandLine::Finish() {
@@ -119,6 +120,8 @@ std::optional<std::string> FoilCommandLine::Finish() {
     if (!p.bulk_mode) p.thickness_text.Reset(*thickness_);
   }
   if (auto refused = CheckRunOptions(options)) return refused;
+  // The window offers the BSE graphs after a bulk run only.
+  if (!options.view.empty() && !p.bulk_mode) return "--view " + options.view + " shows a bulk run: add --bulk";
   if (!traj_.empty())
     if (auto refused = CheckTrajectoryCount(traj_, options.rng, TrajCheck())) return refused;
   SetIfGiven(p.eo_text, eo_);

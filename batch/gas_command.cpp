@@ -1,31 +1,61 @@
 #include "batch/gas_command.h"
 
 #include <cstdio>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "batch/bins_csv.h"
 #include "batch/command_output.h"
 #include "batch/json_text.h"
+#include "batch/plot_output.h"
 #include "batch/run_generator.h"
 #include "batch/sweep_run.h"
 #include "batch/uncertainty.h"
 #include "batch/watched_run.h"
 #include "gaspath/engine/gas_result_lines.h"
 #include "physics/run_seed.h"
+#include "shell/plots/gas_markers.h"
+#include "shell/plots/gas_run_picture.h"
+#include "shell/plots/gas_views.h"
+#include "shell/plots/trajectory_segment.h"
 
 namespace mcsim {
 namespace {
 
+// Progress, Ctrl-C as the Escape key, and the window's picture of the run
+// on `picture` when one is asked for.
 struct BatchObserver {
   const RunProgress& progress;
   std::int64_t total;
+  const vapormc::GasParameterStore& params;
+  const vapormc::GasRun& run;  // the run the engine fills
+  platform::Surface* picture = nullptr;
+  shell::StatusTexts status{vapormc::kRunStatusLayout};
 
-  void DrawSegment(const vapormc::Segment&) {}
+  void DrawSegment(const vapormc::Segment& segment) {
+    if (picture) shell::DrawTrajectorySegment(*picture, segment);
+  }
   bool PollEscape() { return InterruptKey::Pressed(); }
-  void DrawSpecimenMarker(double) {}
-  void RunStarted(const vapormc::GasRun&) {}
-  void PrimaryFinished(const vapormc::GasRun& run) { Report(progress, run.tally.done, total); }
+  void DrawSpecimenMarker(double scale_b) {
+    if (picture) vapormc::DrawSpecimenMarker(*picture, scale_b, run.geometry.y_specimen);
+  }
+  void RunStarted(const vapormc::GasRun& started) {
+    if (picture) vapormc::DrawRunStart(*picture, status, params, started);
+  }
+  void PrimaryFinished(const vapormc::GasRun& finished) {
+    Report(progress, finished.tally.done, total);
+    if (picture) status.UpdateProgress(*picture, finished.tally.done, params.run.n, finished.escape_pressed);
+  }
 };
+
+// The beam profile, N(BSE) or E(BSE) at the aperture, as the window draws
+// them from the run.
+void DrawGasView(const GasOutcome& o, std::string_view view, platform::Surface& client) {
+  if (view == kProfileView) vapormc::DrawBeamProfile(client, o.params, o.run);
+  if (view == kNbseView) vapormc::DrawBseSpatialAtAperture(client, o.params, o.run, o.shown_name);
+  if (view == kEbseView) vapormc::DrawBseEnergyAtAperture(client, o.params, o.run, o.shown_name);
+}
 
 std::vector<std::string> ResultLines(const GasOutcome& o) {
   const std::int32_t n = o.params.run.n;
@@ -35,14 +65,19 @@ std::vector<std::string> ResultLines(const GasOutcome& o) {
 
 }  // namespace
 
-GasOutcome RunGas(const GasOptions& options, const RunProgress& progress) {
+GasOutcome RunGas(const GasOptions& options, const RunProgress& progress, platform::Surface* picture) {
   GasOutcome outcome;
   outcome.params = options.params;
   outcome.seed = options.seed ? *options.seed : mcphysics::ClockSeed();
-  BatchObserver observer{progress, outcome.params.run.n};
+  BatchObserver observer{progress, outcome.params.run.n, outcome.params, outcome.run, picture};
+  const std::string header_as_typed = vapormc::GasHeaderLine(outcome.params);
   vapormc::GasRunMemory memory;
   outcome.result = vapormc::RunGasPathSimulation(outcome.params, memory, options.width, options.height,
                                                  outcome.seed, outcome.run, observer, GeneratorOf(options));
+  outcome.shown_name = memory.shown_name;
+  if (picture)
+    vapormc::DrawRunEnd(*picture, observer.status, header_as_typed, outcome.params, outcome.run, outcome.shown_name,
+                        outcome.result.interrupted);
   return outcome;
 }
 
@@ -127,17 +162,23 @@ std::string GasCsv(const GasOutcome& o) {
 
 int GasCommand(const GasOptions& options) {
   if (!options.sweep.empty()) {
-    return SweepCommand("gas", options, GasSweepParams(options), [](const GasOptions& point) {
+    const auto run = [](const GasOptions& point) {
       const GasOutcome outcome = RunGas(point);
       return SweepPointResult{GasDocument(outcome), outcome.result.interrupted, {}};
-    });
+    };
+    return SweepCommand("gas", options, GasSweepParams(options), run,
+                        [](const GasOptions& point) { return std::int64_t{point.params.run.n}; });
   }
-  const GasOutcome outcome = WatchedRun([&](const RunProgress& progress) { return RunGas(options, progress); });
+  const PictureSupport picture_support(options);
+  std::optional<platform::Surface> picture = RunPictureSurface(options);
+  const GasOutcome outcome = WatchedRun(
+      [&](const RunProgress& progress) { return RunGas(options, progress, picture ? &*picture : nullptr); });
   const std::string interruption =
       outcome.result.interrupted ? "interrupted after " + std::to_string(outcome.run.tally.done) + " primaries" : "";
   return FinishRun("gas", options,
                    {interruption, GasResultText(outcome), outcome.seed, [&] { return GasJson(outcome); },
-                    [&] { return GasCsv(outcome); }});
+                    [&] { return GasCsv(outcome); }, picture ? &*picture : nullptr,
+                    [&](std::string_view view, platform::Surface& client) { DrawGasView(outcome, view, client); }});
 }
 
 }  // namespace mcsim

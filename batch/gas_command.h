@@ -11,6 +11,10 @@
 #include "gaspath/engine/gas_run.h"
 #include "gaspath/engine/gas_simulation.h"
 
+namespace platform {
+class Surface;
+}
+
 namespace mcsim {
 
 struct GasOutcome {
@@ -18,6 +22,7 @@ struct GasOutcome {
   vapormc::GasRun run;
   vapormc::SimulationResult result;
   vapormc::GasParameterStore params;  // as after the run (an interruption rewrites N)
+  bool shown_name = false;            // the views name the specimen from the library
 };
 
 // The run, with the seed of the options or, without one, from the clock.
@@ -25,7 +30,9 @@ struct GasOutcome {
 // Every call owns all its state, so several runs may go at once on different
 // threads; Ctrl-C (InterruptKey::Pressed, while the caller holds an
 // InterruptKey) stops each of them as the Escape key would.
-GasOutcome RunGas(const GasOptions& options, const RunProgress& progress = {});
+// With `picture` (a client area of the options' size) the run draws on it
+// what the window shows.
+GasOutcome RunGas(const GasOptions& options, const RunProgress& progress = {}, platform::Surface* picture = nullptr);
 
 // The header, "  BSE (at Aperture Z-position) = ..." and "  Unscattered Fraction = ..." lines.
 std::string GasResultText(const GasOutcome& outcome);

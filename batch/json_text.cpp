@@ -4,6 +4,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "shell/records/data_text.h"
+
 namespace mcsim {
 namespace {
 
@@ -30,7 +32,7 @@ void Write(std::string& out, const Json& value, int depth) {
       if (!first) out += ',';
       first = false;
       Indent(out, depth + 1);
-      out += Json(key).dump();
+      out += Json(mcshell::DataTextToUtf8(key)).dump();
       out += ": ";
       Write(out, member, depth + 1);
     }
@@ -50,10 +52,11 @@ void Write(std::string& out, const Json& value, int depth) {
     out += ']';
   } else if (value.is_number_float()) {
     WriteDouble(out, value.get<double>());
+  } else if (value.is_string()) {
+    // Names come from the data files, in the suite's code page.
+    out += Json(mcshell::DataTextToUtf8(value.get_ref<const std::string&>())).dump();
   } else {
-    // Bytes that are not UTF-8 (a name typed in another encoding) become
-    // U+FFFD, so that the text stays JSON.
-    out += value.dump(-1, ' ', false, Json::error_handler_t::replace);
+    out += value.dump();
   }
 }
 

@@ -1,11 +1,14 @@
 #include "batch/layer_command.h"
 
 #include <cstdio>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 #include "batch/bins_csv.h"
 #include "batch/command_output.h"
 #include "batch/json_text.h"
+#include "batch/plot_output.h"
 #include "batch/restarting_observer.h"
 #include "batch/run_generator.h"
 #include "batch/sweep_run.h"
@@ -14,27 +17,46 @@
 #include "multilayer/engine/result_lines.h"
 #include "physics/number_text.h"
 #include "physics/run_seed.h"
+#include "shell/plots/layer_run_picture.h"
 
 namespace mcsim {
 namespace {
 
 using BatchObserver = RestartingObserver<layermc::LayerRun>;
 
+// N(BSE) or E(BSE), as the window draws them from the run.
+void DrawLayerView(const LayerOutcome& o, std::string_view view, platform::Surface& client) {
+  const shell::SurfaceBseResult result = layermc::BseResult(o.params, o.run);
+  if (view == kNbseView) shell::DrawSurfaceBseSpatial(client, result);
+  if (view == kEbseView) shell::DrawSurfaceBseEnergy(client, result);
+}
+
 }  // namespace
 
-LayerOutcome RunLayer(const LayerOptions& options, const RunProgress& progress) {
+LayerOutcome RunLayer(const LayerOptions& options, const RunProgress& progress, platform::Surface* picture) {
   LayerOutcome outcome;
   outcome.params = options.params;
   // One seed serves every attempt, so that the printed seed replays the
   // whole run, restarts included.
   outcome.seed = options.seed ? *options.seed : mcphysics::ClockSeed();
   BatchObserver observer{outcome.seed, options.restart_out_of_plot, progress, outcome.params.run.tn};
+  const std::string header_as_typed = layermc::HeaderLine(outcome.params.run);
+  std::optional<AttemptPicture<layermc::LayerRun>> drawing;
+  if (picture) {
+    drawing.emplace(*picture, layermc::kRunStatusLayout, outcome.params.run.tn,
+                    [&outcome](platform::Surface& s, const shell::StatusTexts& status, const layermc::LayerRun& run) {
+                      layermc::DrawAttemptStart(s, status, outcome.params, run, outcome.params.run.tn);
+                    });
+    observer.picture = &*drawing;
+  }
   layermc::RunMemory memory;
   const layermc::LayerRunResult result =
       layermc::RunLayerSimulation(outcome.params, memory, options.width, options.height, outcome.run, observer,
                                    GeneratorOf(options));
   layermc::ApplyRunResult(result, outcome.params, memory);
   outcome.result = {.interrupted = result.interrupted, .attempts = result.attempts};
+  if (drawing)
+    layermc::DrawRunEnd(*picture, drawing->status(), header_as_typed, outcome.params, outcome.run, result.interrupted);
   return outcome;
 }
 
@@ -101,18 +123,24 @@ std::string LayerCsv(const LayerOutcome& o) {
 
 int LayerCommand(const LayerOptions& options) {
   if (!options.sweep.empty()) {
-    return SweepCommand("layer", options, LayerSweepParams(options), [](const LayerOptions& point) {
+    const auto run = [](const LayerOptions& point) {
       const LayerOutcome outcome = RunLayer(point);
       return SweepPointResult{LayerDocument(outcome), outcome.result.interrupted, {}};
-    });
+    };
+    return SweepCommand("layer", options, LayerSweepParams(options), run,
+                        [](const LayerOptions& point) { return std::int64_t{point.params.run.tn}; });
   }
-  const LayerOutcome outcome = WatchedRun([&](const RunProgress& progress) { return RunLayer(options, progress); });
+  const PictureSupport picture_support(options);
+  std::optional<platform::Surface> picture = RunPictureSurface(options);
+  const LayerOutcome outcome = WatchedRun(
+      [&](const RunProgress& progress) { return RunLayer(options, progress, picture ? &*picture : nullptr); });
   const std::string interruption =
       outcome.result.interrupted ? "interrupted after " + std::to_string(outcome.run.tally.done) + " trajectories"
                                  : "";
   return FinishRun("layer", options,
                    {interruption, LayerResultText(outcome), outcome.seed, [&] { return LayerJson(outcome); },
-                    [&] { return LayerCsv(outcome); }});
+                    [&] { return LayerCsv(outcome); }, picture ? &*picture : nullptr,
+                    [&](std::string_view view, platform::Surface& client) { DrawLayerView(outcome, view, client); }});
 }
 
 }  // namespace mcsim

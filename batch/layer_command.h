@@ -11,6 +11,10 @@
 #include "multilayer/engine/layer_run.h"
 #include "multilayer/engine/layer_simulation.h"
 
+namespace platform {
+class Surface;
+}
+
 namespace mcsim {
 
 struct LayerOutcome {
@@ -25,7 +29,10 @@ struct LayerOutcome {
 // Every call owns all its state, so several runs may go at once on different
 // threads; Ctrl-C (InterruptKey::Pressed, while the caller holds an
 // InterruptKey) stops each of them as the Escape key would.
-LayerOutcome RunLayer(const LayerOptions& options, const RunProgress& progress = {});
+// With `picture` (a client area of the options' size) the run draws on it
+// what the window shows.
+LayerOutcome RunLayer(const LayerOptions& options, const RunProgress& progress = {},
+                      platform::Surface* picture = nullptr);
 
 // "  Eo(kV)=...", "BS coefficient = ...%".
 std::string LayerResultText(const LayerOutcome& outcome);

@@ -137,7 +137,8 @@ LayerCommandLine::LayerCommandLine(CLI::App& command) {
                           "is eo, tilt, traj, film<N>.z, film<N>.w, film<N>.rho,\n"
                           "film<N>.thickness (N = 1 for the top film),\n"
                           "substrate.z, substrate.w or substrate.rho; such as\n"
-                          "--sweep eo=5:30:5 --sweep film1.thickness=100:500:100"});
+                          "--sweep eo=5:30:5 --sweep film1.thickness=100:500:100",
+                 .views = {kNbseView, kEbseView}});
 }
 
 std::optional<std::string> LayerCommandLine::Finish() {

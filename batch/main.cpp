@@ -1,4 +1,5 @@
 // mcsim: the simulators' engines run headless, for scripted studies.
+#include <csignal>
 #include <iostream>
 #include <memory>
 #include <string>
@@ -41,7 +42,10 @@ std::string Usage() {
   }
   usage +=
       "Run 'mcsim COMMAND --help' for the options of a command, 'mcsim --version'\n"
-      "for the version.\n";
+      "for the version.\n"
+      "\n"
+      "The picture the window shows after a run, as a PNG file:\n"
+      "  mcsim layer --seed 1 --png run.png\n";
   usage +=
       "\nSweeps and threads:\n"
       "  --sweep NAME=START:STOP:STEP runs every value of a parameter, each point a\n"
@@ -109,6 +113,9 @@ Start AgreeOnStart(mcsim::Ranks& ranks, Start start) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Past a file-size limit a write fails instead of ending mcsim, so that an
+  // output it was replacing stays as it was.
+  std::signal(SIGXFSZ, SIG_IGN);
   const std::unique_ptr<mcsim::Ranks> job = mcsim::JoinJob(argc, argv);
   mcsim::Ranks* ranks = job != nullptr && job->Count() > 1 ? job.get() : nullptr;
   const std::unique_ptr<CLI::App> mcsim = mcsim::NewMcsimApp();

@@ -2,7 +2,11 @@
 
 #include <CLI/CLI.hpp>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <string_view>
 #include <thread>
 #include <tuple>
@@ -46,6 +50,28 @@ ValueCheck UsageCheck(Parse parses, std::string usage) {
     if (parses(text)) return std::nullopt;
     return usage;
   };
+}
+
+// The file an output path names, as device and inode; "-" is standard
+// output's. nullopt when there is no such file yet.
+std::optional<std::pair<dev_t, ino_t>> FileIdentity(const std::string& path) {
+  struct stat status {};
+  if ((path == "-" ? ::fstat(STDOUT_FILENO, &status) : ::stat(path.c_str(), &status)) != 0) return std::nullopt;
+  return std::pair{status.st_dev, status.st_ino};
+}
+
+// Whether two output paths name one file, however each is spelt: the same
+// file when both exist, else the same absolute path once ".", ".." and the
+// links of the directories that exist are resolved.
+bool SameOutput(const std::string& a, const std::string& b) {
+  if (a == b) return true;
+  const auto a_file = FileIdentity(a), b_file = FileIdentity(b);
+  if (a_file || b_file) return a_file == b_file;
+  if (a == "-" || b == "-") return false;
+  std::error_code error_a, error_b;
+  const std::filesystem::path a_path = std::filesystem::weakly_canonical(std::filesystem::absolute(a), error_a);
+  const std::filesystem::path b_path = std::filesystem::weakly_canonical(std::filesystem::absolute(b), error_b);
+  return !error_a && !error_b && a_path == b_path;
 }
 
 }  // namespace
@@ -108,6 +134,38 @@ void AddRunOptions(CLI::App& command, RunOptions& options, const RunOptionTexts&
   }
   command.add_option("--json", options.json_path, texts.json)->option_text("PATH")->group("Output");
   command.add_option("--csv", options.csv_path, texts.csv)->option_text("PATH")->group("Output");
+  command
+      .add_option("--png", options.png_path,
+                  "the picture the window shows after the run, below its\n"
+                  "icon bar, at --size, as a PNG file")
+      ->option_text("PATH")
+      ->group("Output");
+  command
+      .add_option("--bmp", options.bmp_path,
+                  "the same picture as the 16-colour BMP file the window's\n"
+                  "Save As writes")
+      ->option_text("PATH")
+      ->group("Output");
+  if (!texts.views.empty()) {
+    std::string view_names, view_choices;  // "nbse|ebse", "nbse or ebse"
+    for (std::size_t i = 0; i < texts.views.size(); ++i) {
+      view_names += (i == 0 ? "" : "|") + texts.views[i];
+      view_choices += (i == 0 ? "" : i + 1 == texts.views.size() ? " or " : ", ") + texts.views[i];
+    }
+    const auto view_check = [names = texts.views, view_choices](std::string_view text) -> std::optional<std::string> {
+      if (std::find(names.begin(), names.end(), text) != names.end()) return std::nullopt;
+      return "--view " + std::string(text) + " is not a result view of this command; it takes " + view_choices;
+    };
+    command
+        .add_option("--view", options.view,
+                    "draw a result view of the run instead of its trajectories\n"
+                    "into the --png and --bmp files")
+        ->option_text(view_names)
+        ->check(Checked(view_check))
+        ->group("Output");
+  }
+  command.footer(command.get_footer() + "\n\nThe picture the window shows after a run, as a PNG file:\n  mcsim " +
+                 command.get_name() + " --seed 1 --png run.png");
 }
 
 int ThreadCount(const RunOptions& options, bool sweep) {
@@ -119,6 +177,26 @@ int ThreadCount(const RunOptions& options, bool sweep) {
 std::optional<std::string> CheckRunOptions(const RunOptions& options) {
   if (options.json_path == "-" && options.csv_path == "-")
     return "--json and --csv cannot both write to standard output";
+  for (const auto& [option, path] : {std::pair{"--png", &options.png_path}, std::pair{"--bmp", &options.bmp_path}})
+    if (*path == "-") return std::string(option) + " writes a file; it cannot write to standard output";
+  // Two outputs written to one file, the later would silently take the
+  // earlier's place.
+  const std::pair<const char*, const std::string*> outputs[] = {
+      {"--json", &options.json_path}, {"--csv", &options.csv_path},
+      {"--png", &options.png_path}, {"--bmp", &options.bmp_path}};
+  for (std::size_t i = 0; i < std::size(outputs); ++i)
+    for (std::size_t j = i + 1; j < std::size(outputs); ++j)
+      if (!outputs[i].second->empty() && !outputs[j].second->empty() &&
+          SameOutput(*outputs[i].second, *outputs[j].second))
+        return std::string(outputs[i].first) + " and " + outputs[j].first + " cannot both write to the same file";
+  if (!options.view.empty() && !WantsPicture(options)) return "--view draws into the --png or --bmp file: give one";
+  // The picture is the trajectories as the window draws them, one after
+  // another from the table; a counter run computes no drawing order.
+  if (WantsPicture(options) && options.rng == RngKind::kCounter)
+    return "--png and --bmp draw a --rng table run, as the window does; they cannot be used with --rng counter";
+  // A sweep is many runs; the picture is of one.
+  if (WantsPicture(options) && !options.sweep_specs.empty())
+    return "--png and --bmp draw a single run; they cannot be used with --sweep";
   return std::nullopt;
 }
 

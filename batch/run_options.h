@@ -1,6 +1,6 @@
 // The options every mcsim command shares: the seed, the generator and the
 // number of threads, the plot size, the answer to the out-of-plot question
-// where a command asks it, and the JSON and CSV targets.
+// where a command asks it, the JSON and CSV targets and the picture files.
 #pragma once
 
 #include <cstdint>
@@ -34,9 +34,20 @@ struct RunOptions {
   std::string csv_path;
   std::vector<std::string> sweep_specs;  // each --sweep as given
   std::vector<SweepAxis> sweep;          // their grid, once the command's Finish has checked it
+  // The window's picture after the run, or the result view `view` (empty
+  // for the run's own picture), as PNG and as the 16-colour BMP of Save As.
+  std::string png_path;
+  std::string bmp_path;
+  std::string view;
   Ranks* ranks = nullptr;                // the job's ranks when several share the run; only rank 0 writes
   bool help = false;
 };
+
+// The names --view takes: the simulators' result views.
+inline constexpr char kNbseView[] = "nbse";        // BSE by exit position
+inline constexpr char kEbseView[] = "ebse";        // BSE by exit energy
+inline constexpr char kProfileView[] = "profile";  // beam profile at the specimen
+inline constexpr char kCurvesView[] = "curves";    // phi(rho z) and f(chi)
 
 // What a command changes in the shared options: the smallest plot height
 // its layout allows, and the help texts that name what it asks or writes.
@@ -46,10 +57,15 @@ struct RunOptionTexts {
   std::string json;         // help of --json
   std::string csv;          // help of --csv
   std::string sweep;        // help of --sweep: the names the command sweeps, with an example
+  std::vector<std::string> views{};  // what --view takes: the result views of the command's program
 };
 
-// Adds "--seed", "--rng", "--threads", "--size", "--out-of-plot", "--sweep", "--json" and
-// "--csv" to `command`, after its own options, in the groups "Run" and "Output".
+// Whether the options ask for a picture file.
+inline bool WantsPicture(const RunOptions& options) { return !options.png_path.empty() || !options.bmp_path.empty(); }
+
+// Adds "--seed", "--rng", "--threads", "--size", "--out-of-plot", "--sweep", "--json",
+// "--csv", "--png", "--bmp" and "--view" to `command`, after its own options, in the
+// groups "Run" and "Output".
 void AddRunOptions(CLI::App& command, RunOptions& options, const RunOptionTexts& texts);
 
 // The threads a run uses: --threads when given, else the machine's cores

@@ -41,7 +41,7 @@ void Decode(const std::vector<std::byte>& bytes, SweepResults& results, std::siz
 
 }  // namespace
 
-void RunPointsOnRanks(SweepResults& results, int threads, const PointRun& run, Ranks& ranks) {
+void RunPointsOnRanks(SweepResults& results, int threads, const SweepRunner& runner, Ranks& ranks) {
   const std::size_t count = results.size();
   const std::int64_t ranks_count = ranks.Count();
   const std::int64_t groups = std::max<std::int64_t>(1, std::min<std::int64_t>(count, ranks_count));
@@ -53,11 +53,11 @@ void RunPointsOnRanks(SweepResults& results, int threads, const PointRun& run, R
 
   const std::unique_ptr<Ranks> members = ranks.Split(static_cast<int>(group));
   if (members->Count() == 1) {
-    RunPointsHere(results, first, end, threads, run);
+    RunPointsHere(results, first, end, threads, runner);
   } else {
     // The group's ranks run each point together, so they stop together.
     for (std::size_t p = first; p < end && !members->AnyOf(InterruptKey::Pressed()); ++p)
-      results[p] = run(p, threads, members.get());
+      results[p] = runner.run(p, threads, members.get());
   }
 
   // Each group's first rank holds its points' results.

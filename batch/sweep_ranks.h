@@ -11,6 +11,6 @@ namespace mcsim {
 
 // Collective: runs the points of `results` over `ranks`, each rank on
 // `threads` threads; afterwards rank 0 holds every result.
-void RunPointsOnRanks(SweepResults& results, int threads, const PointRun& run, Ranks& ranks);
+void RunPointsOnRanks(SweepResults& results, int threads, const SweepRunner& runner, Ranks& ranks);
 
 }  // namespace mcsim

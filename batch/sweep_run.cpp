@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <condition_variable>
 #include <iostream>
 #include <mutex>
 #include <optional>
@@ -17,6 +18,76 @@ namespace mcsim {
 namespace {
 
 using Results = SweepResults;
+
+// The threads of a sweep, handed out to the points as they start.
+class ThreadBudget {
+ public:
+  explicit ThreadBudget(int threads) : free_(threads) {}
+
+  // Waits until a thread is free, then takes up to `wanted` of the free ones.
+  int Take(int wanted) {
+    std::unique_lock lock(mutex_);
+    freed_.wait(lock, [this] { return free_ > 0; });
+    const int taken = std::min(wanted, free_);
+    free_ -= taken;
+    return taken;
+  }
+
+  void Give(int threads) {
+    {
+      const std::lock_guard lock(mutex_);
+      free_ += threads;
+    }
+    freed_.notify_all();
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable freed_;
+  int free_;
+};
+
+}  // namespace
+
+void RunPointsHere(SweepResults& results, std::size_t first, std::size_t end, int threads,
+                   const SweepRunner& runner) {
+  if (first >= end) return;
+  const std::size_t count = end - first;
+  std::atomic<std::size_t> next{first};
+  ThreadBudget budget(threads);
+  std::mutex progress_mutex;
+  std::size_t finished = 0;
+  ProgressBar progress(stderr);
+  const auto work = [&] {
+    for (std::size_t point; !InterruptKey::Pressed() && (point = next++) < end;) {
+      const int taken = budget.Take(runner.wanted(point));
+      if (!InterruptKey::Pressed()) results[point] = runner.run(point, taken, nullptr);
+      budget.Give(taken);
+      const std::lock_guard lock(progress_mutex);
+      progress.Update(static_cast<long>(++finished), static_cast<long>(count));
+    }
+  };
+  const int workers = static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(threads)));
+  std::vector<std::thread> others;
+  for (int w = 1; w < workers; ++w) others.emplace_back(work);
+  work();
+  for (std::thread& other : others) other.join();
+  progress.Clear();
+}
+
+namespace {
+
+// What the printed lines and the CSV need of a point's document: its lines
+// and its tally without the bins, so that a large grid stays small in memory
+// when no JSON is written.
+void KeepLinesAndScalars(Json& document) {
+  if (!document.contains("tally")) return;
+  Json tally = Json::object();
+  for (const auto& [key, member] : document["tally"].items())
+    if (!member.is_array() && !(member.is_object() && member.contains("value") && member["value"].is_array()))
+      tally[key] = member;
+  document = {{"lines", document["lines"]}, {"tally", std::move(tally)}};
+}
 
 // "eo=5, tilt=30": the values of a point, for messages.
 std::string PointText(const std::vector<SweepAxis>& axes, std::size_t point) {
@@ -118,38 +189,22 @@ std::string SweepCsv(const RunOptions& options, const Results& results) {
 
 }  // namespace
 
-void RunPointsHere(SweepResults& results, std::size_t first, std::size_t end, int threads, const PointRun& run) {
-  if (first >= end) return;
-  std::atomic<std::size_t> next{first};
-  std::mutex progress_mutex;
-  std::size_t finished = 0;
-  ProgressBar progress(stderr);
-  const std::size_t count = end - first;
-  const int workers = static_cast<int>(std::min<std::size_t>(count, static_cast<std::size_t>(threads)));
-  const auto work = [&](int worker) {
-    const int share = threads / workers + (worker < threads % workers ? 1 : 0);
-    for (std::size_t point; !InterruptKey::Pressed() && (point = next++) < end;) {
-      results[point] = run(point, share, nullptr);
-      const std::lock_guard lock(progress_mutex);
-      progress.Update(static_cast<long>(++finished), static_cast<long>(count));
-    }
-  };
-  std::vector<std::thread> others;
-  for (int w = 1; w < workers; ++w) others.emplace_back(work, w);
-  work(0);
-  for (std::thread& other : others) other.join();
-  progress.Clear();
-}
-
-int RunSweep(std::string_view command, const RunOptions& options, int threads, const PointRun& run) {
+int RunSweep(std::string_view command, const RunOptions& options, int threads, const SweepRunner& runner) {
   const std::size_t count = PointCount(options.sweep);
   const InterruptKey interrupt_key;
+  const bool json = !options.json_path.empty();
+  const SweepRunner kept{[&](std::size_t point, int point_threads, Ranks* ranks) {
+                           SweepPointResult result = runner.run(point, point_threads, ranks);
+                           if (!json) KeepLinesAndScalars(result.document);
+                           return result;
+                         },
+                         runner.wanted};
   Results results(count);
   if (options.ranks != nullptr) {
-    RunPointsOnRanks(results, threads, run, *options.ranks);
+    RunPointsOnRanks(results, threads, kept, *options.ranks);
     if (options.ranks->Rank() != 0) return 0;  // rank 0 holds every point and writes them
   } else {
-    RunPointsHere(results, 0, count, threads, run);
+    RunPointsHere(results, 0, count, threads, kept);
   }
 
   std::string text;
@@ -172,7 +227,7 @@ int RunSweep(std::string_view command, const RunOptions& options, int threads, c
           : "";
   const int status = FinishRun(command, options,
                                {interruption, text, *options.seed, [&] { return SweepJson(options, results); },
-                                [&] { return SweepCsv(options, results); }});
+                                [&] { return SweepCsv(options, results); }, nullptr, {}});
   return failed ? std::max(status, 1) : status;
 }
 

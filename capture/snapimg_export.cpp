@@ -11,7 +11,7 @@
 #include "shell/image/dib.h"
 #include "shell/image/dib256.h"
 #include "shell/image/icon_file.h"
-#include "shell/image/replace_file.h"
+#include "shell/files/replace_file.h"
 #include "shell/platform/application.h"
 #include "shell/platform/clipboard.h"
 #include "shell/platform/message_box.h"

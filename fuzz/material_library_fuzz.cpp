@@ -49,10 +49,6 @@ bool RecordsAreWhole(const MaterialLibrary& library, int value_count) {
   return true;
 }
 
-// A text the dialogs write as a value: no character that ends or opens a
-// record or value.
-bool ValueWritable(std::string_view text) { return text.find_first_of("[];=\n\r") == std::string_view::npos; }
-
 void CheckSame(const MaterialRecord& have, const MaterialRecord& want) {
   FUZZ_CHECK(have.name == want.name);
   FUZZ_CHECK(have.values == want.values);
@@ -76,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<std::string> values = {std::string(fields[1]), std::string(fields[2]), std::string(fields[3])};
   if (!mcshell::LibraryNameAllowed(name)) return 0;
   for (const std::string& value : values)
-    if (!ValueWritable(value)) return 0;
+    if (!mcshell::LibraryValueAllowed(value)) return 0;
   if (operation != 1 && library.records.empty()) return 0;
   const std::size_t index = library.records.empty() ? 0 : data[1] % library.records.size();
 

@@ -49,8 +49,10 @@ TEST(JsonText, NumbersInShortestExactFormAndTextAlwaysJson) {
   const Json numbers = {15.0, 26.9815, 0.010136726368111184, 1e-5, -0.0, std::numeric_limits<double>::quiet_NaN(),
                         std::numeric_limits<double>::infinity(), -3, 4000000000u};
   EXPECT_EQ(JsonText(numbers), "[15, 26.9815, 0.010136726368111184, 1e-05, -0, null, null, -3, 4000000000]\n");
-  // A name in another encoding than UTF-8 comes out as U+FFFD.
-  EXPECT_EQ(JsonText(Json{{"name", "Gaz\xe9"}}), "{\n  \"name\": \"Gaz\xef\xbf\xbd\"\n}\n");
+  // A name in the data files' code page comes out in UTF-8, keys too.
+  EXPECT_EQ(JsonText(Json{{"name", "Gaz\xe9"}}), "{\n  \"name\": \"Gaz\xc3\xa9\"\n}\n");
+  EXPECT_EQ(JsonText(Json{{"\x80", {"Fe (Fer \xe9)", "\xe2\x82\xac"}}}),
+            "{\n  \"\xe2\x82\xac\": [\"Fe (Fer \xc3\xa9)\", \"\xe2\x82\xac\"]\n}\n");
 }
 
 // Reading a command's JSON back gives the same numbers, so writing it again

@@ -3,9 +3,14 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "batch/json_text.h"
 #include "batch/tests/program_run.h"
 
 namespace {
@@ -86,7 +91,8 @@ TEST(McsimProgram, HelpListsTheOptions) {
   const ProgramRun run = Mcsim("layer --help");
   EXPECT_EQ(run.status, 0);
   for (const char* option : {"--eo", "--tilt", "--traj", "--film", "--substrate", "--seed", "--size",
-                             "--out-of-plot", "--json", "--csv"})
+                             "--out-of-plot", "--json", "--csv", "--png", "--bmp", "--view nbse|ebse",
+                             "mcsim layer --seed 1 --png run.png"})
     EXPECT_NE(run.out.find(option), std::string::npos) << option;
   EXPECT_EQ(Mcsim("--help").status, 0);
 }
@@ -130,6 +136,76 @@ TEST(McsimProgram, UnwritableOutputIsReportedWithStatus1) {
   const ProgramRun run = Mcsim("layer --traj 5 --json /nonexistent-dir/run.json");
   EXPECT_EQ(run.status, 1);
   EXPECT_EQ(run.err, "mcsim layer: cannot write /nonexistent-dir/run.json\n");
+}
+
+// A scratch directory of its own for each case.
+class McsimFiles : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = std::filesystem::path(::testing::TempDir()) /
+           ("mcsim_files_" + std::to_string(getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+  std::vector<std::string> Entries() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir_)) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+  }
+  std::filesystem::path dir_;
+};
+
+TEST_F(McsimFiles, AWriteThatFailsLeavesThePreviousOutputAsItWas) {
+  // Under a limit of 1 KiB a file can be started but not finished.
+  for (const char* option : {"--json", "--csv"}) {
+    const std::string path = (dir_ / "out").string();
+    std::ofstream(path) << "previous run\n";
+    const ProgramRun run = Mcsim(std::string("layer --traj 5 --seed 1 ") + option + " " + path, "", "ulimit -f 1");
+    EXPECT_EQ(run.status, 1) << option;
+    EXPECT_EQ(run.err, "mcsim layer: cannot write " + path + "; the file is left as it was\n") << option;
+    EXPECT_EQ(ReadFile(path), "previous run\n") << option;
+    EXPECT_EQ(Entries(), std::vector<std::string>{"out"}) << option << ": no temporary file is left";
+  }
+}
+
+TEST_F(McsimFiles, JsonAndCsvToOneFileAreRefused) {
+  const std::string path = (dir_ / "out").string();
+  for (const std::string& csv : {path, (dir_ / "." / "out").string(), dir_.string() + "//out"}) {
+    const ProgramRun run = Mcsim("layer --traj 5 --seed 1 --json " + path + " --csv " + csv);
+    EXPECT_EQ(run.status, 2) << csv;
+    EXPECT_EQ(run.out, "") << csv;
+    EXPECT_EQ(run.err, "mcsim layer: --json and --csv cannot both write to the same file\n") << csv;
+    EXPECT_EQ(Entries(), std::vector<std::string>{}) << csv;
+  }
+}
+
+TEST(McsimProgram, AFullStandardOutputIsReportedWithStatus1) {
+  constexpr const char* kCases[] = {
+      "layer --traj 5 --seed 1", "layer --traj 5 --seed 1 --json -", "layer --traj 5 --seed 1 --csv -",
+      "gas --traj 5 --seed 1",   "foil --traj 5 --seed 1 --json -",  "depth --traj 3 --seed 1 --csv -",
+  };
+  for (const std::string args : kCases) {
+    const ProgramRun run = Mcsim(args, "", "", "/dev/full");
+    EXPECT_EQ(run.status, 1) << args;
+    const std::string command = args.substr(0, args.find(' '));
+    EXPECT_EQ(run.err, "mcsim " + command + ": cannot write standard output\n") << args;
+  }
+}
+
+TEST_F(McsimFiles, NamesInTheDataFilesCodePageComeOutAsUtf8Json) {
+  for (const char* file : {"an_data", "aw_data", "aro_data", "ka_data", "la_data", "ma_data", "kab_data",
+                           "lab_data", "mab_data"})
+    std::filesystem::copy_file(std::filesystem::path(MCSIM_PATH).parent_path() / file, dir_ / file);
+  std::string names = ReadFile((dir_ / "an_data").string());
+  names.replace(names.find("Fe (Iron)"), 9, "Fe (Fer \xe9)");
+  std::ofstream(dir_ / "an_data", std::ios::binary | std::ios::trunc) << names;
+  const ProgramRun run = Mcsim("depth --element 26 --traj 3 --seed 1 --json - --data " + dir_.string());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const mcsim::Json json = mcsim::Json::parse(run.out);
+  EXPECT_EQ(json["params"]["name"], "Fe (Fer \xc3\xa9)");
+  EXPECT_NE(json["lines"][0].get<std::string>().find("Specimen=Fe (Fer \xc3\xa9);"), std::string::npos);
 }
 
 }  // namespace

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -96,6 +100,40 @@ TEST(RunOptions, RefusedValuesNameTheRule) {
   }
 }
 
+TEST(RunOptions, JsonAndCsvMustNameTwoFilesHoweverTheyAreSpelt) {
+  const std::filesystem::path dir =
+      std::filesystem::path(::testing::TempDir()) / ("run_options_" + std::to_string(::getpid()));
+  std::filesystem::remove_all(dir);
+  std::filesystem::create_directories(dir / "sub");
+  const std::string out = (dir / "out").string(), made = (dir / "made").string();
+  std::ofstream(made) << "an earlier run";
+  std::filesystem::create_symlink(made, dir / "link");
+  std::filesystem::create_hard_link(made, dir / "hard");
+  struct Case {
+    std::string json, csv;
+    bool refused;
+  };
+  const std::vector<Case> kCases = {
+      // Files that do not exist yet, by their paths.
+      {out, out, true},
+      {out, (dir / "." / "out").string(), true},
+      {out, (dir / "sub" / ".." / "out").string(), true},
+      {out, dir.string() + "//out", true},
+      {out, (dir / "sub" / "out").string(), false},
+      // An existing file, by what it is.
+      {made, (dir / "link").string(), true},
+      {(dir / "hard").string(), made, true},
+      {made, out, false},
+      {"-", made, false},
+  };
+  for (const Case& c : kCases) {
+    const CommandParse<RunOptions> parse = Asking({"--json", c.json, "--csv", c.csv});
+    EXPECT_EQ(parse.error, c.refused ? "mcsim run: --json and --csv cannot both write to the same file" : "")
+        << c.json << " " << c.csv;
+  }
+  std::filesystem::remove_all(dir);
+}
+
 TEST(RunOptions, HelpListsThemInTheirGroupsWithHelpLast) {
   const std::unique_ptr<CLI::App> mcsim = NewMcsimApp();
   CLI::App& command = AddCommand(*mcsim, "run");
@@ -124,9 +162,16 @@ TEST(RunOptions, HelpListsThemInTheirGroupsWithHelpLast) {
             "Output:\n"
             "  --json PATH         json\n"
             "  --csv PATH          csv\n"
+            "  --png PATH          the picture the window shows after the run, below its\n"
+            "                      icon bar, at --size, as a PNG file\n"
+            "  --bmp PATH          the same picture as the 16-colour BMP file the window's\n"
+            "                      Save As writes\n"
             "  --help              this text\n"
             "\n"
-            "The end.\n");
+            "The end.\n"
+            "\n"
+            "The picture the window shows after a run, as a PNG file:\n"
+            "  mcsim run --seed 1 --png run.png\n");
 }
 
 }  // namespace

@@ -108,6 +108,8 @@ TEST(SweepProgram, BadSpecificationsStopBeforeAnyRunWithStatus2) {
       {"depth --sweep tilt=0:10:5 --sweep tilt=0:10:5", "mcsim depth: --sweep names tilt twice\n"},
       {"layer --sweep eo=1:500:0.01", "mcsim layer: --sweep gives more than 10000 points\n"},
       {"layer --sweep", "mcsim layer: --sweep needs a value\n"},
+      {"layer --sweep eo=5:30:5 --png run.png",
+       "mcsim layer: --png and --bmp draw a single run; they cannot be used with --sweep\n"},
   };
   for (const Case& c : cases) {
     const ProgramRun run = Mcsim(c.args);

@@ -2,8 +2,9 @@
 
 #include "depthdist/app/depthmc_description.h"
 #include "depthdist/app/parameters_dialog.h"
-#include "depthdist/app/phi_chi_graphs.h"
 #include "depthdist/app/specimen_selection.h"
+#include "shell/frame/bse_graphs.h"
+#include "shell/plots/phi_chi_graphs.h"
 
 namespace depthmc {
 
@@ -11,7 +12,12 @@ void DepthMcProgram::OnProgramCommand(shell::SimulatorFrame& frame, int id) {
   switch (id) {
     case kSpecimenCommand: SpecimenSelectionCommand(frame, state); break;
     case kParametersCommand: ParametersCommand(frame, state); break;
-    case kPhiChiCommand: ShowPhiChiGraphs(frame, state); break;
+    case kPhiChiCommand: {
+      const LastRun& last = state.last;
+      const PhiChiSource source{last.run, last.input.specimen, last.header, last.takeoff_text, last.takeoff};
+      shell::ShowPicture(frame, [&](platform::Surface& s) { DrawPhiChiGraphs(s, source); });
+      break;
+    }
     default: break;
   }
 }

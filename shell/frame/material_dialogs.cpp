@@ -77,6 +77,19 @@ void ReadValues(const mcshell::MaterialRecord& record, LibrarySlot& slot) {
     slot.values[i] = Cut(record.values[i], mcshell::kLibraryValueCapacity);
 }
 
+// A text the library can hold and the field's range accepts: one the edit
+// dialog keeps, and so writes to the file as it shows it.
+bool Accepted(const LibraryValueField& field, std::string_view text) {
+  return mcshell::LibraryValueAllowed(text) && field.range.Accepts(mcphysics::Atof(text));
+}
+
+// A text the parameters dialog took as its number that the library cannot
+// hold (such as "26;AW=9") comes into the edit dialog as that number alone.
+std::string AsLibraryValue(const std::string& text) {
+  if (mcshell::LibraryValueAllowed(text)) return text;
+  return text.substr(0, mcphysics::DecimalPrefixLength(text));
+}
+
 // The first of `values` outside its field's range, so that a hand-edited
 // record is never applied with a value its edit dialog would refuse (the
 // edit dialog itself refuses such a value as it is shown).
@@ -116,7 +129,7 @@ class EditHandler : public platform::DialogHandler {
       selected_name_ = Cut(d.GetItemText(definition_.name_edit, 19), mcshell::kLibraryNameCapacity);
     } else if (value && notification == DialogNotification::kChange) {
       const std::string text = d.GetItemText(id, 19);
-      if (!definition_.values[*value].range.Accepts(mcphysics::Atof(text))) {
+      if (!Accepted(definition_.values[*value], text)) {
         rejected = *value;
         d.End(platform::kIdAbort);
         return;
@@ -193,9 +206,12 @@ void EditMaterial(const platform::Window* owner, const LibraryDefinition& defini
   const mcshell::MaterialRecord* edited = mcshell::FindMaterial(*library, selected_name);
   if (edited != nullptr) ReadValues(*edited, slot);
   // A rejected value returns to what the record being edited holds, where
-  // that is in range; otherwise to the slot's own.
-  for (std::size_t i = 0; i < definition.values.size(); ++i)
-    if (definition.values[i].range.Accepts(mcphysics::Atof(slot.values[i]))) slot.backups[i] = slot.values[i];
+  // that is accepted; otherwise to the slot's own.
+  for (std::size_t i = 0; i < definition.values.size(); ++i) {
+    slot.values[i] = AsLibraryValue(slot.values[i]);
+    slot.backups[i] = AsLibraryValue(slot.backups[i]);
+    if (Accepted(definition.values[i], slot.values[i])) slot.backups[i] = slot.values[i];
+  }
   bool delete_chosen = false;
   int result = 0;
   const platform::DialogTemplate edit_template = EditTemplate(definition);

@@ -13,6 +13,7 @@
 #include "shell/frame/run_status.h"
 #include "shell/frame/simulator_frame.h"
 #include "shell/platform/key_poll.h"
+#include "shell/plots/trajectory_segment.h"
 
 namespace shell {
 
@@ -34,7 +35,7 @@ class PlotRunObserver {
   void DrawSegment(const Segment& segment) {
     if (pending_ == kBatch) DrawPendingSegments();
     pending_segments_[pending_++] = {
-        {segment.x1, segment.y1}, {segment.x2, segment.y2}, platform::Rgb(segment.red, 0, 0)};
+        {segment.x1, segment.y1}, {segment.x2, segment.y2}, SegmentColour(segment.red)};
   }
 
   bool PollEscape() { return platform::PollEscape() != 0; }

@@ -1,37 +1,14 @@
-// What every simulator's run shows around its plot: the escape text, the
-// progress text, the wait cursor and the question asked when a trajectory
+// What every simulator's run shows around its plot in the window: the
+// status texts, the wait cursor and the question asked when a trajectory
 // leaves the plot.
 #pragma once
 
-#include <string>
-
-#include "shell/platform/surface.h"
+#include "shell/plots/status_texts.h"
 #include "shell/platform/window.h"
 
 namespace shell {
 
 class SimulatorFrame;
-
-inline constexpr char kEscapeText[] = "Press ESC key for interruption.";
-inline constexpr platform::Colour kStatusBlue = platform::Rgb(0, 0, 255);
-inline constexpr platform::Colour kStatusRed = platform::Rgb(255, 0, 0);
-
-// A place of the client area measured from its bottom edge and from its left
-// (or right) edge, so that it follows the window's size.
-struct StatusPlace {
-  int x = 0;
-  int above_bottom = 0;
-  bool from_right = false;
-  platform::Point On(const platform::Surface& surface) const;
-};
-
-struct RunStatusLayout {
-  StatusPlace escape;
-  StatusPlace progress;
-};
-
-// "Trajectory (" trunc(done * 100 / total) "%)".
-std::string ProgressText(long done, long total);
 
 // Shows the wait cursor for as long as it lives, or until restored.
 class WaitCursorGuard {
@@ -49,16 +26,10 @@ class WaitCursorGuard {
   platform::Cursor previous_ = platform::Cursor::kArrow;
 };
 
-class RunStatus {
+// The status texts of a run in the frame's window.
+class RunStatus : public StatusTexts {
  public:
-  RunStatus(SimulatorFrame& frame, const RunStatusLayout& layout) : frame_(frame), layout_(layout) {}
-
-  // Blue shows the escape text; white erases it.
-  void DrawEscapeText(platform::Surface& surface, platform::Colour colour) const;
-  void DrawProgress(platform::Surface& surface, long done, long total, platform::Colour colour) const;
-  // After each trajectory: red while below 100 percent, white (erased) at
-  // 100; erased too when the run was interrupted.
-  void UpdateProgress(platform::Surface& surface, long done, long total, bool interrupted) const;
+  RunStatus(SimulatorFrame& frame, const RunStatusLayout& layout) : StatusTexts(layout), frame_(frame) {}
 
   // The restart question over the plot so far. The escape text goes and the
   // plot is captured first. Yes (true): the cursor comes back, for the next
@@ -71,7 +42,6 @@ class RunStatus {
 
  private:
   SimulatorFrame& frame_;
-  RunStatusLayout layout_;
 };
 
 }  // namespace shell

@@ -1,27 +1,11 @@
-// N(BSE) and E(BSE) of the simulators whose backscattered electrons are
-// tallied at the specimen surface (LAYERMC, FOILMC): their header at (5, 30),
-// their titles and places, the micron marker of N(BSE) on the run's scales
-// and the coefficient line.
+// N(BSE) and E(BSE) at the specimen surface in the frame's window.
 #pragma once
 
-#include <cstdint>
-#include <span>
-#include <string>
+#include "shell/plots/surface_bse_graphs.h"
 
 namespace shell {
 
 class SimulatorFrame;
-
-struct SurfaceBseResult {
-  std::string header;  // the run's header line
-  std::span<const std::int64_t> pos_bins;
-  std::span<const std::int64_t> neg_bins;
-  std::span<const std::int64_t> energy_bins;
-  double scale_x = 0;  // of the run's plot, pixels per angstrom
-  double scale_y = 0;
-  long bse = 0;  // backscattered out of tn
-  long tn = 0;
-};
 
 void ShowSurfaceBseSpatial(SimulatorFrame& frame, const SurfaceBseResult& result);
 void ShowSurfaceBseEnergy(SimulatorFrame& frame, const SurfaceBseResult& result);

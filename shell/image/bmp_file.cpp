@@ -1,5 +1,7 @@
 #include "shell/image/bmp_file.h"
 
+#include <algorithm>
+
 #include <cstdio>
 #include <memory>
 
@@ -29,6 +31,14 @@ std::array<std::uint8_t, kBmpFileHeaderSize> BmpFileHeader(const Dib& dib) {
   Put32(&header[2], static_cast<std::uint32_t>(kBmpFileHeaderSize + dib.block.size()));
   Put32(&header[10], static_cast<std::uint32_t>(kBmpFileHeaderSize + dib.RowsOffset()));
   return header;
+}
+
+std::vector<std::uint8_t> BmpFileBytes(const Dib& dib) {
+  const auto header = BmpFileHeader(dib);
+  std::vector<std::uint8_t> bytes(header.size() + dib.block.size());
+  std::copy(header.begin(), header.end(), bytes.begin());
+  std::copy(dib.block.begin(), dib.block.end(), bytes.begin() + static_cast<std::ptrdiff_t>(header.size()));
+  return bytes;
 }
 
 BmpWriteResult WriteBmpFile(const std::string& path, const Dib& dib) {

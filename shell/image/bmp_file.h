@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "shell/image/dib.h"
 #include "shell/platform/surface.h"
@@ -22,6 +23,9 @@ inline constexpr std::uint32_t kBmpPixelOffset = kBmpFileHeaderSize + kDibRowsOf
 // "BM", the file size (14 + the block), two reserved zeros, and where the
 // rows start: 118 for 16 colours, 1078 for 256.
 std::array<std::uint8_t, kBmpFileHeaderSize> BmpFileHeader(const Dib& dib);
+
+// The whole file: the header followed by the block.
+std::vector<std::uint8_t> BmpFileBytes(const Dib& dib);
 
 enum class BmpWriteResult { kOk, kOpenFailed, kWriteFailed };
 

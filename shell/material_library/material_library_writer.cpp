@@ -71,6 +71,10 @@ std::string LibraryRecordText(std::string_view name, const std::vector<std::stri
 
 bool LibraryNameAllowed(std::string_view name) { return name.find_first_of("[];") == std::string_view::npos; }
 
+bool LibraryValueAllowed(std::string_view value) {
+  return value.find_first_of("[];=\r\n") == std::string_view::npos;
+}
+
 std::string RewrittenLibraryBytes(const MaterialLibrary& library, std::size_t region_begin, std::size_t region_end,
                                   const std::optional<std::string>& record) {
   const std::string& bytes = library.bytes;

@@ -27,6 +27,10 @@ std::string LibraryRecordText(std::string_view name, const std::vector<std::stri
 // A name that holds "[", "]" or ";" would split its record when read back.
 bool LibraryNameAllowed(std::string_view name);
 
+// A value text that holds "[", "]", ";", "=" or a line break would end its
+// value early or run into the next one when read back.
+bool LibraryValueAllowed(std::string_view value);
+
 // The bytes of `library` from region_begin to region_end replaced by two LF
 // bytes and `record`, or by nothing when there is no record.
 std::string RewrittenLibraryBytes(const MaterialLibrary& library, std::size_t region_begin, std::size_t region_end,

@@ -1,5 +1,7 @@
 #include "shell/platform/surface.h"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QFontMetrics>
 #include <QImage>
 #include <QPainter>
@@ -61,6 +63,17 @@ std::vector<std::pair<int, int>> StretchAxis(int source_from, int source_to, int
                       static_cast<int>(source));
   }
   return axis;
+}
+
+// Qt's image of `view` with every pixel opaque, as image files want it.
+QImage OpaqueImage(const ImageView& view) {
+  QImage image(view.width, view.height, QImage::Format_RGB32);
+  for (int y = 0; y < view.height; ++y) {
+    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+    const std::uint32_t* pixels = view.bits + static_cast<std::size_t>(y) * view.width;
+    for (int x = 0; x < view.width; ++x) row[x] = 0xFF000000 | pixels[x];
+  }
+  return image;
 }
 
 }  // namespace
@@ -335,13 +348,14 @@ void Surface::TextOut(Point top_left, std::string_view text, Colour text_colour,
   }
 }
 
-bool Surface::SavePng(const std::string& path) const {
-  QImage image(width_, height_, QImage::Format_RGB32);
-  for (int y = 0; y < height_; ++y) {
-    auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-    for (int x = 0; x < width_; ++x) row[x] = 0xFF000000 | At(x, y);
-  }
-  return image.save(QString::fromStdString(path), "PNG");
+bool Surface::SavePng(const std::string& path) const { return OpaqueImage(View()).save(QString::fromStdString(path), "PNG"); }
+
+std::vector<std::uint8_t> Surface::EncodePng() const {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  if (!OpaqueImage(View()).save(&buffer, "PNG")) return {};
+  return {bytes.begin(), bytes.end()};
 }
 
 }  // namespace platform

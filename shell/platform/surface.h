@@ -67,6 +67,8 @@ class Surface {
                Colour background = kWhite, const Font& font = Font::Default());
 
   bool SavePng(const std::string& path) const;
+  // The bytes of a PNG file of the surface; empty when it cannot be encoded.
+  std::vector<std::uint8_t> EncodePng() const;
 
  private:
   // Which pixels of the box around a text and its cell the glyphs cover. The

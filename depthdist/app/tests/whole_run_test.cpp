@@ -56,6 +56,12 @@ TEST_F(WholeRunTest, AFixedSeedRunGivesTheStoredTallyAndPlot) {
   platform::automation::AnswerNextSaveDialog(bmp.string());
   ASSERT_TRUE(automation::ChooseMenuItem(window(), shell::kSaveAsCommand));
   Compare(ReadAll(bmp), kFixtures / "copper_seed_1996_plot.bmp");
+
+  // The view mcsim's --view curves draws of the same run.
+  ASSERT_TRUE(automation::ChooseMenuItem(window(), kPhiChiCommand));
+  platform::automation::AnswerNextSaveDialog(bmp.string());
+  ASSERT_TRUE(automation::ChooseMenuItem(window(), shell::kSaveAsCommand));
+  Compare(ReadAll(bmp), kFixtures / "copper_seed_1996_curves.bmp");
 }
 
 }  // namespace

@@ -53,6 +53,12 @@ TEST_F(WholeRunTest, AFixedSeedRunGivesTheStoredTallyAndPlot) {
   platform::automation::AnswerNextSaveDialog(bmp.string());
   ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), shell::kSaveAsCommand));
   Compare(ReadAll(bmp), kFixtures / "seed_1996_plot.bmp");
+
+  // The view mcsim's --view profile draws of the same run.
+  ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), kBeamProfileCommand));
+  platform::automation::AnswerNextSaveDialog(bmp.string());
+  ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), shell::kSaveAsCommand));
+  Compare(ReadAll(bmp), kFixtures / "seed_1996_profile.bmp");
 }
 
 }  // namespace

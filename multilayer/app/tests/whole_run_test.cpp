@@ -33,7 +33,20 @@ void Compare(const std::string& actual, const std::filesystem::path& stored) {
   EXPECT_TRUE(actual == ReadAll(stored)) << stored;
 }
 
-using WholeRunTest = ProgramTest;
+class WholeRunTest : public ProgramTest {
+ protected:
+  // Runs the defaults with every restart question answered `answer`, and
+  // saves the plot to `bmp`.
+  void RunAnsweringRestart(int answer, const std::filesystem::path& bmp) {
+    for (int i = 0; i < 20; ++i) automation::AnswerNextMessageBox(answer);
+    RunDefaults();
+    EXPECT_FALSE(automation::MessageBoxes().empty());
+    for (const automation::MessageBoxRecord& box : automation::MessageBoxes())
+      EXPECT_EQ(box.text, "Restart MC calculation\nafter adjusting scale?");
+    platform::automation::AnswerNextSaveDialog(bmp.string());
+    ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), shell::kSaveAsCommand));
+  }
+};
 
 TEST_F(WholeRunTest, AFixedSeedRunGivesTheStoredTallyAndPlot) {
   Start(400, 300);
@@ -45,6 +58,30 @@ TEST_F(WholeRunTest, AFixedSeedRunGivesTheStoredTallyAndPlot) {
   platform::automation::AnswerNextSaveDialog(bmp.string());
   ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), shell::kSaveAsCommand));
   Compare(ReadAll(bmp), kFixtures / "seed_1997_plot.bmp");
+
+  // The view mcsim's --view nbse draws of the same run.
+  ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), kSpatialDistributionCommand));
+  platform::automation::AnswerNextSaveDialog(bmp.string());
+  ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), shell::kSaveAsCommand));
+  Compare(ReadAll(bmp), kFixtures / "seed_1997_nbse.bmp");
+}
+
+// A trajectory leaves the narrow plot of the defaults: the plot after the
+// answer No (drawn on over the question's escape text), and after Yes until
+// the plot holds the run; mcsim's --out-of-plot continue and restart draw
+// the same.
+TEST_F(WholeRunTest, AnsweringNoToTheRestartGivesTheStoredPlot) {
+  Start(300, 600);
+  state().fixed_seed = 1997;
+  RunAnsweringRestart(platform::kIdNo, dir_ / "plot.bmp");
+  Compare(ReadAll(dir_ / "plot.bmp"), kFixtures / "seed_1997_declined.bmp");
+}
+
+TEST_F(WholeRunTest, AnsweringYesToTheRestartsGivesTheStoredPlot) {
+  Start(300, 600);
+  state().fixed_seed = 1997;
+  RunAnsweringRestart(platform::kIdYes, dir_ / "plot.bmp");
+  Compare(ReadAll(dir_ / "plot.bmp"), kFixtures / "seed_1997_restarted.bmp");
 }
 
 }  // namespace

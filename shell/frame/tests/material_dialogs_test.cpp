@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "shell/frame/tests/test_description.h"
+#include "shell/material_library/material_library.h"
 #include "shell/frame/testing/frame_fixture.h"
 #include "shell/platform/message_box.h"
 
@@ -106,6 +107,58 @@ TEST_F(GasLibraryTest, TheEditDialogChecksTheSpecsRangesAndWritesItsKeys) {
   std::string expected = original;
   expected.replace(expected.find("GD=1.783;"), 9, "GD=0.09;");
   EXPECT_EQ(ReadAll(data_ / "data.gas"), expected);
+}
+
+// What the library holds, record by record, as the dialogs read it.
+std::vector<std::pair<std::string, std::vector<std::string>>> Records(const std::filesystem::path& path) {
+  std::vector<std::pair<std::string, std::vector<std::string>>> records;
+  const std::optional<mcshell::MaterialLibrary> library = mcshell::ReadMaterialLibrary(path, 2);
+  if (!library) return records;
+  for (const mcshell::MaterialRecord& r : library->records)
+    records.emplace_back(r.name, r.values);
+  return records;
+}
+
+TEST_F(GasLibraryTest, AValueTheFileCannotHoldIsRefusedAndTheRecordReadsBackAsShown) {
+  const auto original = Records(data_ / "data.gas");
+  // Each would end its value early or start a record of its own.
+  for (const char* text : {"18;GD=9", "18[Zz]", "18]", "1=8", "18\n"}) {
+    automation::OnDialog("GASPARAM_DLG", [text](DialogDriver& d) { d.Paste(149, text); });
+    automation::OnDialog("GASPARAM_DLG", [text](DialogDriver& d) {
+      EXPECT_EQ(d.Text(149), "18") << text;
+      d.Click(platform::kIdOk);
+    });
+    const std::size_t boxes = automation::MessageBoxes().size();
+    const LibrarySlot slot = Choose([](DialogDriver& d) {
+      d.Paste(143, "Argon");
+      d.Click(144);
+    });
+    ASSERT_GE(automation::MessageBoxes().size(), boxes + 2) << text;
+    EXPECT_EQ(automation::MessageBoxes()[boxes].text, "Input a proper value!\n           (1<=Z<=92)") << text;
+    EXPECT_EQ(automation::MessageBoxes()[boxes + 1].text, "Modify/Add OK?") << text;
+    EXPECT_EQ(slot.values, (std::vector<std::string>{"18", "1.783"})) << text;
+    EXPECT_EQ(Records(data_ / "data.gas"), original) << text;
+  }
+}
+
+TEST_F(GasLibraryTest, ASlotTextTheFileCannotHoldIsEditedAsItsNumber) {
+  // A new name, so the edit dialog starts from the slot's own texts, as the
+  // parameters dialog accepted them.
+  automation::OnDialog("GASPARAM_DLG", [](DialogDriver& d) {
+    EXPECT_EQ(d.Text(149), "26");
+    d.Paste(148, "Iron vapour");
+    d.Click(platform::kIdOk);
+  });
+  LibrarySlot slot{.name = "Air", .values = {"26;GD=9", "1.286"}, .backups = {"26;GD=9", "1.286"}};
+  automation::OnDialog("GASDATA_DLG", [](DialogDriver& d) {
+    d.Paste(143, "Iron vapour");
+    d.Click(144);
+  });
+  ShowLibrarySelection(frame_->window(), GasLibraryDefinition(), slot);
+  const auto records = Records(data_ / "data.gas");
+  ASSERT_FALSE(records.empty());
+  EXPECT_EQ(records.back(), (std::pair<std::string, std::vector<std::string>>{"Iron vapour", {"26", "1.286"}}));
+  EXPECT_EQ(slot.values, (std::vector<std::string>{"26", "1.286"}));
 }
 
 TEST_F(GasLibraryTest, AMissingLibraryNamesItsFile) {

@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "shell/image/dib256.h"
-#include "shell/image/replace_file.h"
+#include "shell/files/replace_file.h"
 
 namespace shell {
 namespace {

@@ -60,6 +60,13 @@ TEST_F(WholeRunTest, AFixedSeedBulkRunGivesTheStoredTally) {
   state().fixed_seed = 1996;
   RunBulk("15", "40");
   Compare(TallyText(state().run), kFixtures / "seed_1996_bulk_tally.txt");
+
+  // The view mcsim's --view ebse draws of the same run.
+  const std::filesystem::path bmp = dir_ / "ebse.bmp";
+  ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), kEnergyDistributionCommand));
+  automation::AnswerNextSaveDialog(bmp.string());
+  ASSERT_TRUE(automation::ChooseMenuItem(frame_->window(), shell::kSaveAsCommand));
+  Compare(ReadAll(bmp), kFixtures / "seed_1996_bulk_ebse.bmp");
 }
 
 }  // namespace
