@@ -146,6 +146,14 @@ std::string ReadSpecimenAndData(const DepthOptions& options, DepthOutcome& o) {
   return {};
 }
 
+// The values read from the data files, as bytes, for the ranks to compare.
+std::string DataValues(const DepthOutcome& o) {
+  const double numbers[] = {o.specimen.z,      o.specimen.atomic_weight, o.specimen.density, o.data.k_edge,
+                            o.data.l_edge,     o.data.m_edge,            o.data.k_line,      o.data.l_line,
+                            o.data.m_line};
+  return o.specimen.name + '\0' + std::string(reinterpret_cast<const char*>(numbers), sizeof numbers);
+}
+
 }  // namespace
 
 DepthRunResult RunDepth(const DepthOptions& options, const RunProgress& progress, platform::Surface* picture) {
@@ -156,6 +164,8 @@ DepthRunResult RunDepth(const DepthOptions& options, const RunProgress& progress
   // Over ranks, each reads its own data directory; one that fails stops them all.
   if (const std::optional<std::string> failure = AgreeReady(options.ranks, "depth", ReadSpecimenAndData(options, o)))
     return {std::nullopt, *failure};
+  if (const std::optional<std::string> differs = AgreeSameData(options.ranks, "depth", DataValues(o)))
+    return {std::nullopt, *differs};
 
   o.seed = options.seed ? *options.seed : mcphysics::ClockSeed();
   const depthmc::DepthRunInput input = depthmc::InputOf(o.specimen, o.params);

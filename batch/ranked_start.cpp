@@ -3,6 +3,7 @@
 #include <sched.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <thread>
 
 #include "physics/run_seed.h"
@@ -15,6 +16,13 @@ int ProcessorsAllowed() {
   cpu_set_t set;
   if (sched_getaffinity(0, sizeof set, &set) != 0) return static_cast<int>(std::thread::hardware_concurrency());
   return CPU_COUNT(&set);
+}
+
+// FNV-1a of `bytes`, folded to a non-negative int for the collectives.
+int Fingerprint(std::string_view bytes) {
+  std::uint32_t hash = 2166136261u;
+  for (const char c : bytes) hash = (hash ^ static_cast<unsigned char>(c)) * 16777619u;
+  return static_cast<int>(hash & 0x7fffffffu);
 }
 
 }  // namespace
@@ -52,6 +60,21 @@ std::optional<std::string> AgreeReady(Ranks* ranks, std::string_view command, co
   if (ranks->Rank() == 0)
     return "mcsim " + std::string(command) + ": rank " + std::to_string(first_failed) + " of " +
            std::to_string(ranks->Count()) + " could not start its share, so the job has no result";
+  return std::string();
+}
+
+std::optional<std::string> AgreeSameData(Ranks* ranks, std::string_view command, std::string_view values) {
+  if (ranks == nullptr) return std::nullopt;
+  const int mine = Fingerprint(values);
+  const bool differs = ranks->FromFirst(mine) != mine;
+  const int none = ranks->Count();
+  const int first_differing = ranks->MinOf(differs ? ranks->Rank() : none);
+  if (first_differing == none) return std::nullopt;
+  const std::string prefix = "mcsim " + std::string(command) + ": ";
+  if (differs) return prefix + RankText(*ranks) + ": its data files hold other values than rank 0's";
+  if (ranks->Rank() == 0)
+    return prefix + "rank " + std::to_string(first_differing) + " of " + std::to_string(ranks->Count()) +
+           " read other data than rank 0, so the job has no result";
   return std::string();
 }
 

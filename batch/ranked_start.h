@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "batch/ranks.h"
 #include "batch/run_options.h"
@@ -25,5 +26,11 @@ void JoinRun(RunOptions& options, Ranks& ranks);
 // is ready; else the message this rank prints (its own failure, naming it,
 // or at rank 0 which rank failed; empty at the other ranks).
 std::optional<std::string> AgreeReady(Ranks* ranks, std::string_view command, const std::string& failure);
+
+// Collective after each rank has read its data files: nullopt when every
+// rank read the same values as rank 0 (`values`, as bytes); else the
+// message this rank prints, as for AgreeReady. Ranks whose values differ
+// would compute different shares, or wait for each other for ever.
+std::optional<std::string> AgreeSameData(Ranks* ranks, std::string_view command, std::string_view values);
 
 }  // namespace mcsim

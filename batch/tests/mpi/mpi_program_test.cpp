@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "batch/tests/program_run.h"
@@ -113,6 +114,35 @@ TEST_F(MpiProgram, ARankWithoutUsableDataEndsTheJobWithoutAResult) {
             std::string::npos)
       << job.err;
   EXPECT_EQ(job.out, "");
+  EXPECT_FALSE(std::filesystem::exists(json));
+}
+
+TEST_F(MpiProgram, ARankWhoseDataHoldOtherValuesEndsTheJobWithoutAResult) {
+  // Rank 1 reads a copy of the data files with another copper K line, as on
+  // a node with other files: its share would not be the same run.
+  const std::filesystem::path beside = std::filesystem::path(MCSIM_PATH).parent_path();
+  const std::filesystem::path other = dir_ / "other";
+  std::filesystem::create_directories(other);
+  for (const char* name : {"an_data", "aw_data", "aro_data", "ka_data", "la_data", "ma_data", "kab_data", "lab_data",
+                           "mab_data"})
+    std::filesystem::copy_file(beside / name, other / name);
+  std::string ka = ReadFile((other / "ka_data").string());
+  const std::size_t copper = ka.find("\nCu=8.0411;");
+  ASSERT_NE(copper, std::string::npos);
+  ka.replace(copper, 11, "\nCu=8.0500;");
+  std::ofstream(other / "ka_data", std::ios::binary | std::ios::trunc) << ka;
+
+  const std::string json = (dir_ / "depth.json").string();
+  const std::string args = " depth --element 29 --traj 2000 --rng counter --seed 2 --json " + json;
+  const ProgramRun job = Run(std::string(MPIEXEC_PATH) + " --oversubscribe --allow-run-as-root -n 1 " + MCSIM_PATH +
+                             args + " : -n 2 " + MCSIM_PATH + args + " --data " + other.string());
+  EXPECT_NE(job.status, 0);
+  EXPECT_NE(job.err.find("mcsim depth: rank 1 of 3: its data files hold other values than rank 0's"),
+            std::string::npos)
+      << job.err;
+  EXPECT_NE(job.err.find("mcsim depth: rank 1 of 3 read other data than rank 0, so the job has no result"),
+            std::string::npos)
+      << job.err;
   EXPECT_FALSE(std::filesystem::exists(json));
 }
 
