@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "batch/command_parse.h"
+#include "batch/run_options.h"
 
 namespace mcsim {
 
@@ -48,6 +49,8 @@ class BoundCommand {
  public:
   virtual ~BoundCommand() = default;
   virtual std::optional<std::string> Finish() = 0;
+  // The shared options of the finished command, which a job's ranks complete.
+  virtual RunOptions& SharedOptions() = 0;
   // Runs the finished command; returns the exit status.
   virtual int Run() const = 0;
 };
@@ -57,6 +60,7 @@ class BoundLine final : public BoundCommand {
  public:
   explicit BoundLine(CLI::App& command) : line_(command) {}
   std::optional<std::string> Finish() override { return line_.Finish(); }
+  RunOptions& SharedOptions() override { return line_.options; }
   int Run() const override { return RunCommand(line_.options); }
 
  private:

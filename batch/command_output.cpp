@@ -8,6 +8,7 @@
 #include <span>
 
 #include "batch/plot_output.h"
+#include "batch/ranked_start.h"
 #include "shell/files/replace_file.h"
 
 namespace mcsim {
@@ -54,19 +55,23 @@ bool WriteOutputFile(std::string_view command, const std::string& path, std::spa
 }
 
 int FinishRun(std::string_view command, const RunOptions& options, const RunOutputs& outputs) {
+  // Over ranks, rank 0 holds the merged result and alone reports and writes it.
+  if (options.ranks != nullptr && options.ranks->Rank() != 0) return 0;
+  const std::string speaker =
+      options.ranks != nullptr ? std::string(command) + ": " + RankText(*options.ranks) : std::string(command);
   if (!outputs.interruption.empty()) std::cerr << "mcsim " << command << ": " << outputs.interruption << '\n';
   bool ok = true;
   if (options.json_path != "-" && options.csv_path != "-")
-    ok = WriteStandardOutput(command, outputs.result_text + "seed = " + std::to_string(outputs.seed) + '\n');
-  if (!options.json_path.empty()) ok = WriteOutput(command, options.json_path, outputs.json()) && ok;
-  if (!options.csv_path.empty()) ok = WriteOutput(command, options.csv_path, outputs.csv()) && ok;
+    ok = WriteStandardOutput(speaker, outputs.result_text + "seed = " + std::to_string(outputs.seed) + '\n');
+  if (!options.json_path.empty()) ok = WriteOutput(speaker, options.json_path, outputs.json()) && ok;
+  if (!options.csv_path.empty()) ok = WriteOutput(speaker, options.csv_path, outputs.csv()) && ok;
   if (WantsPicture(options)) {
     if (options.view.empty()) {
-      ok = WritePictures(command, options, *outputs.picture) && ok;
+      ok = WritePictures(speaker, options, *outputs.picture) && ok;
     } else {
       platform::Surface client(options.width, options.height);
       outputs.draw_view(options.view, client);
-      ok = WritePictures(command, options, client) && ok;
+      ok = WritePictures(speaker, options, client) && ok;
     }
   }
   return ok ? 0 : 1;

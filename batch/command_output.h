@@ -53,7 +53,7 @@ struct RunOutputs {
 // Reports an interruption, prints the result lines and the seed unless the
 // JSON or the CSV takes standard output, and writes the JSON, the CSV and
 // the picture files the options ask for; returns the exit status: 1 when an
-// output could not be written.
+// output could not be written. Over ranks, only rank 0 reports and writes.
 int FinishRun(std::string_view command, const RunOptions& options, const RunOutputs& outputs);
 
 }  // namespace mcsim

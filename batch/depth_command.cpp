@@ -10,6 +10,7 @@
 #include "batch/command_output.h"
 #include "batch/json_text.h"
 #include "batch/plot_output.h"
+#include "batch/ranked_start.h"
 #include "batch/run_generator.h"
 #include "batch/sweep_run.h"
 #include "batch/uncertainty.h"
@@ -124,18 +125,14 @@ void DrawDepthView(const DepthOutcome& o, std::string_view view, platform::Surfa
   depthmc::DrawPhiChiGraphs(client, {o.run, specimen, header, o.params.takeoff_text, o.params.takeoff});
 }
 
-}  // namespace
-
-DepthRunResult RunDepth(const DepthOptions& options, const RunProgress& progress, platform::Surface* picture) {
+// Reads the specimen and its X-ray data into `o`; the message of a data
+// file that could not be used, or empty.
+std::string ReadSpecimenAndData(const DepthOptions& options, DepthOutcome& o) {
   const std::filesystem::path directory = DataDirectory(options.data_dir);
-  DepthOutcome o;
-  o.params = options.params;
-  o.width = options.width;
-  o.height = options.height;
   o.specimen = depthmc::DefaultDepthSpecimen();
   if (options.element) {
     const xraydata::SpecimenLookup lookup = xraydata::LookupSpecimenName(directory, *options.element);
-    if (lookup.failure) return {std::nullopt, FileError(directory, *lookup.failure)};
+    if (lookup.failure) return FileError(directory, *lookup.failure);
     o.specimen = lookup.specimen;
   }
   if (options.rho_text) {
@@ -144,8 +141,31 @@ DepthRunResult RunDepth(const DepthOptions& options, const RunProgress& progress
   }
   const xraydata::EdgeAndLineLookup read =
       xraydata::ReadEdgeAndLineData(directory, static_cast<int>(o.specimen.z));
-  if (read.failure) return {std::nullopt, FileError(directory, *read.failure)};
+  if (read.failure) return FileError(directory, *read.failure);
   o.data = *read.data;
+  return {};
+}
+
+// The values read from the data files, as bytes, for the ranks to compare.
+std::string DataValues(const DepthOutcome& o) {
+  const double numbers[] = {o.specimen.z,      o.specimen.atomic_weight, o.specimen.density, o.data.k_edge,
+                            o.data.l_edge,     o.data.m_edge,            o.data.k_line,      o.data.l_line,
+                            o.data.m_line};
+  return o.specimen.name + '\0' + std::string(reinterpret_cast<const char*>(numbers), sizeof numbers);
+}
+
+}  // namespace
+
+DepthRunResult RunDepth(const DepthOptions& options, const RunProgress& progress, platform::Surface* picture) {
+  DepthOutcome o;
+  o.params = options.params;
+  o.width = options.width;
+  o.height = options.height;
+  // Over ranks, each reads its own data directory; one that fails stops them all.
+  if (const std::optional<std::string> failure = AgreeReady(options.ranks, "depth", ReadSpecimenAndData(options, o)))
+    return {std::nullopt, *failure};
+  if (const std::optional<std::string> differs = AgreeSameData(options.ranks, "depth", DataValues(o)))
+    return {std::nullopt, *differs};
 
   o.seed = options.seed ? *options.seed : mcphysics::ClockSeed();
   const depthmc::DepthRunInput input = depthmc::InputOf(o.specimen, o.params);
@@ -277,7 +297,7 @@ int DepthCommand(const DepthOptions& options) {
   const DepthRunResult result = WatchedRun(
       [&](const RunProgress& progress) { return RunDepth(options, progress, picture ? &*picture : nullptr); });
   if (!result.outcome) {
-    std::cerr << result.error << '\n';
+    if (!result.error.empty()) std::cerr << result.error << '\n';
     return 1;
   }
   const DepthOutcome& outcome = *result.outcome;

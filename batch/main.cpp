@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "batch/command_line.h"
@@ -11,6 +12,8 @@
 #include "batch/foil_command.h"
 #include "batch/gas_command.h"
 #include "batch/layer_command.h"
+#include "batch/ranked_start.h"
+#include "batch/ranks.h"
 
 namespace {
 
@@ -55,18 +58,68 @@ std::string Usage() {
   return usage;
 }
 
+// What the command line comes to before anything runs: a status to end
+// with and the texts to print, or `run`, the command to run.
+struct Start {
+  int status = 0;
+  std::string out, err;  // printed before ending, err with a line break
+  mcsim::BoundCommand* run = nullptr;
+};
+
+Start Ends(int status, std::string out, std::string err = "") {
+  return {status, std::move(out), std::move(err), nullptr};
+}
+
+using Commands = std::vector<std::pair<CLI::App*, std::unique_ptr<mcsim::BoundCommand>>>;
+
+// Parses the arguments with the commands of `mcsim`; on more than one rank a
+// command that cannot be split is refused.
+Start ParseCommandLine(CLI::App& mcsim, const Commands& commands, const std::string& usage, int argc, char** argv,
+                       const mcsim::Ranks* ranks) {
+  if (argc == 2 && std::string_view(argv[1]) == "--version") return Ends(0, "mcsim " MC_VERSION "\n");
+  const mcsim::ParsedArguments parsed = mcsim::ParseArguments(mcsim, {argv + 1, argv + argc});
+  if (parsed.help) return Ends(0, parsed.message);
+  if (!parsed.message.empty()) return Ends(2, "", parsed.message);
+  if (parsed.command == nullptr) {
+    std::string err;
+    if (!parsed.unknown_command.empty()) err = "mcsim: unknown command '" + parsed.unknown_command + "'\n";
+    err += usage;
+    err.pop_back();  // the line break comes with the message
+    return Ends(2, "", err);
+  }
+  for (const auto& [app, command] : commands) {
+    if (app != parsed.command) continue;
+    std::optional<std::string> refused = command->Finish();
+    if (!refused && ranks != nullptr) refused = mcsim::RefusedOnRanks(command->SharedOptions(), *ranks);
+    if (refused) return Ends(2, "", mcsim::CommandMessage(*app, *refused));
+    return {0, "", "", command.get()};
+  }
+  return Ends(2, "");
+}
+
+// The ranks of a job end together: a rank whose command line failed names
+// itself, unless rank 0 says the same.
+Start AgreeOnStart(mcsim::Ranks& ranks, Start start) {
+  constexpr int kRuns = -1;
+  const int mine = start.run != nullptr ? kRuns : start.status;
+  const int first = ranks.FromFirst(mine);
+  const int worst = -ranks.MinOf(-mine);
+  if (worst == kRuns) return start;
+  if (ranks.Rank() == 0) return Ends(worst, start.out, start.err);
+  if (mine != first && !start.err.empty()) return Ends(worst, "", mcsim::RankText(ranks) + ": " + start.err);
+  return Ends(worst, "");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   // Past a file-size limit a write fails instead of ending mcsim, so that an
   // output it was replacing stays as it was.
   std::signal(SIGXFSZ, SIG_IGN);
-  if (argc == 2 && std::string_view(argv[1]) == "--version") {
-    std::cout << "mcsim " MC_VERSION "\n";
-    return 0;
-  }
+  const std::unique_ptr<mcsim::Ranks> job = mcsim::JoinJob(argc, argv);
+  mcsim::Ranks* ranks = job != nullptr && job->Count() > 1 ? job.get() : nullptr;
   const std::unique_ptr<CLI::App> mcsim = mcsim::NewMcsimApp();
-  std::vector<std::pair<CLI::App*, std::unique_ptr<mcsim::BoundCommand>>> commands;
+  Commands commands;
   for (const Command& command : kCommands) {
     CLI::App& app = mcsim::AddCommand(*mcsim, command.name);
     commands.emplace_back(&app, command.bind(app));
@@ -74,27 +127,13 @@ int main(int argc, char** argv) {
   const std::string usage = Usage();
   mcsim->formatter_fn([&usage](const CLI::App*, std::string, CLI::AppFormatMode) { return usage; });
 
-  const mcsim::ParsedArguments parsed = mcsim::ParseArguments(*mcsim, {argv + 1, argv + argc});
-  if (parsed.help) {
-    std::cout << parsed.message;
-    return 0;
+  Start start = ParseCommandLine(*mcsim, commands, usage, argc, argv, ranks);
+  if (ranks != nullptr) start = AgreeOnStart(*ranks, start);
+  if (start.run == nullptr) {
+    std::cout << start.out;
+    if (!start.err.empty()) std::cerr << start.err << '\n';
+    return start.status;
   }
-  if (!parsed.message.empty()) {
-    std::cerr << parsed.message << '\n';
-    return 2;
-  }
-  if (parsed.command == nullptr) {
-    if (!parsed.unknown_command.empty()) std::cerr << "mcsim: unknown command '" << parsed.unknown_command << "'\n";
-    std::cerr << usage;
-    return 2;
-  }
-  for (const auto& [app, command] : commands) {
-    if (app != parsed.command) continue;
-    if (const std::optional<std::string> refused = command->Finish()) {
-      std::cerr << mcsim::CommandMessage(*app, *refused) << '\n';
-      return 2;
-    }
-    return command->Run();
-  }
-  return 2;
+  if (ranks != nullptr) mcsim::JoinRun(start.run->SharedOptions(), *ranks);
+  return start.run->Run();
 }

@@ -16,6 +16,8 @@ class App;
 
 namespace mcsim {
 
+class Ranks;
+
 // The random numbers of a run: the classic table, which replays the
 // windows bit for bit on one thread, or a counter-based generator whose
 // stream for each trajectory depends on the seed and its index alone.
@@ -43,6 +45,7 @@ struct RunOptions {
   std::string png_path;
   std::string bmp_path;
   std::string view;
+  Ranks* ranks = nullptr;                // the job's ranks when several share the run; only rank 0 writes
   bool help = false;
 };
 

@@ -11,12 +11,13 @@
 #include <vector>
 
 #include "batch/progress_bar.h"
+#include "batch/sweep_ranks.h"
 #include "physics/text_number.h"
 
 namespace mcsim {
 namespace {
 
-using Results = std::vector<std::optional<SweepPointResult>>;
+using Results = SweepResults;
 
 // The threads of a sweep, handed out to the points as they start.
 class ThreadBudget {
@@ -46,20 +47,21 @@ class ThreadBudget {
   int free_;
 };
 
-// Runs the points lowest index first on one worker per point up to
-// `threads`, each on the threads it takes from the budget; a point not
-// started when Ctrl-C is pressed stays without a result.
-Results RunPoints(std::size_t count, int threads, const SweepRunner& runner) {
-  Results results(count);
-  std::atomic<std::size_t> next{0};
+}  // namespace
+
+void RunPointsHere(SweepResults& results, std::size_t first, std::size_t end, int threads,
+                   const SweepRunner& runner) {
+  if (first >= end) return;
+  const std::size_t count = end - first;
+  std::atomic<std::size_t> next{first};
   ThreadBudget budget(threads);
   std::mutex progress_mutex;
   std::size_t finished = 0;
   ProgressBar progress(stderr);
   const auto work = [&] {
-    for (std::size_t point; !InterruptKey::Pressed() && (point = next++) < count;) {
+    for (std::size_t point; !InterruptKey::Pressed() && (point = next++) < end;) {
       const int taken = budget.Take(runner.wanted(point));
-      if (!InterruptKey::Pressed()) results[point] = runner.run(point, taken);
+      if (!InterruptKey::Pressed()) results[point] = runner.run(point, taken, nullptr);
       budget.Give(taken);
       const std::lock_guard lock(progress_mutex);
       progress.Update(static_cast<long>(++finished), static_cast<long>(count));
@@ -71,8 +73,9 @@ Results RunPoints(std::size_t count, int threads, const SweepRunner& runner) {
   work();
   for (std::thread& other : others) other.join();
   progress.Clear();
-  return results;
 }
+
+namespace {
 
 // What the printed lines and the CSV need of a point's document: its lines
 // and its tally without the bins, so that a large grid stays small in memory
@@ -190,13 +193,19 @@ int RunSweep(std::string_view command, const RunOptions& options, int threads, c
   const std::size_t count = PointCount(options.sweep);
   const InterruptKey interrupt_key;
   const bool json = !options.json_path.empty();
-  const Results results = RunPoints(count, threads,
-                                    {[&](std::size_t point, int point_threads) {
-                                       SweepPointResult result = runner.run(point, point_threads);
-                                       if (!json) KeepLinesAndScalars(result.document);
-                                       return result;
-                                     },
-                                     runner.wanted});
+  const SweepRunner kept{[&](std::size_t point, int point_threads, Ranks* ranks) {
+                           SweepPointResult result = runner.run(point, point_threads, ranks);
+                           if (!json) KeepLinesAndScalars(result.document);
+                           return result;
+                         },
+                         runner.wanted};
+  Results results(count);
+  if (options.ranks != nullptr) {
+    RunPointsOnRanks(results, threads, kept, *options.ranks);
+    if (options.ranks->Rank() != 0) return 0;  // rank 0 holds every point and writes them
+  } else {
+    RunPointsHere(results, 0, count, threads, kept);
+  }
 
   std::string text;
   std::size_t run_count = 0;

@@ -7,8 +7,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "batch/command_output.h"
 #include "batch/json_text.h"
@@ -26,21 +28,32 @@ struct SweepPointResult {
   std::string error;         // why the point has no result (such as "Cannot excite X-rays!"); empty when it has one
 };
 
-// How a sweep runs its points: run(point, threads) runs a point on that
-// many threads; wanted(point) is how many it can use (one, for a run that
-// does not split).
+// Every point's result, in the grid's order; empty for a point not run.
+using SweepResults = std::vector<std::optional<SweepPointResult>>;
+
+// How a sweep runs its points: run(point, threads, ranks) runs a point on
+// that many threads, and with `ranks` over those ranks; wanted(point) is
+// how many threads it can use (one, for a run that does not split).
 struct SweepRunner {
-  std::function<SweepPointResult(std::size_t point, int threads)> run;
+  std::function<SweepPointResult(std::size_t point, int threads, Ranks* ranks)> run;
   std::function<int(std::size_t point)> wanted;
 };
+
+// Runs points [first, end) into `results` in this process, lowest index
+// first, on one worker per point up to `threads`, each on the threads it
+// takes from the free ones; a point not started when Ctrl-C is pressed
+// stays without a result.
+void RunPointsHere(SweepResults& results, std::size_t first, std::size_t end, int threads,
+                   const SweepRunner& runner);
 
 // Runs every point of options.sweep on `threads` threads in all, while
 // Ctrl-C is not pressed, and writes the outputs: each point's result lines
 // in order and the seed, the JSON of every point, one CSV row per point.
 // Each point starts with as many of the free threads as it can use, so
 // that points too small to split run side by side and large ones take the
-// threads in turn. Returns the exit status: 1 when a point failed or an
-// output could not be written.
+// threads in turn. On the ranks of options.ranks, the ranks share the
+// points and rank 0 writes them all. Returns the exit status: 1 when a
+// point failed or an output could not be written.
 int RunSweep(std::string_view command, const RunOptions& options, int threads, const SweepRunner& runner);
 
 // The sweep of a command whose options are `options`: one seed for every
@@ -62,9 +75,10 @@ int SweepCommand(std::string_view command, const Options& options, const SweepPa
     return static_cast<int>(std::clamp<std::int64_t>(
         (count + simcore::kBlockTrajectories - 1) / simcore::kBlockTrajectories, 1, threads));
   };
-  const auto run = [&](std::size_t point, int point_threads) {
+  const auto run = [&](std::size_t point, int point_threads, Ranks* ranks) {
     Options point_options = PointOptions(base, params, point);
     point_options.threads = point_threads;
+    point_options.ranks = ranks;
     return run_point(point_options);
   };
   return RunSweep(command, base, threads, {run, wanted});

@@ -22,6 +22,8 @@ struct BseTally {
 
   // Adds the counts of `part`, the tally of other trajectories of the run.
   void Add(const BseTally& part);
+  // Counts add up in any grouping: ranks may send the sums of their blocks.
+  static constexpr bool kExactSum = true;
 };
 
 // Adds each count of `part` to the same element of `into`.

@@ -15,6 +15,7 @@
 #include "physics/counter_random.h"
 #include "simcore/attempt_loop.h"
 #include "simcore/counter_blocks.h"
+#include "simcore/generator.h"
 #include "simcore/trajectory_sink.h"
 
 namespace simcore {
@@ -94,14 +95,15 @@ auto OneByOne(Trajectory trajectory) {
   };
 }
 
-// RunAttempts for the counter generator on `threads` threads: the same
+// RunAttempts for the counter generator on its threads and ranks: the same
 // observer calls (PollEscape from the workers, between trajectories;
 // TrajectoryFinished once per merged block, never two at once), the same
 // start_attempt, and run_block(run, seed, first, end, control) for a block
 // of trajectories (see CounterWorker). Run::tally needs Add(part) to merge a
-// block.
+// block. Over ranks, an attempt restarts when a trajectory of any rank left
+// the plot, and `run` holds the merged tally at rank 0.
 template <class Run, RunObserver<Run> Observer, class StartAttempt, class RunBlockFn>
-SimulationResult RunCounterBlockAttempts(Run& run, Observer& observer, std::int64_t count, int threads,
+SimulationResult RunCounterBlockAttempts(Run& run, Observer& observer, std::int64_t count, const Generator& generator,
                                          StartAttempt start_attempt, RunBlockFn run_block) {
   SimulationResult result;
   bool check = true;
@@ -119,14 +121,16 @@ SimulationResult RunCounterBlockAttempts(Run& run, Observer& observer, std::int6
       std::atomic<bool> out_of_plot{false};
       const Run prepared = run;
       const BlockRunResult blocks = RunBlocks(
-          count, threads, stop,
+          count, generator.threads, stop,
           [&] {
             return CounterWorker<Run, Observer, RunBlockFn>{prepared, observer, run_block, seed, out_of_plot};
           },
           [&](const auto& part, std::int64_t) {
             run.tally.Add(part);
             observer.TrajectoryFinished(run);
-          });
+          },
+          generator.ranks);
+      if (generator.ranks != nullptr) out_of_plot = generator.ranks->AnyOf(out_of_plot);
       if (!out_of_plot) {
         result.interrupted = blocks.stopped;
         run.escape_pressed = blocks.stopped;
@@ -144,9 +148,9 @@ SimulationResult RunCounterBlockAttempts(Run& run, Observer& observer, std::int6
 
 // The same with trajectory(run, random, sink) for one trajectory at a time.
 template <class Run, RunObserver<Run> Observer, class StartAttempt, class Trajectory>
-SimulationResult RunCounterAttempts(Run& run, Observer& observer, std::int64_t count, int threads,
+SimulationResult RunCounterAttempts(Run& run, Observer& observer, std::int64_t count, const Generator& generator,
                                     StartAttempt start_attempt, Trajectory trajectory) {
-  return RunCounterBlockAttempts(run, observer, count, threads, start_attempt, OneByOne(trajectory));
+  return RunCounterBlockAttempts(run, observer, count, generator, start_attempt, OneByOne(trajectory));
 }
 
 }  // namespace simcore

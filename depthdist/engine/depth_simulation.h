@@ -86,19 +86,20 @@ struct DepthCounterWorker {
 // distributions added in index order; true when interrupted.
 template <class Observer>
 bool RunCounterLine(DepthRun& run, XrayLine which, LineRecord& line, Observer& observer, std::uint16_t seed,
-                    int threads) {
+                    const simcore::Generator& generator) {
   std::atomic<bool> stop{false};
   const DepthRun prepared = run;
   const std::int64_t done_before = run.done;
   const simcore::BlockRunResult blocks = simcore::RunBlocks(
-      line.planned, threads, stop, [&] { return DepthCounterWorker<Observer>{prepared, which, observer, seed}; },
+      line.planned, generator.threads, stop, [&] { return DepthCounterWorker<Observer>{prepared, which, observer, seed}; },
       [&](const DepthBlock& block, std::int64_t completed) {
         for (int k = 0; k < kBins; ++k) run.bins[k] += block.bins[k];
         run.backscattered += block.backscattered;
         line.done = completed;
         run.done = done_before + completed;
         observer.TrajectoryDone(run.done, run.planned_sum);
-      });
+      },
+      generator.ranks);
   return blocks.stopped;
 }
 
@@ -131,7 +132,7 @@ DepthRunStatus RunDepthSimulation(const DepthRunInput& input, const xraydata::Ed
     observer.LineStart(which, line.planned);
     StartLine(run, line.ec);
     if (generator.counter) {
-      stop = detail::RunCounterLine(run, which, line, observer, seed, generator.threads);
+      stop = detail::RunCounterLine(run, which, line, observer, seed, generator);
     } else {
       while (line.done < line.planned) {
         stop = observer.PollEscape();

@@ -48,6 +48,13 @@ struct CounterGasSink {
 struct GasBlock {
   GasTally tally;
   std::optional<double> bulk_depth;
+
+  // Counts, and the latest of a later part: ranks may send their sums.
+  static constexpr bool kExactSum = true;
+  void Add(const GasBlock& later) {
+    tally.Add(later.tally);
+    if (later.bulk_depth) bulk_depth = later.bulk_depth;
+  }
 };
 
 // A worker thread's copy of the prepared run; primary i draws from
@@ -77,16 +84,18 @@ struct GasCounterWorker {
 
 // The primaries of a prepared run on the counter generator; true when interrupted.
 template <class Observer>
-bool RunCounterPrimaries(GasRun& run, Observer& observer, std::int64_t count, std::uint16_t seed, int threads) {
+bool RunCounterPrimaries(GasRun& run, Observer& observer, std::int64_t count, std::uint16_t seed,
+                         const simcore::Generator& generator) {
   std::atomic<bool> stop{false};
   const GasRun prepared = run;
   const simcore::BlockRunResult blocks = simcore::RunBlocks(
-      count, threads, stop, [&] { return GasCounterWorker<Observer>{prepared, observer, seed}; },
+      count, generator.threads, stop, [&] { return GasCounterWorker<Observer>{prepared, observer, seed}; },
       [&](const GasBlock& block, std::int64_t) {
         run.tally.Add(block.tally);
         if (block.bulk_depth) run.bulk_depth = *block.bulk_depth;
         observer.PrimaryFinished(run);
-      });
+      },
+      generator.ranks);
   return blocks.stopped;
 }
 
@@ -107,7 +116,7 @@ SimulationResult RunGasPathSimulation(GasParameterStore& params, GasRunMemory& m
   SimulationResult result;
   result.attempts = 1;
   if (generator.counter) {
-    result.interrupted = detail::RunCounterPrimaries(run, observer, params.run.n, seed, generator.threads);
+    result.interrupted = detail::RunCounterPrimaries(run, observer, params.run.n, seed, generator);
   } else {
     GasTableRandom random{run.random};
     while (run.tally.done < params.run.n) {

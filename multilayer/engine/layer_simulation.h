@@ -53,12 +53,12 @@ LayerRunResult RunLayerSimulation(const ParameterStore& params, const RunMemory&
                                   [](auto& r, auto& k) { return RunTrajectory(r, k); });
     if (generator.batch)
       return simcore::RunCounterBlockAttempts(
-          run, observer, params.run.tn, generator.threads, start_attempt,
+          run, observer, params.run.tn, generator, start_attempt,
           [lanes = generator.lanes](LayerRun& r, std::uint32_t seed, std::int64_t first, std::int64_t end,
                                     const simcore::BlockControl& control) {
             return RunLaneBlock(r, seed, first, end, lanes, control);
           });
-    return simcore::RunCounterAttempts(run, observer, params.run.tn, generator.threads, start_attempt,
+    return simcore::RunCounterAttempts(run, observer, params.run.tn, generator, start_attempt,
                                        [](auto& r, auto& random, auto& k) { return RunTrajectory(r, random, k); });
   }();
 

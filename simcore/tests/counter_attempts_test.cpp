@@ -67,7 +67,7 @@ Outcome RunFakeAttempts(std::vector<bool> answers, int threads, std::int64_t cou
   observer.answers = std::move(answers);
   observer.escape_at_poll = escape_at_poll;
   outcome.result = RunCounterAttempts(
-      outcome.run, observer, count, threads,
+      outcome.run, observer, count, Generator{.counter = true, .threads = threads},
       [&](int attempt, std::uint16_t) {
         outcome.run.depth = attempt * depth_scale;
         outcome.run.scale_check = true;

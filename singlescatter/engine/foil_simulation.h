@@ -42,7 +42,7 @@ SimulationResult RunFoilSimulation(FoilParameterStore& params, RunMemory& memory
   const SimulationResult result =
       generator.counter
           ? simcore::RunCounterAttempts(
-                run, observer, params.n, generator.threads, start_attempt,
+                run, observer, params.n, generator, start_attempt,
                 [](auto& r, auto& random, auto& k) { return RunSingleScatteringTrajectory(r, random, k); })
           : simcore::RunAttempts(run, observer, params.n, start_attempt,
                                  [](auto& r, auto& k) { return RunSingleScatteringTrajectory(r, k); });
