@@ -165,7 +165,7 @@ bool Refill(LayerRun& run, Lanes& s, std::size_t l, std::uint32_t seed, std::int
 
 // The 64-bit products of two vectors of 32-bit values held in 64-bit lanes.
 template <class DU, class VU = hn::Vec<DU>>
-VU MulWide(DU du, VU a, VU b) {
+VU MulWide([[maybe_unused]] DU du, VU a, VU b) {
 #if HWY_TARGET == HWY_SCALAR
   return hn::Set(du, hn::GetLane(a) * hn::GetLane(b));
 #else
