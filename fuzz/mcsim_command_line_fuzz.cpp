@@ -39,6 +39,10 @@ std::vector<FileState> NamedFiles(const std::vector<std::string_view>& args) {
     const std::string path(name);
     if (::lstat(path.c_str(), &status) != 0) {
       states.emplace_back(false, 0, 0, 0);
+    } else if (S_ISDIR(status.st_mode)) {
+      // A directory such as ".." changes whenever anything is made in it;
+      // an output written into one is a file the line names itself.
+      states.emplace_back(true, 0, 0, 0);
     } else {
       states.emplace_back(true, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
     }
