@@ -144,7 +144,7 @@ void AddRunOptions(CLI::App& command, RunOptions& options, const RunOptionTexts&
         ->group(run);
   }
   if (!texts.sweep.empty()) {
-    command.add_option("--sweep", options.sweep_specs, texts.sweep)
+    command.add_option("--sweep", options.sweep_texts, texts.sweep)
         ->option_text("NAME=START:STOP:STEP")
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll)
         ->group(run);
@@ -212,7 +212,7 @@ std::optional<std::string> CheckRunOptions(const RunOptions& options) {
   if (WantsPicture(options) && options.rng == RngKind::kCounter)
     return "--png and --bmp draw a --rng table run, as the window does; they cannot be used with --rng counter";
   // A sweep is many runs; the picture is of one.
-  if (WantsPicture(options) && !options.sweep_specs.empty())
+  if (WantsPicture(options) && !options.sweep_texts.empty())
     return "--png and --bmp draw a single run; they cannot be used with --sweep";
   if (options.engine != EngineKind::kAuto && options.rng == RngKind::kTable)
     return "--engine takes effect with --rng counter only; the table runs one trajectory at a time";

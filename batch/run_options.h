@@ -38,7 +38,7 @@ struct RunOptions {
   bool restart_out_of_plot = false;  // answer the restart question with Yes
   std::string json_path;             // "-" for standard output
   std::string csv_path;
-  std::vector<std::string> sweep_specs;  // each --sweep as given
+  std::vector<std::string> sweep_texts;  // each --sweep as given
   std::vector<SweepAxis> sweep;          // their grid, once the command's Finish has checked it
   // The window's picture after the run, or the result view `view` (empty
   // for the run's own picture), as PNG and as the 16-colour BMP of Save As.

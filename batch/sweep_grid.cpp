@@ -74,17 +74,17 @@ std::vector<std::string_view> SplitColons(std::string_view text) {
   }
 }
 
-// The axis of one specification with at most `room` values, or the message
+// The axis of one --sweep value with at most `room` values, or the message
 // refusing it.
-std::optional<std::string> ParseAxis(std::string_view spec, const std::vector<std::string>& names, std::size_t room,
+std::optional<std::string> ParseAxis(std::string_view axis_text, const std::vector<std::string>& names, std::size_t room,
                                      SweepAxis& axis) {
-  const std::string refused = "bad --sweep value \"" + std::string(spec) + "\"\n" + kUsage;
-  const std::size_t equals = spec.find('=');
+  const std::string refused = "bad --sweep value \"" + std::string(axis_text) + "\"\n" + kUsage;
+  const std::size_t equals = axis_text.find('=');
   if (equals == std::string_view::npos) return refused;
-  axis.name = std::string(spec.substr(0, equals));
+  axis.name = std::string(axis_text.substr(0, equals));
   if (std::find(names.begin(), names.end(), axis.name) == names.end())
     return "unknown --sweep name \"" + axis.name + "\" (names: " + NameList(names) + ")";
-  const std::vector<std::string_view> texts = SplitColons(spec.substr(equals + 1));
+  const std::vector<std::string_view> texts = SplitColons(axis_text.substr(equals + 1));
   if (texts.size() != 3) return refused;
   Decimal parts[3];
   for (std::size_t i = 0; i < 3; ++i) {
@@ -95,7 +95,7 @@ std::optional<std::string> ParseAxis(std::string_view spec, const std::vector<st
   const std::size_t decimals = std::max({parts[0].decimals, parts[1].decimals, parts[2].decimals});
   const std::int64_t start = Scaled(parts[0], decimals), stop = Scaled(parts[1], decimals),
                      step = Scaled(parts[2], decimals);
-  const std::string head = "--sweep " + std::string(spec) + ": ";
+  const std::string head = "--sweep " + std::string(axis_text) + ": ";
   if (step == 0) return head + "STEP must not be 0";
   if (stop != start && (stop > start) != (step > 0))
     return head + "STEP must be " + (step > 0 ? "negative" : "positive") + " to go from START to STOP";
@@ -108,12 +108,12 @@ std::optional<std::string> ParseAxis(std::string_view spec, const std::vector<st
 
 }  // namespace
 
-SweepGridParse ParseSweepGrid(const std::vector<std::string>& specs, const std::vector<std::string>& names) {
+SweepGridParse ParseSweepGrid(const std::vector<std::string>& axis_texts, const std::vector<std::string>& names) {
   SweepGridParse grid;
   std::size_t points = 1;
-  for (const std::string& spec : specs) {
+  for (const std::string& axis_text : axis_texts) {
     SweepAxis axis;
-    if (std::optional<std::string> refused = ParseAxis(spec, names, kMaxSweepPoints / points, axis)) {
+    if (std::optional<std::string> refused = ParseAxis(axis_text, names, kMaxSweepPoints / points, axis)) {
       grid.error = *refused;
       return grid;
     }

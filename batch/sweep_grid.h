@@ -20,14 +20,14 @@ struct SweepAxis {
 
 struct SweepGridParse {
   std::vector<SweepAxis> axes;
-  std::string error;  // empty when every specification is sound
+  std::string error;  // empty when every --sweep value is sound
 };
 
-// The axes of `specs` ("NAME=START:STOP:STEP" each), with names from
+// The axes of `axis_texts` ("NAME=START:STOP:STEP" each), with names from
 // `names`. START, STOP and STEP are plain decimals; the values run from
 // START by STEP up to STOP (or down, for a negative STEP), computed exactly
 // in decimal so that 0.1 steps give "0.3", not 0.30000000000000004.
-SweepGridParse ParseSweepGrid(const std::vector<std::string>& specs, const std::vector<std::string>& names);
+SweepGridParse ParseSweepGrid(const std::vector<std::string>& axis_texts, const std::vector<std::string>& names);
 
 // The number of points of the grid: the product of the axes' sizes.
 std::size_t PointCount(const std::vector<SweepAxis>& axes);

@@ -34,14 +34,14 @@ inline ValueCheck SweptPartCheck(const std::string& name, std::size_t capacity, 
   return FieldCheck("--sweep " + name, capacity, ByNumber(part.accepted), part.warning);
 }
 
-// Turns options.sweep_specs into options.sweep, refusing a bad
-// specification or any value its parameter's check refuses.
+// Turns options.sweep_texts into options.sweep, refusing a bad
+// --sweep value or any value its parameter's check refuses.
 template <class Options>
 std::optional<std::string> FinishSweep(Options& options, const SweepParams<Options>& params) {
-  if (options.sweep_specs.empty()) return std::nullopt;
+  if (options.sweep_texts.empty()) return std::nullopt;
   std::vector<std::string> names;
   for (const SweepParam<Options>& param : params) names.push_back(param.name);
-  SweepGridParse grid = ParseSweepGrid(options.sweep_specs, names);
+  SweepGridParse grid = ParseSweepGrid(options.sweep_texts, names);
   if (!grid.error.empty()) return grid.error;
   for (const SweepAxis& axis : grid.axes) {
     const SweepParam<Options>& param = params[std::find(names.begin(), names.end(), axis.name) - names.begin()];
@@ -56,7 +56,7 @@ std::optional<std::string> FinishSweep(Options& options, const SweepParams<Optio
 template <class Options>
 Options PointOptions(const Options& base, const SweepParams<Options>& params, std::size_t point) {
   Options options = base;
-  options.sweep_specs.clear();
+  options.sweep_texts.clear();
   options.sweep.clear();
   const std::vector<std::string_view> values = PointValues(base.sweep, point);
   for (std::size_t a = 0; a < values.size(); ++a)

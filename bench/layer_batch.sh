@@ -54,15 +54,15 @@ mcsim="$build_dir/bin/mcsim"
 bse() { "$mcsim" layer "$@" --json - | python3 -c 'import json,sys; t=json.load(sys.stdin)["tally"]; print(t["bse"], t["done"])'; }
 fail=0
 echo "coefficients: batch 10^6 against the table 10^5 and the scalar counter 2x10^5 (difference in combined errors)"
-for spec in 6,12.011,2.25 13,26.9815,2.69 29,63.546,8.96 47,107.868,10.5 79,196.967,19.3 films; do
+for material in 6,12.011,2.25 13,26.9815,2.69 29,63.546,8.96 47,107.868,10.5 79,196.967,19.3 films; do
   for eo in 10 20 30; do
-    if [ "$spec" = films ]; then
+    if [ "$material" = films ]; then
       [ "$eo" = 10 ] || continue
       specimen=()
       name="default films 15 kV"
     else
-      specimen=(--eo "$eo" --film "$spec,1000" --substrate "$spec")
-      name="Z=${spec%%,*} $eo kV"
+      specimen=(--eo "$eo" --film "$material,1000" --substrate "$material")
+      name="Z=${material%%,*} $eo kV"
     fi
     read -r b bn < <(bse "${specimen[@]}" --rng counter --seed 51 --traj 1000000)
     read -r t tn < <(bse "${specimen[@]}" --seed 52 --traj 100000)

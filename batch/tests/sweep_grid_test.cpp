@@ -10,15 +10,15 @@ namespace {
 
 const std::vector<std::string> kNames = {"eo", "tilt", "film2.thickness"};
 
-std::vector<std::string> Values(const std::string& spec) {
-  const SweepGridParse grid = ParseSweepGrid({spec}, kNames);
-  EXPECT_EQ(grid.error, "") << spec;
+std::vector<std::string> Values(const std::string& axis_text) {
+  const SweepGridParse grid = ParseSweepGrid({axis_text}, kNames);
+  EXPECT_EQ(grid.error, "") << axis_text;
   return grid.axes.empty() ? std::vector<std::string>{} : grid.axes.front().values;
 }
 
 TEST(SweepGrid, ValuesAreExactDecimalsFromStartByStep) {
   struct Case {
-    const char* spec;
+    const char* axis_text;
     std::vector<std::string> values;
   };
   const Case cases[] = {
@@ -34,13 +34,13 @@ TEST(SweepGrid, ValuesAreExactDecimalsFromStartByStep) {
       {"tilt=-1:1:0.5", {"-1", "-0.5", "0", "0.5", "1"}},
       {"film2.thickness=100.00:300:100", {"100", "200", "300"}},
   };
-  for (const Case& c : cases) EXPECT_EQ(Values(c.spec), c.values) << c.spec;
+  for (const Case& c : cases) EXPECT_EQ(Values(c.axis_text), c.values) << c.axis_text;
 }
 
 TEST(SweepGrid, BadSpecificationsAreRefusedWithTheirReason) {
   const std::string usage = "--sweep takes NAME=START:STOP:STEP with decimal numbers, such as eo=5:30:5";
   struct Case {
-    std::vector<std::string> specs;
+    std::vector<std::string> axis_texts;
     std::string error;
   };
   const Case cases[] = {
@@ -66,7 +66,7 @@ TEST(SweepGrid, BadSpecificationsAreRefusedWithTheirReason) {
       // The grid's size counts, not each axis's.
       {{"eo=1:101:1", "tilt=1:100:1"}, "--sweep gives more than 10000 points"},
   };
-  for (const Case& c : cases) EXPECT_EQ(ParseSweepGrid(c.specs, kNames).error, c.error) << c.specs.back();
+  for (const Case& c : cases) EXPECT_EQ(ParseSweepGrid(c.axis_texts, kNames).error, c.error) << c.axis_texts.back();
   EXPECT_EQ(ParseSweepGrid({"eo=1:100:1", "tilt=1:100:1"}, kNames).error, "");  // exactly the limit
 }
 

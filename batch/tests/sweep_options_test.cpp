@@ -1,4 +1,4 @@
-// A sweep's specification as each command checks it: its names, and each
+// A sweep as each command checks it: its names, and each
 // value refused as the option giving it alone would refuse it.
 #include <gtest/gtest.h>
 

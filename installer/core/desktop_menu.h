@@ -1,7 +1,7 @@
 // The desktop's applications menu in place of the Program Manager: a group
 // is a menu folder (a ".directory" file and a merged menu file), an item an
 // application entry (a ".desktop" file) in the folder last created, after
-// the freedesktop desktop-entry and menu specifications. Files go under
+// the freedesktop desktop-entry and menu standards. Files go under
 // DataHome() and ConfigHome() (install_dirs.h):
 //   desktop-directories/mcsuite-<group>.directory
 //   applications/mcsuite-<group>-<program>.desktop
