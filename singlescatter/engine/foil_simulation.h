@@ -25,9 +25,10 @@ using simcore::SimulationResult;
 // Runs params.n trajectories (fewer when interrupted) through the converted
 // parameters in `params`, laid out for a client of width x height, with the
 // random numbers of `generator` (in SIMD lanes where it asks for the batch
-// path); a restart deepens a bulk plot by half and replays a foil unchanged. Afterwards `run`
-// holds the tallies and the layout of the last attempt, N the number of
-// trajectories completed, and `memory` the region depth of this run.
+// path); a restart deepens a bulk plot by half and replays a foil unchanged.
+// Afterwards `run` holds the tallies and the layout of the last attempt, N
+// the number of trajectories completed, and `memory` the region depth of
+// this run.
 template <simcore::RunObserver<FoilRun> Observer>
 SimulationResult RunFoilSimulation(FoilParameterStore& params, RunMemory& memory, int width, int height,
                                    FoilRun& run, Observer& observer, const simcore::Generator& generator = {}) {
