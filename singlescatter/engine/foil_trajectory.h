@@ -48,7 +48,7 @@ FoilFirstFlight RunFoilFirstFlight(FoilRun& run, double ln_u, Sink& sink) {
     const int y_end = g.y_bottom + 2;
     const int x_end = g.x_beam + static_cast<int>(std::trunc((y_end - g.y_surface) * run.sin_t / run.cos_t));
     sink.DrawSegment({g.x_beam, g.y_surface, x_end, y_end, 255});
-    return {true, zs, x_end};
+    return {.transmitted = true};
   }
   const int x_origin = g.x_beam + static_cast<int>(std::trunc(zs * g.scale_y * run.sin_t / run.cos_t));
   sink.DrawSegment({g.x_beam, g.y_surface, x_origin, g.y_surface + simcore::FloorToInt(zs * g.scale_y), 255});
