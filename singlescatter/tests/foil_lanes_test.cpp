@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <numeric>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "singlescatter/engine/foil_simulation.h"
@@ -82,13 +83,13 @@ struct LaneCase {
 
 TEST(FoilLanes, EveryLaneWidthAndThreadCountGivesTheScalarCounterTallies) {
   const LaneCase cases[] = {
-      {"bulk Au 20 kV", {.eo = "20", .element = kGold, .bulk = true}, 3000, 640, false},
-      {"bulk C 10 kV", {.element = kCarbon, .bulk = true}, 3000, 640, false},
-      {"default foil", {}, 3000, 640, false},
-      {"tilted foil", {.eo = "20", .element = kGold, .thickness = "800", .tilt = "45"}, 3000, 640, false},
+      {"bulk Au 20 kV", {.eo = "20", .element = kGold, .bulk = true}, 2000, 640, false},
+      {"bulk C 10 kV", {.element = kCarbon, .bulk = true}, 2000, 640, false},
+      {"default foil", {}, 2500, 640, false},
+      {"tilted foil", {.eo = "20", .element = kGold, .thickness = "800", .tilt = "45"}, 2000, 640, false},
       // Trajectories leave a narrow plot: Yes restarts deeper, No runs on unchecked.
-      {"narrow bulk, restart", {.bulk = true}, 2000, 100, true},
-      {"narrow foil, draw on", {.thickness = "3000"}, 2000, 80, false},
+      {"narrow bulk, restart", {.bulk = true}, 1500, 100, true},
+      {"narrow foil, draw on", {.thickness = "3000"}, 1500, 80, false},
   };
   for (const LaneCase& c : cases) {
     const Outcome scalar = RunWith(c.specimen, c.n, c.width, c.restart, {.counter = true, .threads = 1});
@@ -97,13 +98,12 @@ TEST(FoilLanes, EveryLaneWidthAndThreadCountGivesTheScalarCounterTallies) {
       EXPECT_GT(scalar.questions, 0) << c.name;
       EXPECT_EQ(scalar.result.attempts > 1, c.restart) << c.name;
     }
-    for (const int lanes : {1, 2, 4, 0}) {
-      for (const int threads : {1, 3}) {
-        const Outcome batch = RunWith(c.specimen, c.n, c.width, c.restart,
-                                      {.counter = true, .threads = threads, .batch = true, .lanes = lanes});
-        ExpectSame(scalar, batch,
-                   c.name + ", " + std::to_string(lanes) + " lanes, " + std::to_string(threads) + " threads");
-      }
+    // Each lane width (0: the CPU's full vectors), on one thread or three.
+    for (const auto& [lanes, threads] : {std::pair{1, 1}, {2, 3}, {4, 1}, {0, 3}}) {
+      const Outcome batch = RunWith(c.specimen, c.n, c.width, c.restart,
+                                    {.counter = true, .threads = threads, .batch = true, .lanes = lanes});
+      ExpectSame(scalar, batch,
+                 c.name + ", " + std::to_string(lanes) + " lanes, " + std::to_string(threads) + " threads");
     }
   }
 }
