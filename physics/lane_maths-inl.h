@@ -36,6 +36,12 @@ HWY_INLINE V LaneLog(D d, V x) {
   return hn::impl::Log<D, V, /*kAllowSubnormals=*/false>(d, x);
 }
 
+// LaneLog of one double, on one lane.
+HWY_INLINE double LaneLogOf(double u) {
+  const hn::CappedTag<double, 1> d1;
+  return hn::GetLane(LaneLog(d1, hn::Set(d1, u)));
+}
+
 // The constants of the material each lane is in, arranged so that a
 // collision divides as little as it can: besides the constants of
 // MaterialConstants, a / (mott_numerator rho 6e15) for the mean free path,

@@ -27,10 +27,7 @@ void CollideOne(const MaterialConstants& m, const double* in, LaneCollision* out
   out->e = hn::GetLane(st.e);
 }
 
-double LogOne(double u) {
-  const hn::CappedTag<double, 1> d;
-  return hn::GetLane(LaneLog(d, hn::Set(d, u)));
-}
+double LogOne(double u) { return LaneLogOf(u); }
 
 const char* TargetName() { return hwy::TargetName(HWY_TARGET); }
 

@@ -7,11 +7,10 @@
 #include <hwy/highway.h>
 
 #include <cstddef>
-#include <Random123/philox.h>
-#include <Random123/uniform.hpp>
 
 #include "multilayer/engine/trajectory.h"
 #include "physics/lane_maths-inl.h"
+#include "physics/lane_random-inl.h"
 #include "simcore/bse_tally.h"
 #include "simcore/saturated_int.h"
 
@@ -21,11 +20,8 @@ namespace HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
 namespace lm = mcphysics::HWY_NAMESPACE;
 
-constexpr std::size_t kMaxLanes = HWY_MAX_BYTES / sizeof(double);
-// Groups of lanes stepped together: the groups' collisions are independent,
-// so the CPU overlaps their long chains of dependent operations.
-constexpr std::size_t kGroups = 3;
-constexpr std::size_t kSlots = kMaxLanes * kGroups;
+constexpr std::size_t kGroups = lm::kLaneGroups;
+constexpr std::size_t kSlots = lm::kMaxSlots;
 
 // Each lane's state, one array per quantity so that a quantity of all lanes
 // loads as one vector.
@@ -58,45 +54,13 @@ struct Lanes {
   alignas(64) double mott_sqrt_e[kSlots];
   alignas(64) double mott_exp[kSlots];
 
-  // Each lane's counter stream (see LaneStream): its trajectory index, the
-  // number of its next block, and the current block's uniforms.
-  alignas(64) std::uint64_t index[kSlots];
-  alignas(64) std::uint64_t block[kSlots];
-  alignas(64) double uniforms[4][kSlots];
-  int used[kSlots];  // uniforms of the current block drawn
+  // Each lane's counter stream, of CounterRandom(seed, 0, index).
+  lm::LaneCounters<kSlots> counters;
 
   int layer[kSlots];
   int x_origin[kSlots];
   mcphysics::LaneFactors factors[kLayerSlots];  // of the run's layers
 };
-
-// The stream of mcphysics::CounterRandom(seed, 0, index) for lane l, drawn
-// one uniform at a time (the first flights); the collisions take a block
-// each, computed for all lanes at once (CollisionUniforms).
-struct LaneStream {
-  Lanes& s;
-  std::size_t l;
-  std::uint32_t seed;
-
-  double Next() {
-    if (s.used[l] == 4) {
-      const std::uint64_t b = s.block[l]++;
-      const std::uint64_t i = s.index[l];
-      const r123::Philox4x32::ctr_type counter{{static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(b >> 32),
-                                                static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i >> 32)}};
-      const r123::Philox4x32::ctr_type words = r123::Philox4x32()(counter, {{seed, 0}});
-      for (int k = 0; k < 4; ++k) s.uniforms[k][l] = r123::u01<double>(words[k]);
-      s.used[l] = 0;
-    }
-    return s.uniforms[s.used[l]++][l];
-  }
-};
-
-// ln u on one lane, as mcphysics::LogOneLane computes it on this target.
-double LaneLog(double u) {
-  const hn::CappedTag<double, 1> d1;
-  return hn::GetLane(mcphysics::HWY_NAMESPACE::LaneLog(d1, hn::Set(d1, u)));
-}
 
 void EnterLayer(const LayerRun& run, Lanes& s, std::size_t l, int layer, bool from_below) {
   const mcphysics::LaneFactors& f = s.factors[layer];
@@ -135,17 +99,14 @@ bool Refill(LayerRun& run, Lanes& s, std::size_t l, std::uint32_t seed, std::int
       s.cx[l] = s.cy[l] = 0;
       s.cz[l] = 1;
       s.x[l] = s.y[l] = s.z[l] = 0;
-      s.index[l] = s.block[l] = 0;
-      s.used[l] = 4;
+      s.counters.Start(l, 0);
       EnterLayer(run, s, l, 0, false);
       return true;
     }
     if (!control.KeepGoing()) return false;
-    s.index[l] = static_cast<std::uint64_t>(next++);
-    s.block[l] = 0;
-    s.used[l] = 4;
-    LaneStream random{s, l, seed};
-    const FirstFlight first = RunFirstFlight(run, [&] { return LaneLog(random.Next()); }, no_drawing);
+    s.counters.Start(l, static_cast<std::uint64_t>(next++));
+    const FirstFlight first =
+        RunFirstFlight(run, [&] { return lm::LaneLogOf(s.counters.Next(l, seed, 0)); }, no_drawing);
     if (first.transmitted) {
       ++run.tally.done;
       continue;
@@ -161,52 +122,6 @@ bool Refill(LayerRun& run, Lanes& s, std::size_t l, std::uint32_t seed, std::int
     EnterLayer(run, s, l, first.layer, false);
     return true;
   }
-}
-
-// The 64-bit products of two vectors of 32-bit values held in 64-bit lanes.
-template <class DU, class VU = hn::Vec<DU>>
-VU MulWide([[maybe_unused]] DU du, VU a, VU b) {
-#if HWY_TARGET == HWY_SCALAR
-  return hn::Set(du, hn::GetLane(a) * hn::GetLane(b));
-#else
-  const hn::Repartition<std::uint32_t, DU> d32;
-  return hn::MulEven(hn::BitCast(d32, a), hn::BitCast(d32, b));
-#endif
-}
-
-// Philox 4x32-10 of the lanes' next blocks (lanes o to o + n - 1), as
-// r123::Philox4x32 computes it with each 32-bit word in a 64-bit lane, the
-// lanes' block numbers advanced; the first three words as uniforms in (0, 1),
-// as r123::u01<double> gives them: a collision's r1, r2 and r3.
-template <class D>
-HWY_INLINE void CollisionUniforms(D d, Lanes& s, std::size_t o, std::uint32_t seed, hn::Vec<D> (&r)[3]) {
-  const hn::RebindToUnsigned<D> du;
-  const hn::RebindToSigned<D> di;
-  using VU = hn::Vec<decltype(du)>;
-  const VU low = hn::Set(du, 0xFFFFFFFFu);
-  const VU block = hn::Load(du, s.block + o);
-  hn::Store(hn::Add(block, hn::Set(du, 1)), du, s.block + o);
-  const VU index = hn::Load(du, s.index + o);
-  VU c0 = hn::And(block, low), c1 = hn::ShiftRight<32>(block);
-  VU c2 = hn::And(index, low), c3 = hn::ShiftRight<32>(index);
-  const VU m0 = hn::Set(du, 0xD2511F53u), m1 = hn::Set(du, 0xCD9E8D57u);
-  std::uint32_t k0 = seed, k1 = 0;
-  for (int round = 0; round < 10; ++round) {
-    const VU p0 = MulWide(du, m0, c0);
-    const VU p1 = MulWide(du, m1, c2);
-    const VU n0 = hn::Xor(hn::Xor(hn::ShiftRight<32>(p1), c1), hn::Set(du, k0));
-    const VU n2 = hn::Xor(hn::Xor(hn::ShiftRight<32>(p0), c3), hn::Set(du, k1));
-    c1 = hn::And(p1, low);
-    c3 = hn::And(p0, low);
-    c0 = n0;
-    c2 = n2;
-    k0 += 0x9E3779B9u;
-    k1 += 0xBB67AE85u;
-  }
-  const auto scale = hn::Set(d, 1.0 / 4294967296.0);
-  const auto half = hn::Set(d, 0.5 / 4294967296.0);
-  const VU words[3] = {c0, c1, c2};
-  for (int k = 0; k < 3; ++k) r[k] = hn::Add(hn::Mul(hn::ConvertTo(d, hn::BitCast(di, words[k])), scale), half);
 }
 
 template <class D>
@@ -249,7 +164,7 @@ simcore::BlockEnd RunLanes(D d, LayerRun& run, std::uint32_t seed, std::int64_t 
                                   hn::Load(d, s.cz + o), hn::Load(d, s.x + o), hn::Load(d, s.y + o),
                                   hn::Load(d, s.z + o)};
       V r[3];
-      CollisionUniforms(d, s, o, seed, r);
+      lm::LaneBlockUniforms(d, s.counters, o, seed, 0, r);
       steps[gi] = lm::LaneCollide(d, m, p, r[0], r[1], r[2]);
     }
 

@@ -1,0 +1,128 @@
+// The counter streams of trajectories carried in SIMD lanes: lane l runs the
+// stream of mcphysics::CounterRandom(seed, stream, index[l]), a collision
+// taking the uniforms of a fresh Philox 4x32-10 block computed for a whole
+// vector of lanes at once (LaneBlockUniforms), a first flight drawing one
+// uniform at a time (LaneCounters::Next). The uniforms are those
+// CounterRandom gives, bit for bit, on every instruction set.
+//
+// Included once per target by the translation units that compile for every
+// target (foreach_target.h), like lane_maths-inl.h.
+
+#if defined(MCPHYSICS_LANE_RANDOM_INL_H_) == defined(HWY_TARGET_TOGGLE)
+#ifdef MCPHYSICS_LANE_RANDOM_INL_H_
+#undef MCPHYSICS_LANE_RANDOM_INL_H_
+#else
+#define MCPHYSICS_LANE_RANDOM_INL_H_
+#endif
+
+#include <hwy/highway.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <Random123/philox.h>
+#include <Random123/uniform.hpp>
+
+HWY_BEFORE_NAMESPACE();
+namespace mcphysics {
+namespace HWY_NAMESPACE {
+namespace hn = hwy::HWY_NAMESPACE;
+
+// Doubles in the widest vector of this target.
+constexpr std::size_t kMaxLanes = HWY_MAX_BYTES / sizeof(double);
+// Groups of lanes stepped together: the groups' collisions are independent,
+// so the CPU overlaps their long chains of dependent operations.
+constexpr std::size_t kLaneGroups = 3;
+// Slots of a batch: every lane of every group.
+constexpr std::size_t kMaxSlots = kMaxLanes * kLaneGroups;
+
+// Each slot's counter stream: its trajectory index, the number of its next
+// block, and the uniforms of the block it draws one at a time.
+template <std::size_t kSlots = kMaxSlots>
+struct LaneCounters {
+  alignas(64) std::uint64_t index[kSlots];
+  alignas(64) std::uint64_t block[kSlots];
+  alignas(64) double uniforms[4][kSlots];
+  int used[kSlots];               // uniforms of the current block drawn
+  std::uint64_t after[kSlots];    // block[l] just after the current block was drawn
+
+  // Slot l starts trajectory i's stream at its first block.
+  void Start(std::size_t l, std::uint64_t i) {
+    index[l] = i;
+    block[l] = 0;
+    used[l] = 4;
+  }
+
+  // The next uniform of slot l's stream, one at a time as
+  // CounterRandom::NextUniform gives it; a block taken by LaneBlockUniforms
+  // since the last draw ends the current block.
+  double Next(std::size_t l, std::uint32_t seed, std::uint32_t stream) {
+    if (used[l] == 4 || after[l] != block[l]) {
+      const std::uint64_t b = block[l]++;
+      const std::uint64_t i = index[l];
+      const r123::Philox4x32::ctr_type counter{{static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(b >> 32),
+                                                static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i >> 32)}};
+      const r123::Philox4x32::ctr_type words = r123::Philox4x32()(counter, {{seed, stream}});
+      for (int k = 0; k < 4; ++k) uniforms[k][l] = r123::u01<double>(words[k]);
+      used[l] = 0;
+      after[l] = block[l];
+    }
+    return uniforms[used[l]++][l];
+  }
+};
+
+// The 64-bit products of two vectors of 32-bit values held in 64-bit lanes.
+template <class DU, class VU = hn::Vec<DU>>
+HWY_INLINE VU MulWide([[maybe_unused]] DU du, VU a, VU b) {
+#if HWY_TARGET == HWY_SCALAR
+  return hn::Set(du, hn::GetLane(a) * hn::GetLane(b));
+#else
+  const hn::Repartition<std::uint32_t, DU> d32;
+  return hn::MulEven(hn::BitCast(d32, a), hn::BitCast(d32, b));
+#endif
+}
+
+// Philox 4x32-10 of the next blocks of slots o to o + Lanes(d) - 1, as
+// r123::Philox4x32 computes it with each 32-bit word in a 64-bit lane, the
+// slots' block numbers advanced (what is left of a block drawn one at a time
+// is skipped, as CounterRandom::NextBlock skips it); its first K words as
+// uniforms in (0, 1), as r123::u01<double> gives them.
+template <class D, std::size_t kSlots, std::size_t K>
+HWY_INLINE void LaneBlockUniforms(D d, LaneCounters<kSlots>& c, std::size_t o, std::uint32_t seed,
+                                  std::uint32_t stream, hn::Vec<D> (&r)[K]) {
+  static_assert(K >= 1 && K <= 4, "a Philox block holds four words");
+  const hn::RebindToUnsigned<D> du;
+  const hn::RebindToSigned<D> di;
+  using VU = hn::Vec<decltype(du)>;
+  const VU low = hn::Set(du, 0xFFFFFFFFu);
+  const VU block = hn::Load(du, c.block + o);
+  hn::Store(hn::Add(block, hn::Set(du, 1)), du, c.block + o);
+  const VU index = hn::Load(du, c.index + o);
+  VU c0 = hn::And(block, low), c1 = hn::ShiftRight<32>(block);
+  VU c2 = hn::And(index, low), c3 = hn::ShiftRight<32>(index);
+  const VU m0 = hn::Set(du, 0xD2511F53u), m1 = hn::Set(du, 0xCD9E8D57u);
+  std::uint32_t k0 = seed, k1 = stream;
+  for (int round = 0; round < 10; ++round) {
+    const VU p0 = MulWide(du, m0, c0);
+    const VU p1 = MulWide(du, m1, c2);
+    const VU n0 = hn::Xor(hn::Xor(hn::ShiftRight<32>(p1), c1), hn::Set(du, k0));
+    const VU n2 = hn::Xor(hn::Xor(hn::ShiftRight<32>(p0), c3), hn::Set(du, k1));
+    c1 = hn::And(p1, low);
+    c3 = hn::And(p0, low);
+    c0 = n0;
+    c2 = n2;
+    k0 += 0x9E3779B9u;
+    k1 += 0xBB67AE85u;
+  }
+  const auto scale = hn::Set(d, 1.0 / 4294967296.0);
+  const auto half = hn::Set(d, 0.5 / 4294967296.0);
+  const VU words[4] = {c0, c1, c2, c3};
+  for (std::size_t k = 0; k < K; ++k) {
+    r[k] = hn::Add(hn::Mul(hn::ConvertTo(d, hn::BitCast(di, words[k])), scale), half);
+  }
+}
+
+}  // namespace HWY_NAMESPACE
+}  // namespace mcphysics
+HWY_AFTER_NAMESPACE();
+
+#endif  // MCPHYSICS_LANE_RANDOM_INL_H_
