@@ -8,14 +8,8 @@
 #
 # BENCH_TRAJ  trajectories per run (default 1000000)
 # BENCH_RUNS  pairs of runs per thread count (default 3)
-time_ratio="$(cd "$(dirname "$0")" && pwd)/time_ratio.py"
-set -euo pipefail
-
-build_dir=$(realpath "${1:-build}")
+source "$(dirname "$0")/mcsim_timing.sh"
 traj=${BENCH_TRAJ:-1000000}
-runs=${BENCH_RUNS:-3}
-cores=$(nproc)
-cmake --build "$build_dir" --target mcsim -j "$cores" >/dev/null
 
 run="$build_dir/bin/mcsim layer --rng counter --seed 7 --traj $traj --eo 20 --film 79,196.967,19.3,1000 --substrate 79,196.967,19.3"
 one="$run --threads 1"
@@ -30,9 +24,7 @@ echo "counter generator, bulk Au 20 kV, $traj trajectories, $cores cores; speed-
 printf '%8s %10s %12s %8s\n' threads speed-up "per thread" cpu
 printf '%8d %10.2f %12.2f %8.2f\n' 1 1 1 1
 for n in "${counts[@]}"; do
-  report=$("$time_ratio" -n "$runs" --warmup 0 --timeout 3600 --vs "$one" -- $run --threads "$n" 2>&1)
-  ratio=$(awk '/^A\/B wall/ {print $4}' <<<"$report")
-  cpu=$(awk '/^A\/B cpu/ {print $4}' <<<"$report")
+  time_against "$one" $run --threads "$n"
   if [ -z "$ratio" ]; then echo "$n threads: timing failed"; echo "$report"; continue; fi
   awk -v n="$n" -v r="$ratio" -v c="$cpu" 'BEGIN { printf "%8d %10.2f %12.2f %8.2f\n", n, 1 / r, 1 / r / n, c }'
 done

@@ -49,11 +49,19 @@ PY
 
 # The coefficients: 10^6 batch trajectories against 10^5 of the table and
 # 2x10^5 of the scalar counter path on another seed, within three combined
-# standard errors.
+# standard errors. The table's coefficient may also lie lower by up to
+# table_deficit: a collision's r2 is the second draw of the generator seeded
+# with the 15-bit entry, which takes only 27116 of the 32768 values and never
+# the top one, so the large-angle tail is thin where it spans only a few top
+# values (small screening parameter: light elements at high voltage). Measured
+# with 10^6 trajectories each against uniform r2, the table sits lower by
+# 0.0016 for C at 30 kV (2.8 %), 0.0014 at 20 kV, 0.0020 for Al at 30 kV and
+# at most 0.0022 +- 0.0007 over these specimens, and nowhere clearly higher.
 mcsim="$build_dir/bin/mcsim"
 bse() { "$mcsim" layer "$@" --json - | python3 -c 'import json,sys; t=json.load(sys.stdin)["tally"]; print(t["bse"], t["done"])'; }
 fail=0
-echo "coefficients: batch 10^6 against the table 10^5 and the scalar counter 2x10^5 (difference in combined errors)"
+echo "coefficients: batch 10^6 against the table 10^5 and the scalar counter 2x10^5 (difference in combined errors;"
+echo "  the table's also past the deficit it is known to have, 0.002 at most)"
 for material in 6,12.011,2.25 13,26.9815,2.69 29,63.546,8.96 47,107.868,10.5 79,196.967,19.3 films; do
   for eo in 10 20 30; do
     if [ "$material" = films ]; then
@@ -69,13 +77,19 @@ for material in 6,12.011,2.25 13,26.9815,2.69 29,63.546,8.96 47,107.868,10.5 79,
     read -r c cn < <(bse "${specimen[@]}" --rng counter --engine scalar --seed 53 --traj 200000)
     line=$(python3 - "$b" "$bn" "$t" "$tn" "$c" "$cn" <<'PY'
 import math, sys
+table_deficit = 0.002
 b, bn, t, tn, c, cn = map(float, sys.argv[1:])
 def f(k, n):
     p = k / n
     return p, p * (1 - p) / n
 pb, vb = f(b, bn); pt, vt = f(t, tn); pc, vc = f(c, cn)
 zt = abs(pb - pt) / math.sqrt(vb + vt); zc = abs(pb - pc) / math.sqrt(vb + vc)
-print(f"batch {pb:.5f}  table {pt:.5f} ({zt:.2f})  scalar {pc:.5f} ({zc:.2f})", "FAIL" if max(zt, zc) > 3 else "ok")
+# The table's difference once its known deficit is allowed for.
+dt = pb - pt
+dt = max(0.0, dt - table_deficit) if dt > 0 else dt
+zt_allowed = abs(dt) / math.sqrt(vb + vt)
+print(f"batch {pb:.5f}  table {pt:.5f} ({zt:.2f}; {zt_allowed:.2f} past its deficit)  scalar {pc:.5f} ({zc:.2f})",
+      "FAIL" if max(zt_allowed, zc) > 3 else "ok")
 PY
 )
     echo "  $name: $line"

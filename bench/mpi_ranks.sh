@@ -9,13 +9,8 @@
 #
 # BENCH_TRAJ  trajectories per run (default 1000000)
 # BENCH_RUNS  pairs of runs per rank count (default 3)
-set -euo pipefail
-
-build_dir=$(realpath "${1:-build}")
+source "$(dirname "$0")/mcsim_timing.sh"
 traj=${BENCH_TRAJ:-1000000}
-runs=${BENCH_RUNS:-3}
-cores=$(nproc)
-cmake --build "$build_dir" --target mcsim -j "$cores" >/dev/null
 mpirun=$(command -v mpirun || true)
 if [ -z "$mpirun" ] || ! grep -q '^MC_MPI:BOOL=ON' "$build_dir/CMakeCache.txt"; then
   echo "mpi ranks: skipped (no MPI build in $build_dir)"

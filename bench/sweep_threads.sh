@@ -10,14 +10,8 @@
 #
 # BENCH_TRAJ  trajectories per point (default 100000)
 # BENCH_RUNS  pairs of runs per generator (default 3)
-time_ratio="$(cd "$(dirname "$0")" && pwd)/time_ratio.py"
-set -euo pipefail
-
-build_dir=$(realpath "${1:-build}")
+source "$(dirname "$0")/mcsim_timing.sh"
 traj=${BENCH_TRAJ:-100000}
-runs=${BENCH_RUNS:-3}
-cores=$(nproc)
-cmake --build "$build_dir" --target mcsim -j "$cores" >/dev/null
 
 sweep="$build_dir/bin/mcsim layer --sweep eo=5:30:5 --seed 7 --traj $traj --film 29,63.546,8.96,1000 --substrate 29,63.546,8.96 --csv /dev/null"
 
@@ -25,9 +19,7 @@ echo "sweep eo=5:30:5 (6 points), bulk Cu, $traj trajectories a point, $cores co
 printf '%8s %10s %8s\n' rng speed-up cpu
 for rng in table counter; do
   run="$sweep --rng $rng"
-  report=$("$time_ratio" -n "$runs" --warmup 0 --timeout 3600 --vs "$run --threads 1" -- $run --threads "$cores" 2>&1)
-  ratio=$(awk '/^A\/B wall/ {print $4}' <<<"$report")
-  cpu=$(awk '/^A\/B cpu/ {print $4}' <<<"$report")
+  time_against "$run --threads 1" $run --threads "$cores"
   if [ -z "$ratio" ]; then echo "$rng: timing failed"; echo "$report"; continue; fi
   awk -v g="$rng" -v r="$ratio" -v c="$cpu" 'BEGIN { printf "%8s %10.2f %8.2f\n", g, 1 / r, c }'
 done

@@ -227,6 +227,31 @@ Surface Filler(State state) {
   return s;
 }
 
+// A start-up picture's canvas: white inside a double dark-blue border, with
+// the title and text fonts (the default font where DejaVu Sans is missing)
+// and text centred across it.
+class StartupCanvas {
+ public:
+  StartupCanvas(int width, int height)
+      : surface(width, height, kWhite),
+        title_(platform::Font::Create("DejaVu Sans", 20)),
+        text_(platform::Font::Create("DejaVu Sans", 12)) {
+    surface.Rectangle({0, 0, width, height}, kDarkBlue);
+    surface.Rectangle({2, 2, width - 2, height - 2}, kDarkBlue);
+  }
+  const platform::Font& TitleFont() const { return title_ ? *title_ : platform::Font::Default(); }
+  const platform::Font& TextFont() const { return text_ ? *text_ : platform::Font::Default(); }
+  void Centred(int y, std::string_view text, Colour colour, const platform::Font& font) {
+    const int w = platform::TextExtent(text, font).width;
+    surface.TextOut({(surface.Width() - w) / 2, y}, text, colour, kWhite, font);
+  }
+
+  Surface surface;
+
+ private:
+  std::optional<platform::Font> title_, text_;
+};
+
 // A small pseudo-random walk, the same every time the tool runs.
 struct Walk {
   unsigned state = 12345;
@@ -237,20 +262,13 @@ struct Walk {
 };
 
 Surface StartupPicture() {
-  Surface s(253, 221, kWhite);
-  s.Rectangle({0, 0, 253, 221}, kDarkBlue);
-  s.Rectangle({2, 2, 251, 219}, kDarkBlue);
-  const auto title = platform::Font::Create("DejaVu Sans", 20);
-  const auto small = platform::Font::Create("DejaVu Sans", 12);
-  const platform::Font& title_font = title ? *title : platform::Font::Default();
-  const platform::Font& text_font = small ? *small : platform::Font::Default();
-  const auto centred = [&](int y, std::string_view text, Colour colour, const platform::Font& font) {
-    const int w = platform::TextExtent(text, font).width;
-    s.TextOut({(253 - w) / 2, y}, text, colour, kWhite, font);
-  };
-  centred(10, "LAYERMC", kDarkBlue, title_font);
-  centred(38, "Monte Carlo Simulation", kBlack, text_font);
-  centred(54, "(Bulk with Thin Films)", kBlack, text_font);
+  StartupCanvas canvas(253, 221);
+  Surface& s = canvas.surface;
+  const platform::Font& title_font = canvas.TitleFont();
+  const platform::Font& text_font = canvas.TextFont();
+  canvas.Centred(10, "LAYERMC", kDarkBlue, title_font);
+  canvas.Centred(38, "Monte Carlo Simulation", kBlack, text_font);
+  canvas.Centred(54, "(Bulk with Thin Films)", kBlack, text_font);
 
   // Specimen: two films on a substrate.
   const int left = 20, right = 233, surface_row = 92;
@@ -285,19 +303,12 @@ Surface StartupPicture() {
 // DEPTHMC's start-up picture: a bulk specimen with photon dots and a phi(rho
 // z) curve beside it.
 Surface DepthStartupPicture() {
-  Surface s(244, 205, kWhite);
-  s.Rectangle({0, 0, 244, 205}, kDarkBlue);
-  s.Rectangle({2, 2, 242, 203}, kDarkBlue);
-  const auto title = platform::Font::Create("DejaVu Sans", 20);
-  const auto small = platform::Font::Create("DejaVu Sans", 12);
-  const platform::Font& title_font = title ? *title : platform::Font::Default();
-  const platform::Font& text_font = small ? *small : platform::Font::Default();
-  const auto centred = [&](int y, std::string_view text, Colour colour, const platform::Font& font) {
-    const int w = platform::TextExtent(text, font).width;
-    s.TextOut({(244 - w) / 2, y}, text, colour, kWhite, font);
-  };
-  centred(10, "DEPTHMC", kDarkBlue, title_font);
-  centred(38, "Phi-Ro-Z Monte Carlo Simulation", kBlack, text_font);
+  StartupCanvas canvas(244, 205);
+  Surface& s = canvas.surface;
+  const platform::Font& title_font = canvas.TitleFont();
+  const platform::Font& text_font = canvas.TextFont();
+  canvas.Centred(10, "DEPTHMC", kDarkBlue, title_font);
+  canvas.Centred(38, "Phi-Ro-Z Monte Carlo Simulation", kBlack, text_font);
 
   const int surface_row = 80;
   s.Fill({16, surface_row, 120, 188}, kFace);
@@ -329,20 +340,13 @@ Surface DepthStartupPicture() {
 // FOILMC's start-up picture: a foil under the beam, the trajectories
 // spreading through it and a few coming back.
 Surface FoilStartupPicture() {
-  Surface s(253, 221, kWhite);
-  s.Rectangle({0, 0, 253, 221}, kDarkBlue);
-  s.Rectangle({2, 2, 251, 219}, kDarkBlue);
-  const auto title = platform::Font::Create("DejaVu Sans", 20);
-  const auto small = platform::Font::Create("DejaVu Sans", 12);
-  const platform::Font& title_font = title ? *title : platform::Font::Default();
-  const platform::Font& text_font = small ? *small : platform::Font::Default();
-  const auto centred = [&](int y, std::string_view text, Colour colour, const platform::Font& font) {
-    const int w = platform::TextExtent(text, font).width;
-    s.TextOut({(253 - w) / 2, y}, text, colour, kWhite, font);
-  };
-  centred(10, "FOILMC", kDarkBlue, title_font);
-  centred(38, "Single Scattering", kBlack, text_font);
-  centred(54, "Monte Carlo Simulation", kBlack, text_font);
+  StartupCanvas canvas(253, 221);
+  Surface& s = canvas.surface;
+  const platform::Font& title_font = canvas.TitleFont();
+  const platform::Font& text_font = canvas.TextFont();
+  canvas.Centred(10, "FOILMC", kDarkBlue, title_font);
+  canvas.Centred(38, "Single Scattering", kBlack, text_font);
+  canvas.Centred(54, "Monte Carlo Simulation", kBlack, text_font);
 
   const int left = 20, right = 233, top = 110, bottom = 150;
   s.Fill({left, top, right, bottom}, kCyan);
@@ -372,19 +376,12 @@ Surface FoilStartupPicture() {
 // through the gas into the specimen.
 Surface VaporStartupPicture() {
   constexpr int kWidth = 272, kHeight = 213;
-  Surface s(kWidth, kHeight, kWhite);
-  s.Rectangle({0, 0, kWidth, kHeight}, kDarkBlue);
-  s.Rectangle({2, 2, kWidth - 2, kHeight - 2}, kDarkBlue);
-  const auto title = platform::Font::Create("DejaVu Sans", 20);
-  const auto small = platform::Font::Create("DejaVu Sans", 12);
-  const platform::Font& title_font = title ? *title : platform::Font::Default();
-  const platform::Font& text_font = small ? *small : platform::Font::Default();
-  const auto centred = [&](int y, std::string_view text, Colour colour, const platform::Font& font) {
-    const int w = platform::TextExtent(text, font).width;
-    s.TextOut({(kWidth - w) / 2, y}, text, colour, kWhite, font);
-  };
-  centred(10, "VAPORMC", kDarkBlue, title_font);
-  centred(38, "Halvane SEM Monte Carlo Simulation", kBlack, text_font);
+  StartupCanvas canvas(kWidth, kHeight);
+  Surface& s = canvas.surface;
+  const platform::Font& title_font = canvas.TitleFont();
+  const platform::Font& text_font = canvas.TextFont();
+  canvas.Centred(10, "VAPORMC", kDarkBlue, title_font);
+  canvas.Centred(38, "Halvane SEM Monte Carlo Simulation", kBlack, text_font);
 
   const int axis = kWidth / 2, aperture_row = 70, surface_row = 170;
   s.Fill({axis - 40, aperture_row - 3, axis - 4, aperture_row}, kShadow);

@@ -5,17 +5,14 @@
 
 #include <string>
 #include <string_view>
-#include <vector>
+
+#include "shell/text/text_encoding.h"
 
 namespace installer {
 
-void AppendUtf8(std::string& out, char32_t code);
-
-// Code points of `text`; each malformed or overlong sequence, surrogate or
-// value beyond U+10FFFF gives one U+FFFD.
-std::vector<char32_t> DecodeUtf8(std::string_view text);
-
-bool IsValidUtf8(std::string_view text);
+using mctext::AppendUtf8;
+using mctext::DecodeUtf8;
+using mctext::IsValidUtf8;
 
 // True when `text` holds a NUL or another control character (below 0x20, or
 // 0x7F). In a path or name the system would read it otherwise than it is
@@ -23,6 +20,6 @@ bool IsValidUtf8(std::string_view text);
 bool HasControlCharacter(std::string_view text);
 
 // A script text in the Windows character set as UTF-8.
-std::string ScriptTextToUtf8(std::string_view text);
+inline std::string ScriptTextToUtf8(std::string_view text) { return mctext::Cp1252ToUtf8(text); }
 
 }  // namespace installer

@@ -5,18 +5,10 @@
 #include <cstdio>
 #include <memory>
 
+#include "shell/image/little_endian.h"
+
 namespace shell {
 namespace {
-
-void Put32(std::uint8_t* out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
-std::uint32_t Get32(std::span<const std::uint8_t> in, std::size_t at) {
-  std::uint32_t v = 0;
-  for (int i = 3; i >= 0; --i) v = v << 8 | in[at + i];
-  return v;
-}
 
 struct FileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
@@ -28,8 +20,8 @@ std::array<std::uint8_t, kBmpFileHeaderSize> BmpFileHeader(const Dib& dib) {
   std::array<std::uint8_t, kBmpFileHeaderSize> header{};
   header[0] = 'B';
   header[1] = 'M';
-  Put32(&header[2], static_cast<std::uint32_t>(kBmpFileHeaderSize + dib.block.size()));
-  Put32(&header[10], static_cast<std::uint32_t>(kBmpFileHeaderSize + dib.RowsOffset()));
+  PutLe32(header, 2, static_cast<std::uint32_t>(kBmpFileHeaderSize + dib.block.size()));
+  PutLe32(header, 10, static_cast<std::uint32_t>(kBmpFileHeaderSize + dib.RowsOffset()));
   return header;
 }
 
@@ -62,7 +54,7 @@ std::optional<platform::Surface> DecodeBmp(std::span<const std::uint8_t> file) {
   Dib dib;
   dib.block.assign(file.begin() + kBmpFileHeaderSize, file.end());
   const DibInfo info = dib.Info();
-  const std::uint32_t pixel_offset = Get32(file, 10);
+  const std::uint32_t pixel_offset = GetLe32(file, 10);
   if (info.header_size != kInfoHeaderSize || info.bit_count != 4 || info.compression != 0 ||
       pixel_offset != kBmpPixelOffset) {
     return std::nullopt;

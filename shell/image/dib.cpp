@@ -2,29 +2,12 @@
 
 #include <algorithm>
 
+#include "shell/image/little_endian.h"
 #include "shell/image/standard_palette.h"
 #include "shell/platform/message_box.h"
 
 namespace shell {
 namespace {
-
-void Put16(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
-  out[at] = static_cast<std::uint8_t>(v);
-  out[at + 1] = static_cast<std::uint8_t>(v >> 8);
-}
-
-void Put32(std::vector<std::uint8_t>& out, std::size_t at, std::uint32_t v) {
-  Put16(out, at, v & 0xFFFF);
-  Put16(out, at + 2, v >> 16);
-}
-
-std::uint32_t Get16(const std::vector<std::uint8_t>& in, std::size_t at) {
-  return static_cast<std::uint32_t>(in[at]) | static_cast<std::uint32_t>(in[at + 1]) << 8;
-}
-
-std::uint32_t Get32(const std::vector<std::uint8_t>& in, std::size_t at) {
-  return Get16(in, at) | Get16(in, at + 2) << 16;
-}
 
 // Offsets of the info header's fields.
 enum Field : std::size_t {
@@ -36,14 +19,14 @@ enum Field : std::size_t {
 
 DibInfo Dib::Info() const {
   if (block.size() < kInfoHeaderSize) return {};
-  return {.header_size = Get32(block, kSize),
-          .width = static_cast<std::int32_t>(Get32(block, kWidth)),
-          .height = static_cast<std::int32_t>(Get32(block, kHeight)),
-          .planes = static_cast<std::uint16_t>(Get16(block, kPlanes)),
-          .bit_count = static_cast<std::uint16_t>(Get16(block, kBitCount)),
-          .compression = Get32(block, kCompression),
-          .image_size = Get32(block, kImageSize),
-          .colours_used = Get32(block, kColoursUsed)};
+  return {.header_size = GetLe32(block, kSize),
+          .width = static_cast<std::int32_t>(GetLe32(block, kWidth)),
+          .height = static_cast<std::int32_t>(GetLe32(block, kHeight)),
+          .planes = static_cast<std::uint16_t>(GetLe16(block, kPlanes)),
+          .bit_count = static_cast<std::uint16_t>(GetLe16(block, kBitCount)),
+          .compression = GetLe32(block, kCompression),
+          .image_size = GetLe32(block, kImageSize),
+          .colours_used = GetLe32(block, kColoursUsed)};
 }
 
 std::size_t Dib::RowsOffset() const {
@@ -64,12 +47,12 @@ Dib BuildDib(const platform::Surface& client, int first_row) {
   Dib dib;
   dib.block.assign(kDibRowsOffset + static_cast<std::size_t>(stride) * height, 0);
   std::vector<std::uint8_t>& b = dib.block;
-  Put32(b, kSize, kInfoHeaderSize);
-  Put32(b, kWidth, static_cast<std::uint32_t>(width));
-  Put32(b, kHeight, static_cast<std::uint32_t>(height));
-  Put16(b, kPlanes, 1);
-  Put16(b, kBitCount, 4);
-  Put32(b, kImageSize, static_cast<std::uint32_t>(stride * static_cast<std::uint64_t>(height)));
+  PutLe32(b, kSize, kInfoHeaderSize);
+  PutLe32(b, kWidth, static_cast<std::uint32_t>(width));
+  PutLe32(b, kHeight, static_cast<std::uint32_t>(height));
+  PutLe16(b, kPlanes, 1);
+  PutLe16(b, kBitCount, 4);
+  PutLe32(b, kImageSize, static_cast<std::uint32_t>(stride * static_cast<std::uint64_t>(height)));
   for (std::size_t i = 0; i < kStandardPalette.size(); ++i) {
     const platform::Colour c = kStandardPalette[i];
     const std::size_t at = kInfoHeaderSize + 4 * i;
@@ -91,11 +74,11 @@ Dib BuildDib(const platform::Surface& client, int first_row) {
 bool CompleteDibHeader(Dib& dib) {
   const DibInfo info = dib.Info();
   if (info.header_size != kInfoHeaderSize) return false;
-  if (info.colours_used == 0 && info.bit_count < 24) Put32(dib.block, kColoursUsed, 1u << info.bit_count);
+  if (info.colours_used == 0 && info.bit_count < 24) PutLe32(dib.block, kColoursUsed, 1u << info.bit_count);
   if (info.image_size == 0) {
-    Put32(dib.block, kImageSize,
-          static_cast<std::uint32_t>(static_cast<std::uint64_t>(std::max(info.height, 0)) *
-                                     DibStride(info.width, info.bit_count)));
+    PutLe32(dib.block, kImageSize,
+            static_cast<std::uint32_t>(static_cast<std::uint64_t>(std::max(info.height, 0)) *
+                                       DibStride(info.width, info.bit_count)));
   }
   return true;
 }

@@ -3,16 +3,9 @@
 #include <unordered_map>
 
 #include "shell/image/fixed_palette.h"
+#include "shell/image/little_endian.h"
 
 namespace shell {
-namespace {
-
-void Put32(std::uint8_t* out, std::uint32_t v) {
-  for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(v >> (8 * i));
-}
-
-}  // namespace
-
 Dib MakeDib256(const platform::Surface& picture) {
   const int width = picture.Width();
   const int height = picture.Height();
@@ -21,12 +14,12 @@ Dib MakeDib256(const platform::Surface& picture) {
   Dib dib;
   dib.block.assign(rows_offset + static_cast<std::size_t>(stride) * height, 0);
   std::uint8_t* b = dib.block.data();
-  Put32(b, kInfoHeaderSize);
-  Put32(b + 4, static_cast<std::uint32_t>(width));
-  Put32(b + 8, static_cast<std::uint32_t>(height));
+  PutLe32(dib.block, 0, kInfoHeaderSize);
+  PutLe32(dib.block, 4, static_cast<std::uint32_t>(width));
+  PutLe32(dib.block, 8, static_cast<std::uint32_t>(height));
   b[12] = 1;  // planes
   b[14] = 8;  // bits per pixel
-  Put32(b + 20, stride * static_cast<std::uint32_t>(height));
+  PutLe32(dib.block, 20, stride * static_cast<std::uint32_t>(height));
   const FixedPalette& palette = FixedPalette256();
   for (std::size_t i = 0; i < palette.size(); ++i) {
     std::uint8_t* entry = b + kInfoHeaderSize + 4 * i;

@@ -8,10 +8,6 @@
 
 namespace mcshell {
 
-// Whether `text` is well-formed UTF-8: no stray continuation byte, no
-// overlong form, surrogate or value beyond U+10FFFF.
-bool IsUtf8(std::string_view text);
-
 // `text` as it is when it is UTF-8; otherwise read as code page 1252, its
 // five unassigned bytes taken as the control characters of the same value.
 std::string DataTextToUtf8(std::string_view text);

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "calculators/core/element_table.h"
+#include "calculators/core/tests/key_script.h"
 
 namespace calculators {
 namespace {
+
+using testing::Refusals;
 
 // Tokens: an element symbol, atom-count keys ("2"), concentration keys
 // after "%" ("%80"), "SetN", "Set%", "Clear". Returns each press's reaction.
@@ -26,23 +28,11 @@ std::vector<Reaction> Press(GasCalculator& c, const std::string& script) {
       reactions.push_back(c.Clear());
     } else if (t[0] == '%') {
       for (char k : t.substr(1)) reactions.push_back(k == '.' ? c.PressPercentPoint() : c.PressPercentDigit(k - '0'));
-    } else if (t[0] == '.' || (t[0] >= '0' && t[0] <= '9')) {
-      for (char k : t) reactions.push_back(k == '.' ? c.PressPoint() : c.PressDigit(k - '0'));
     } else {
-      int z = 0;
-      for (const ElementRow& row : ElementTable)
-        if (row.symbol == t) z = row.z;
-      EXPECT_NE(z, 0) << "no element " << t;
-      reactions.push_back(c.PressElement(z));
+      testing::PressNumberOrElement(c, t, reactions);
     }
   }
   return reactions;
-}
-
-int Refusals(const std::vector<Reaction>& reactions) {
-  int n = 0;
-  for (Reaction r : reactions) n += r == Reaction::kRefused || r == Reaction::kRefusedAndCleared;
-  return n;
 }
 
 TEST(GasCalculator, MoleculesAndMixtures) {

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "calculators/core/element_table.h"
+#include "calculators/core/tests/key_script.h"
 
 namespace calculators {
 namespace {
+
+using testing::Refusals;
 
 // Tokens: an element symbol, a run of number keys ("43.562"), "Set",
 // "Clear", or a mode "mode0", "mode1", "mode2". Returns each press's reaction.
@@ -24,23 +26,11 @@ std::vector<Reaction> Press(SolidCalculator& c, const std::string& script) {
       reactions.push_back(c.Clear());
     } else if (t.starts_with("mode")) {
       c.SelectMode(t[4] - '0');
-    } else if (t[0] == '.' || (t[0] >= '0' && t[0] <= '9')) {
-      for (char k : t) reactions.push_back(k == '.' ? c.PressPoint() : c.PressDigit(k - '0'));
     } else {
-      int z = 0;
-      for (const ElementRow& row : ElementTable)
-        if (row.symbol == t) z = row.z;
-      EXPECT_NE(z, 0) << "no element " << t;
-      reactions.push_back(c.PressElement(z));
+      testing::PressNumberOrElement(c, t, reactions);
     }
   }
   return reactions;
-}
-
-int Refusals(const std::vector<Reaction>& reactions) {
-  int n = 0;
-  for (Reaction r : reactions) n += r == Reaction::kRefused || r == Reaction::kRefusedAndCleared;
-  return n;
 }
 
 TEST(SolidCalculator, Compositions) {

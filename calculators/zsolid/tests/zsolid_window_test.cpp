@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/window/testing/calculator_window_test.h"
 #include "calculators/zsolid/zsolid_program.h"
 #include "shell/platform/automation.h"
 #include "shell/platform/surface.h"
@@ -17,14 +18,8 @@ namespace automation = platform::automation;
 constexpr int kB = 105, kN = 107, kO = 108, kAl = 113, kFe = 126;
 int Key(int digit) { return kFirstNumberKey + digit; }
 
-class ZsolidWindowTest : public ::testing::Test {
+class ZsolidWindowTest : public calculators::testing::CalculatorWindowTest<ZsolidProgram> {
  protected:
-  void SetUp() override {
-    automation::Start();
-    automation::Reset();
-    program.Start();
-  }
-  void TearDown() override { program.window().Destroy(); }
   void Click(std::initializer_list<int> ids) {
     for (int id : ids) automation::ClickButton(program.window(), id);
   }
@@ -38,7 +33,6 @@ class ZsolidWindowTest : public ::testing::Test {
       for (int x = k.u + 1; x < 19 * k.u - 1; ++x) ink += s.GetPixel({x, y}) == platform::kBlack;
     return ink;
   }
-  ZsolidProgram program;
 };
 
 TEST_F(ZsolidWindowTest, OpensWithTheTableTheKeysAndNumberOfElementChecked) {
@@ -85,11 +79,7 @@ TEST_F(ZsolidWindowTest, ClicksComposeAndRefusalsShowTheStopBox) {
     EXPECT_EQ(program.calculator.z_text, c.z_text) << c.formula;
     EXPECT_EQ(program.calculator.a_text, c.a_text) << c.formula;
     ASSERT_EQ(automation::MessageBoxes().size(), static_cast<std::size_t>(c.boxes)) << c.formula;
-    for (const automation::MessageBoxRecord& box : automation::MessageBoxes()) {
-      EXPECT_EQ(box.text, "Wrong Procedure!");
-      EXPECT_EQ(box.caption, "Warning");
-      EXPECT_EQ(box.style.icon, platform::MessageIcon::kStop);
-    }
+    calculators::testing::ExpectOnlyRefusalBoxes(c.formula);
   }
 }
 

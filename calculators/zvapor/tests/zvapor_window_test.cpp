@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "calculators/window/testing/calculator_window_test.h"
 #include "calculators/zvapor/zvapor_program.h"
 #include "shell/platform/automation.h"
 
@@ -17,16 +18,7 @@ constexpr int kC = 106, kN = 107, kO = 108, kAr = 118;
 int Atoms(int digit) { return kFirstAtomKey + digit; }
 int Percent(int digit) { return kFirstPercentKey + digit; }
 
-class ZvaporWindowTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    automation::Start();
-    automation::Reset();
-    program.Start();
-  }
-  void TearDown() override { program.window().Destroy(); }
-  ZvaporProgram program;
-};
+using ZvaporWindowTest = calculators::testing::CalculatorWindowTest<ZvaporProgram>;
 
 TEST_F(ZvaporWindowTest, OpensWithTheTableAndBothKeyRows) {
   platform::Window& w = program.window();
@@ -74,11 +66,7 @@ TEST_F(ZvaporWindowTest, ClicksComposeGasesAndRefusalsShowTheStopBox) {
     EXPECT_EQ(program.calculator.z_text, c.z_text) << c.formula;
     EXPECT_EQ(program.calculator.d_text, c.d_text) << c.formula;
     ASSERT_EQ(automation::MessageBoxes().size(), static_cast<std::size_t>(c.boxes)) << c.formula;
-    for (const automation::MessageBoxRecord& box : automation::MessageBoxes()) {
-      EXPECT_EQ(box.text, "Wrong Procedure!");
-      EXPECT_EQ(box.caption, "Warning");
-      EXPECT_EQ(box.style.icon, platform::MessageIcon::kStop);
-    }
+    calculators::testing::ExpectOnlyRefusalBoxes(c.formula);
   }
 }
 

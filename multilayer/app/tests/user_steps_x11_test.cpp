@@ -4,29 +4,18 @@
 #include "multilayer/app/tests/program_fixture.h"
 #include "shell/frame/testing/user_steps.h"
 #include "shell/platform/dialog.h"
-#include "shell/platform/screen_capture.h"
 
 namespace layermc::testing {
 namespace {
 
 using automation::DialogDriver;
 
-class UserStepsX11 : public ProgramTest {
- protected:
-  void SetUp() override {
-    if (platform::CheckScreenAccess() != platform::ScreenAccess::kAvailable) GTEST_SKIP() << "needs an X server";
-    ProgramTest::SetUp();
-    Start();
-    ASSERT_TRUE(automation::WaitUntilActive(frame_->window()));
-  }
-};
+using UserStepsX11 = shell::testing::UserStepsOnScreen<ProgramTest>;
 
 // With an element file missing, the warning comes once; the next
 // notification of the atomic-number field closes the dialog without a run.
 TEST_F(UserStepsX11, AMissingWeightFileWarnsOnceWhenTheAtomicNumberIsTyped) {
-  shell::testing::ExpectOneWarningWhenTheAtomicNumberIsTyped(
-      *frame_, {{"alt+m", "p"}, "PARAMETERS_DLG", kAtomicNumberField, data_ / "aw_data"},
-      "Put the file, AW_DATA,\n in the same directory\n in which LAYERMC program installed.");
+  shell::testing::ExpectOneWeightFileWarningWhenTheAtomicNumberIsTyped(*frame_, data_, kAtomicNumberField, "LAYERMC");
 }
 
 // The frame suite looks under menus and Help boxes; the Parameters dialog is

@@ -1,8 +1,8 @@
 #include "shell/frame/testing/user_steps.h"
 
+#include <string>
+
 #include "shell/frame/testing/frame_fixture.h"
-#include "shell/platform/automation.h"
-#include "shell/platform/screen_capture.h"
 
 namespace shell::testing {
 
@@ -37,6 +37,14 @@ void ExpectOneWarningWhenTheAtomicNumberIsTyped(const SimulatorFrame& frame, con
     EXPECT_EQ(automation::Dialogs().size(), 1u) << when;
     EXPECT_FALSE(frame.plot_exists) << when;
   }
+}
+
+void ExpectOneWeightFileWarningWhenTheAtomicNumberIsTyped(const SimulatorFrame& frame,
+                                                          const std::filesystem::path& data_dir,
+                                                          int atomic_number_field, std::string_view program) {
+  ExpectOneWarningWhenTheAtomicNumberIsTyped(
+      frame, {{"alt+m", "p"}, "PARAMETERS_DLG", atomic_number_field, data_dir / "aw_data"},
+      "Put the file, AW_DATA,\n in the same directory\n in which " + std::string(program) + " program installed.");
 }
 
 }  // namespace shell::testing

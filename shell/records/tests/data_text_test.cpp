@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "shell/text/text_encoding.h"
+
 namespace mcshell {
 namespace {
 
@@ -30,7 +32,7 @@ TEST(DataText, UnicodeTextStaysAndCodePageTextIsConverted) {
   };
   for (const Case& c : kCases) {
     EXPECT_EQ(DataTextToUtf8(c.text), c.utf8) << c.text;
-    EXPECT_TRUE(IsUtf8(DataTextToUtf8(c.text))) << c.text;
+    EXPECT_TRUE(mctext::IsValidUtf8(DataTextToUtf8(c.text))) << c.text;
   }
 }
 

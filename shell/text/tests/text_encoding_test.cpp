@@ -1,13 +1,13 @@
-#include "installer/core/text_encoding.h"
+#include "shell/text/text_encoding.h"
 
 #include <gtest/gtest.h>
 
-namespace installer {
+namespace mctext {
 namespace {
 
-TEST(TextEncoding, ScriptTextToUtf8) {
+TEST(TextEncoding, Cp1252ToUtf8) {
   struct Case {
-    const char* script;
+    const char* cp1252;
     const char* utf8;
   };
   constexpr Case kCases[] = {
@@ -17,7 +17,7 @@ TEST(TextEncoding, ScriptTextToUtf8) {
       {"caf\xE9", "caf\xC3\xA9"},
       {"\x81", "\xC2\x81"},                 // unassigned, kept
   };
-  for (const Case& c : kCases) EXPECT_EQ(ScriptTextToUtf8(c.script), c.utf8) << c.script;
+  for (const Case& c : kCases) EXPECT_EQ(Cp1252ToUtf8(c.cp1252), c.utf8) << c.cp1252;
 }
 
 TEST(TextEncoding, Utf8Validity) {
@@ -34,4 +34,4 @@ TEST(TextEncoding, Utf8Validity) {
 }
 
 }  // namespace
-}  // namespace installer
+}  // namespace mctext
