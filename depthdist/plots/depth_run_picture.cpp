@@ -6,7 +6,7 @@
 #include "depthdist/engine/result_lines.h"
 #include "physics/round_half_up.h"
 #include "depthdist/plots/depth_marker.h"
-#include "shell/plots/line_colours.h"
+#include "depthdist/plots/line_colours.h"
 
 namespace depthmc {
 namespace {
