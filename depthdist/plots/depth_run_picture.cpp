@@ -42,11 +42,6 @@ void DepthRunPicture::LineStart(platform::Surface& s, XrayLine line) {
   DrawProgress(s, run_.done, run_.planned_sum, LineColour(line));
 }
 
-platform::ColouredPixel DepthRunPicture::DotOf(XrayLine line, double y, double z) const {
-  const int row = geometry_.y0 + static_cast<int>(z * geometry_.scale);
-  return {{geometry_.x0 + static_cast<int>(y * geometry_.scale), row <= 0 ? 0 : row}, LineColour(line)};
-}
-
 void DepthRunPicture::PhotonDot(platform::Surface& s, XrayLine line, double y, double z) {
   const platform::ColouredPixel dot = DotOf(line, y, z);
   s.SetPixel(dot.at, dot.colour);
