@@ -285,7 +285,9 @@ BENCHMARK(BM_Layer)->Name("LAYERMC_default_2000/DrawnAgainstHeadless")->Unit(ben
 BENCHMARK(BM_Gas)->Name("VAPORMC_default_2000/DrawnAgainstHeadless")->Unit(benchmark::kMillisecond);
 // The default foil's run is about a millisecond: what every run costs in the
 // window besides its segments (clearing the plot, capturing it when done)
-// weighs more than in the others.
+// weighs more than in the others, and its few collisions make long segments
+// across the foil, whose pixels alone cost the window more than half the
+// headless run.
 BENCHMARK_CAPTURE(BM_Foil, default, false)->Name("FOILMC_default_2000/DrawnAgainstHeadless")->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Foil, bulk_gold, true)->Name("FOILMC_bulk_Au_20kV_2000/DrawnAgainstHeadless")->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Depth)->Name("DEPTHMC_default_2000/DrawnAgainstHeadless")->Unit(benchmark::kMillisecond);

@@ -3,6 +3,7 @@
 // library call.
 #pragma once
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -33,6 +34,18 @@ inline int SaturatedInt(double v) {
   if (!(v > -kLimit)) return static_cast<int>(-kLimit);
   if (v > kLimit) return static_cast<int>(kLimit);
   return static_cast<int>(v);
+}
+
+// SaturatedInt(x0 + FloorOf(offset)), the same int for every x0 and offset
+// (NaN included), in integers: a pixel moved by an offset at every collision
+// of a drawn run.
+inline int SaturatedPixelPlusFloor(int x0, double offset) {
+  constexpr long long kLimit = 1000000000;
+  // Beyond 1e10 the sum is past the limit whatever x0; NaN saturates low.
+  if (!(offset > -1e10 && offset < 1e10)) return offset > 0 ? static_cast<int>(kLimit) : static_cast<int>(-kLimit);
+  const auto truncated = static_cast<long long>(offset);
+  const long long sum = x0 + truncated - static_cast<long long>(static_cast<double>(truncated) > offset);
+  return static_cast<int>(std::clamp(sum, -kLimit, kLimit));
 }
 
 }  // namespace simcore

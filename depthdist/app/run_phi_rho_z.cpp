@@ -53,6 +53,7 @@ class RunDisplay {
   void PhotonDot(XrayLine line, double y, double z) {
     dots_.Add(picture_.DotOf(line, y, z));
   }
+  void StepMidpoint(XrayLine line, double y, double z, bool dot) { dots_.Add(picture_.DotOf(line, y, z), dot); }
 
   // The dots and the progress text are two drawings, so the window repaints
   // the two places they changed rather than everything between them.

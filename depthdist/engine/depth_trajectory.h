@@ -17,6 +17,14 @@ concept PhotonSink = requires(S sink, XrayLine line, double y, double z) {
   { sink.PhotonDot(line, y, z) };
 };
 
+// A sink that keeps its dots in a batch may take every step's midpoint with
+// whether it is a dot: a test that comes out at random costs less without a
+// branch. Same dots, in the same order, as PhotonDot.
+template <class S>
+concept StepSink = requires(S sink, XrayLine line, double y, double z, bool dot) {
+  { sink.StepMidpoint(line, y, z, dot) };
+};
+
 enum class TrajectoryEnd { kInside, kBackscattered };
 
 // Runs one trajectory for `line`, started by StartLine, adding its weights to
@@ -47,7 +55,12 @@ TrajectoryEnd RunDepthTrajectory(DepthRun& run, XrayLine line, Random& random, S
 
     if (e > run.edge) {
       const double q = run.weights[i];
-      if (q * run.photon_norm * 0.5 >= r3) sink.PhotonDot(line, (y + y_end) / 2, (z + z_end) / 2);
+      const bool dot = q * run.photon_norm * 0.5 >= r3;
+      if constexpr (StepSink<Sink>) {
+        sink.StepMidpoint(line, (y + y_end) / 2, (z + z_end) / 2, dot);
+      } else if (dot) {
+        sink.PhotonDot(line, (y + y_end) / 2, (z + z_end) / 2);
+      }
       // The step leaving the surface counts with a random fraction of its length.
       const double weight = z_end > 0 ? q * s : q * s * r3;
       run.bins[DepthBin(z, s)] += weight;

@@ -6,7 +6,7 @@
 #include "depthdist/engine/result_lines.h"
 #include "physics/round_half_up.h"
 #include "depthdist/plots/depth_marker.h"
-#include "shell/plots/line_colours.h"
+#include "depthdist/plots/line_colours.h"
 
 namespace depthmc {
 namespace {
@@ -40,11 +40,6 @@ void DepthRunPicture::LineStart(platform::Surface& s, XrayLine line) {
   s.Line({x, h - 42}, {x + 20, h - 42}, LineColour(line));
   s.TextOut({x + 20, h - 49}, " " + std::string(LineName(line)), kBlack);
   DrawProgress(s, run_.done, run_.planned_sum, LineColour(line));
-}
-
-platform::ColouredPixel DepthRunPicture::DotOf(XrayLine line, double y, double z) const {
-  const int row = geometry_.y0 + static_cast<int>(z * geometry_.scale);
-  return {{geometry_.x0 + static_cast<int>(y * geometry_.scale), row <= 0 ? 0 : row}, LineColour(line)};
 }
 
 void DepthRunPicture::PhotonDot(platform::Surface& s, XrayLine line, double y, double z) {

@@ -10,6 +10,7 @@
 
 #include "depthdist/engine/depth_run.h"
 #include "depthdist/engine/xray_lines.h"
+#include "depthdist/plots/line_colours.h"
 #include "shell/plots/status_texts.h"
 
 namespace depthmc {
@@ -32,8 +33,12 @@ class DepthRunPicture {
   void Geometry(platform::Surface& surface, const DepthGeometry& geometry);
   void LineStart(platform::Surface& surface, XrayLine line);
   void PhotonDot(platform::Surface& surface, XrayLine line, double y, double z);
-  // The pixel PhotonDot sets, for a caller that draws the dots in batches.
-  platform::ColouredPixel DotOf(XrayLine line, double y, double z) const;
+  // The pixel PhotonDot sets, for a caller that draws the dots in batches:
+  // inline, as it is computed for every dot of the run.
+  platform::ColouredPixel DotOf(XrayLine line, double y, double z) const {
+    const int row = geometry_.y0 + static_cast<int>(z * geometry_.scale);
+    return {{geometry_.x0 + static_cast<int>(y * geometry_.scale), row <= 0 ? 0 : row}, LineColour(line)};
+  }
   void TrajectoryDone(platform::Surface& surface, std::int64_t done, std::int64_t planned_sum);
   void LineEnd(platform::Surface& surface, XrayLine line, const DepthBins& bins);
   // The progress text erased and the header of DataRead replaced by

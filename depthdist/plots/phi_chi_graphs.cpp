@@ -3,7 +3,7 @@
 #include <cmath>
 #include <optional>
 
-#include "shell/plots/line_colours.h"
+#include "depthdist/plots/line_colours.h"
 #include "depthdist/engine/depth_curves.h"
 #include "shell/platform/surface.h"
 

@@ -33,7 +33,7 @@ concept GasSink = requires(S sink, const Segment& segment, double scale_b) {
 namespace detail {
 
 // A pixel row or column moved by an offset in pixels, floored or truncated.
-inline int PixelPlusFloor(int x0, double offset) { return SaturatedInt(x0 + simcore::FloorOf(offset)); }
+inline int PixelPlusFloor(int x0, double offset) { return simcore::SaturatedPixelPlusFloor(x0, offset); }
 inline int PixelPlusTrunc(int x0, double offset) { return SaturatedInt(x0 + std::trunc(offset)); }
 
 inline int Pen(double e, double e0, double emin) { return static_cast<int>(mcphysics::PenRed(e, e0, emin)); }

@@ -207,8 +207,9 @@ void SimulatorFrame::BeginPlot() {
 
 void SimulatorFrame::EndPlot() {
   CaptureOffscreenImage(offscreen, *window_);
-  // The paint that follows enables the image buttons.
-  window_->Invalidate(false);
+  // The window shows what was just captured: repainting it from the capture
+  // would change no pixel, so the image buttons are enabled at once.
+  if (icon_bar_) icon_bar_->EnablePlotButtons();
 }
 
 void SimulatorFrame::CleanUp() {

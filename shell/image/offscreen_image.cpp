@@ -9,7 +9,18 @@ void CaptureOffscreenImage(OffscreenImage& image, const platform::Window& window
   const platform::Surface& client = window.ClientSurface();
   image.width = client.Width();
   image.height = client.Height();
-  image.bitmap.emplace(image.width, image.height);
+  const auto fits = [&](const std::optional<platform::Surface>& bitmap) {
+    return bitmap && bitmap->Width() == image.width && bitmap->Height() == image.height;
+  };
+  if (!fits(image.bitmap) && fits(image.released)) image.bitmap.swap(image.released);
+  image.released.reset();
+  if (fits(image.bitmap)) {
+    // The rows below the copy are white, as in a new bitmap.
+    image.bitmap->Fill({0, image.height - kIconBarRows, image.width, image.height}, platform::kWhite);
+    image.bitmap->TakeDamage();
+  } else {
+    image.bitmap.emplace(image.width, image.height);
+  }
   image.bitmap->CopyFrom(client, {0, kIconBarRows, image.width, image.height}, {0, 0});
 }
 
@@ -22,6 +33,11 @@ void RepaintFromOffscreen(const OffscreenImage& image, platform::Window& window)
                   {0, kIconBarRows, client.Width(), client.Height()});
 }
 
-void ReleaseOffscreenImage(OffscreenImage& image) { image = {}; }
+void ReleaseOffscreenImage(OffscreenImage& image) {
+  if (image.bitmap) image.released.swap(image.bitmap);
+  image.bitmap.reset();
+  image.width = 0;
+  image.height = 0;
+}
 
 }  // namespace shell

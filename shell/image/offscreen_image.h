@@ -17,6 +17,9 @@ struct OffscreenImage {
   std::optional<platform::Surface> bitmap;
   int width = 0;   // client size at capture
   int height = 0;
+  // The last bitmap released, whose memory the next capture of the same size
+  // takes instead of allocating and whitening another: a run captures twice.
+  std::optional<platform::Surface> released;
 };
 
 // Copies the window's client area below the icon bar into `image`.

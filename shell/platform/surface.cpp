@@ -160,17 +160,21 @@ void Surface::LineInside(Point from, Point to, Colour colour) {
   // The same path as Line's: the minor offset of step i is
   // round(i * minor / steps), halves up, carried on by its remainder.
   std::uint32_t* pixel = &At(from.x, from.y);
+  if (minor == 0) {
+    for (int i = 0; i < steps; ++i, pixel += major_step) *pixel = colour;
+    return;
+  }
   const int two_steps = 2 * steps;
   const int two_minor = 2 * minor;
   int remainder = steps;
+  // Without a branch on the carry: on a slanted line it comes at no pattern
+  // the processor could predict.
   for (int i = 0; i < steps; ++i) {
     *pixel = colour;
-    pixel += major_step;
     remainder += two_minor;
-    if (remainder >= two_steps) {
-      remainder -= two_steps;
-      pixel += minor_step;
-    }
+    const bool carry = remainder >= two_steps;
+    remainder -= carry ? two_steps : 0;
+    pixel += major_step + (carry ? minor_step : 0);
   }
 }
 
@@ -272,9 +276,8 @@ void Surface::Fill(const Rect& rect, Colour colour) {
   const int top = std::max(rect.top, 0);
   const int bottom = std::min(rect.bottom, height_);
   Damage(left, top, right, bottom);
-  for (int y = top; y < bottom; ++y) {
-    for (int x = left; x < right; ++x) At(x, y) = colour;
-  }
+  if (left >= right) return;
+  for (int y = top; y < bottom; ++y) std::fill_n(&At(left, y), right - left, colour);
 }
 
 bool Surface::FloodFill(Point seed, Colour boundary, Colour brush) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 #include "simcore/saturated_int.h"
 
@@ -27,6 +28,14 @@ TEST(BseTally, PixelsAndBinsFarOutsideThePlotSaturate) {
   };
   const Case kCases[] = {{0, 0}, {-5, -5}, {1e15, 1000000000}, {-1e15, -1000000000}, {std::nan(""), -1000000000}};
   for (const Case& c : kCases) EXPECT_EQ(SaturatedInt(c.v), c.pixel) << c.v;
+  // A pixel moved by a floored offset, in integers, as in doubles.
+  const double kOffsets[] = {0.0, -0.0, 0.5, -0.5, 1.0, -1.0, 2.999999, -2.000001, 1e9 - 0.5, -1e9 + 0.5,
+                             1e9 + 1, -1e9 - 1, 9.99e9, -9.99e9, 1e10, -1e10, 1e300, -1e300,
+                             std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                             std::nan(""), std::numeric_limits<double>::denorm_min(), -std::numeric_limits<double>::denorm_min()};
+  for (const int x0 : {0, 320, -7, 1000000000, -1000000000, std::numeric_limits<int>::max(), std::numeric_limits<int>::min()})
+    for (const double offset : kOffsets)
+      EXPECT_EQ(SaturatedPixelPlusFloor(x0, offset), SaturatedInt(x0 + FloorOf(offset))) << x0 << " + " << offset;
   // A plot no wider than its margins: every exit off the beam column is far outside the bins.
   EXPECT_EQ(SpatialBin(25, {20, 40}), 1000000000);
   EXPECT_EQ(SpatialBin(15, {20, 30}), 40);

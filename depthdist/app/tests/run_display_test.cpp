@@ -1,6 +1,6 @@
 // The run in the window: dots, legend, progress, bars, the coefficient after
 // a whole or an interrupted run, and runs that end before their trajectories.
-#include "shell/plots/line_colours.h"
+#include "depthdist/plots/line_colours.h"
 #include "depthdist/app/tests/depthmc_fixture.h"
 #include "depthdist/engine/result_lines.h"
 #include "physics/number_text.h"
