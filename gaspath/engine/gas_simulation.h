@@ -66,7 +66,8 @@ struct GasCounterWorker {
     run.bulk_depth = std::numeric_limits<double>::quiet_NaN();
     simcore::StopOrEscape<Observer> context{observer, stop};
     const simcore::BlockControl control = context.Control();
-    const bool done = lanes ? RunGasLaneBlock(run, seed, first, end, *lanes, control) : RunOneByOne(first, end, control);
+    const bool done =
+        lanes ? RunGasLaneBlock(run, seed, first, end, *lanes, control) : RunOneByOne(first, end, control);
     if (!done) return std::nullopt;
     GasBlock block{run.tally, std::nullopt};
     if (!std::isnan(run.bulk_depth)) block.bulk_depth = run.bulk_depth;

@@ -211,8 +211,7 @@ std::optional<SpecimenStart> EnterSpecimen(GasRun& run, Random& random, Sink& si
   return SpecimenStart{depth, scale_b, x_first, start.direction, z1};
 }
 
-// An electron leaving the specimen surface at pixel column x_exit after a
-// step (dy, dz upward) with energy e, its last segment drawn in `pen`: it
+// The electron that left the specimen surface, as `exit` hands it over: it
 // goes on at once through TraceBseInGas.
 template <class Random, GasSink Sink>
 void LeaveSpecimen(GasRun& run, Random& random, Sink& sink, const GasHandover& exit) {

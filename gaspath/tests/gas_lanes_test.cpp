@@ -103,7 +103,8 @@ TEST(GasLanes, EveryLaneWidthAndThreadCountGivesTheScalarCounterTallies) {
     for (const auto& [lanes, threads] : {std::pair{1, 1}, {1, 3}, {2, 3}, {4, 1}, {0, 1}, {0, 3}}) {
       const Outcome batch =
           RunWith(c.params, c.memory, {.counter = true, .threads = threads, .batch = true, .lanes = lanes});
-      ExpectSame(scalar, batch, c.name + ", " + std::to_string(lanes) + " lanes, " + std::to_string(threads) + " threads");
+      ExpectSame(scalar, batch,
+                 c.name + ", " + std::to_string(lanes) + " lanes, " + std::to_string(threads) + " threads");
     }
   }
 }
