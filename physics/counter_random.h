@@ -28,6 +28,12 @@ struct CounterTriple : UniformTriple {
   double cos_phi, sin_phi;
 };
 
+// The collision triple of three uniforms, with ln r1 and the azimuth's cosine and sine.
+inline CounterTriple CounterTripleOf(double r1, double r2, double r3) {
+  const double phi = Azimuth(r3);
+  return {{r1, r2, r3}, std::log(r1), std::cos(phi), std::sin(phi)};
+}
+
 class CounterRandom {
  public:
   CounterRandom(std::uint32_t seed, std::uint32_t stream, std::uint64_t trajectory)
@@ -57,8 +63,7 @@ class CounterRandom {
     const double r1 = NextUniform();
     const double r2 = NextUniform();
     const double r3 = NextUniform();
-    const double phi = Azimuth(r3);
-    return {{r1, r2, r3}, std::log(r1), std::cos(phi), std::sin(phi)};
+    return CounterTripleOf(r1, r2, r3);
   }
 
  private:

@@ -40,6 +40,25 @@ struct BlockControl {
   bool KeepGoing() const { return keep_going(context); }
 };
 
+// A worker's block control: goes on until `stop` is set or the observer's
+// interruption poll reads the key, which sets it.
+template <class Observer>
+struct StopOrEscape {
+  Observer& observer;
+  std::atomic<bool>& stop;
+
+  BlockControl Control() {
+    return {[](void* c) {
+              StopOrEscape& x = *static_cast<StopOrEscape*>(c);
+              if (x.stop.load(std::memory_order_relaxed)) return false;
+              if (!x.observer.PollEscape()) return true;
+              x.stop = true;
+              return false;
+            },
+            this};
+  }
+};
+
 // A worker thread's copy of the attempt's run, its tally zeroed per block;
 // run_block(run, seed, first, end, control) runs trajectories [first, end)
 // into run.tally.
@@ -52,18 +71,8 @@ struct CounterWorker {
   std::atomic<bool>& out_of_plot;
 
   std::optional<decltype(Run::tally)> RunBlock(std::int64_t first, std::int64_t end, std::atomic<bool>& stop) {
-    struct Context {
-      Observer& observer;
-      std::atomic<bool>& stop;
-    } context{observer, stop};
-    const BlockControl control{[](void* c) {
-                                 Context& x = *static_cast<Context*>(c);
-                                 if (x.stop.load(std::memory_order_relaxed)) return false;
-                                 if (!x.observer.PollEscape()) return true;
-                                 x.stop = true;
-                                 return false;
-                               },
-                               &context};
+    StopOrEscape<Observer> context{observer, stop};
+    const BlockControl control = context.Control();
     run.tally = {};
     switch (run_block(run, seed, first, end, control)) {
       case BlockEnd::kDone:

@@ -4,6 +4,8 @@
 // refill comes after the step instead.
 #pragma once
 
+#include <cmath>
+
 #include "physics/counter_random.h"
 #include "physics/random_table.h"
 
@@ -48,15 +50,26 @@ struct GasTableRandom {
   void EndStep() { RefillAfterStep(table); }
 };
 
-// The same reads on a primary's counter numbers: every read is a fresh draw.
-struct GasCounterRandom {
-  mcphysics::CounterRandom random;
+// The same reads on a primary's counter numbers: every read is a fresh draw
+// from `Stream`, which gives uniforms one at a time (NextUniform) and, for
+// the specimen's collisions, a fresh block of four (NextBlock).
+template <class Stream>
+struct GasCounterReads {
+  Stream stream;
 
-  double PrimaryFirstFlightLog() { return random.NextFirstFlightLogUniform(); }
-  double FirstFlightLog() { return random.NextFirstFlightLogUniform(); }
-  mcphysics::CounterTriple CollisionTriple() { return random.NextCollisionTriple(); }
+  double PrimaryFirstFlightLog() { return std::log(stream.NextUniform()); }
+  double FirstFlightLog() { return std::log(stream.NextUniform()); }
+  mcphysics::CounterTriple CollisionTriple() {
+    const double r1 = stream.NextUniform();
+    const double r2 = stream.NextUniform();
+    const double r3 = stream.NextUniform();
+    return mcphysics::CounterTripleOf(r1, r2, r3);
+  }
   void StartTracer() {}
   void EndStep() {}
 };
+
+// A primary's counter numbers drawn one primary at a time.
+using GasCounterRandom = GasCounterReads<mcphysics::CounterRandom>;
 
 }  // namespace vapormc

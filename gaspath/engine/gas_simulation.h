@@ -11,10 +11,12 @@
 #include <limits>
 #include <optional>
 
+#include "gaspath/engine/gas_lanes.h"
 #include "gaspath/engine/gas_parameter_store.h"
 #include "gaspath/engine/gas_run.h"
 #include "gaspath/engine/gas_tracers.h"
 #include "physics/counter_random.h"
+#include "simcore/counter_attempts.h"
 #include "simcore/counter_blocks.h"
 #include "simcore/generator.h"
 #include "simcore/run_memory.h"
@@ -35,14 +37,6 @@ using simcore::SimulationResult;
 
 namespace detail {
 
-// What a worker's tracers report to: nothing is drawn and the interruption
-// is polled between primaries.
-struct CounterGasSink {
-  void DrawSegment(const Segment&) {}
-  bool PollEscape() { return false; }
-  void DrawSpecimenMarker(double) {}
-};
-
 // A block's tally, with the specimen region depth of its latest primary
 // that reached the specimen.
 struct GasBlock {
@@ -58,27 +52,37 @@ struct GasBlock {
 };
 
 // A worker thread's copy of the prepared run; primary i draws from
-// CounterRandom(seed, 0, i).
+// CounterRandom(seed, 0, i), in SIMD lanes when `lanes` is set (see
+// RunGasLaneBlock for its values) and one primary at a time otherwise.
 template <class Observer>
 struct GasCounterWorker {
   GasRun run;
   Observer& observer;
   std::uint32_t seed;
+  std::optional<int> lanes;
 
   std::optional<GasBlock> RunBlock(std::int64_t first, std::int64_t end, std::atomic<bool>& stop) {
-    GasBlock block;
-    CounterGasSink sink;
     run.tally = {};
-    for (std::int64_t i = first; i < end; ++i) {
-      if (stop.load(std::memory_order_relaxed)) return std::nullopt;
-      GasCounterRandom random{{seed, 0, static_cast<std::uint64_t>(i)}};
-      run.bulk_depth = std::numeric_limits<double>::quiet_NaN();
-      TracePrimary(run, random, sink);
-      if (!std::isnan(run.bulk_depth)) block.bulk_depth = run.bulk_depth;
-      if (observer.PollEscape()) stop = true;
-    }
-    block.tally = run.tally;
+    run.bulk_depth = std::numeric_limits<double>::quiet_NaN();
+    simcore::StopOrEscape<Observer> context{observer, stop};
+    const simcore::BlockControl control = context.Control();
+    const bool done =
+        lanes ? RunGasLaneBlock(run, seed, first, end, *lanes, control) : RunOneByOne(first, end, control);
+    if (!done) return std::nullopt;
+    GasBlock block{run.tally, std::nullopt};
+    if (!std::isnan(run.bulk_depth)) block.bulk_depth = run.bulk_depth;
     return block;
+  }
+
+ private:
+  bool RunOneByOne(std::int64_t first, std::int64_t end, const simcore::BlockControl& control) {
+    CounterGasSink sink;
+    for (std::int64_t i = first; i < end; ++i) {
+      if (!control.KeepGoing()) return false;
+      GasCounterRandom random{{seed, 0, static_cast<std::uint64_t>(i)}};
+      TracePrimary(run, random, sink);
+    }
+    return true;
   }
 };
 
@@ -89,7 +93,10 @@ bool RunCounterPrimaries(GasRun& run, Observer& observer, std::int64_t count, st
   std::atomic<bool> stop{false};
   const GasRun prepared = run;
   const simcore::BlockRunResult blocks = simcore::RunBlocks(
-      count, generator.threads, stop, [&] { return GasCounterWorker<Observer>{prepared, observer, seed}; },
+      count, generator.threads, stop, [&] {
+        return GasCounterWorker<Observer>{
+            prepared, observer, seed, generator.batch ? std::optional<int>(generator.lanes) : std::nullopt};
+      },
       [&](const GasBlock& block, std::int64_t) {
         run.tally.Add(block.tally);
         if (block.bulk_depth) run.bulk_depth = *block.bulk_depth;

@@ -5,12 +5,15 @@
 // run.handover.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <concepts>
+#include <optional>
 
 #include "gaspath/engine/gas_physics.h"
 #include "gaspath/engine/gas_random.h"
 #include "gaspath/engine/gas_run.h"
+#include "physics/lane_maths.h"
 #include "physics/material.h"
 #include "physics/scattering.h"
 #include "simcore/trajectory_sink.h"
@@ -28,6 +31,14 @@ concept GasSink = requires(S sink, const Segment& segment, double scale_b) {
   // The first arrival of a primary at the specimen in a run, with the
   // specimen's pixels per angstrom for its scale marker.
   { sink.DrawSpecimenMarker(scale_b) };
+};
+
+// What the tracers of a counter run's workers report to: nothing is drawn
+// and the interruption is polled between primaries.
+struct CounterGasSink {
+  void DrawSegment(const Segment&) {}
+  bool PollEscape() { return false; }
+  void DrawSpecimenMarker(double) {}
 };
 
 namespace detail {
@@ -120,20 +131,64 @@ void TraceBseInGas(GasRun& run, Random& random, Sink& sink, double e) {
   }
 }
 
-// The electron from run.handover in the bulk specimen (z downward from the
-// surface) with energy e; a backscattered electron goes on at once through
-// TraceBseInGas. Returns whether it left through the surface. Nothing is
-// tallied here.
+// The electron in the specimen at its first collision: the region's depth
+// and pixels per angstrom, the pixel column where the first flight ended,
+// and its direction and depth (y = 0 there).
+struct SpecimenStart {
+  double depth = 0;
+  double scale_b = 0;
+  int x0 = 0;
+  mcphysics::Direction dir;
+  double z = 0;
+};
+
+namespace detail {
+
+// A collision in the specimen: the step from r1, the screened Rutherford
+// turn and the energy after the loss along the step (which counts only
+// when the step ends inside).
+template <class Random>
+mcphysics::LaneCollision SpecimenCollision(GasRun& run, Random& random, double e,
+                                           const mcphysics::Direction& dir, double x, double y, double z) {
+  const mcphysics::MaterialConstants& m = run.constants.specimen;
+  const auto r = random.CollisionTriple();
+  const double s = -mcphysics::MeanFreePath(e, m) * r.ln_r1;
+  const mcphysics::ScatteringAngle angle =
+      mcphysics::ScreenedScatteringAngleOfPower(m.alpha0, e, run.specimen_powers.Of(r), r.r2);
+  const mcphysics::Direction turned = mcphysics::TurnDirection(dir, angle, r.cos_phi, r.sin_phi);
+  return {s,
+          turned,
+          x + s * turned.cx,
+          y + s * turned.cy,
+          z + s * turned.cz,
+          e - mcphysics::StoppingPower(e, m) * s * m.material.rho * 1e-8};
+}
+
+// On counter numbers the collision is the lane maths' on one lane, from a
+// fresh block, as the batch path computes it.
+template <class Stream>
+mcphysics::LaneCollision SpecimenCollision(GasRun& run, GasCounterReads<Stream>& random, double e,
+                                           const mcphysics::Direction& dir, double x, double y, double z) {
+  const std::array<double, 4> r = random.stream.NextBlock();
+  return mcphysics::CollideOneLane(run.constants.specimen, e, dir, x, y, z, r[0], r[1], r[2]);
+}
+
+}  // namespace detail
+
+// The electron from run.handover entering the bulk specimen (z downward
+// from the surface) with energy e: sets the region's depth, draws the
+// marker the first time and flies to the first collision. Nothing when the
+// first flight passes the region's bottom.
 template <class Random, GasSink Sink>
-bool TraceSpecimen(GasRun& run, Random& random, Sink& sink, double e) {
+std::optional<SpecimenStart> EnterSpecimen(GasRun& run, Random& random, Sink& sink, double e) {
   using detail::PixelPlusFloor;
   const GasRunConstants& c = run.constants;
-  const mcphysics::MaterialConstants& m = c.specimen;
   const GasPlotGeometry& g = run.geometry;
   random.StartTracer();
   // The region follows this electron's arrival energy unless the previous
   // run's scale is kept.
-  run.bulk_depth = run.fixed_bulk_depth ? *run.fixed_bulk_depth : c.f * 700 * std::pow(e, 1.66) / m.material.rho;
+  run.bulk_depth =
+      run.fixed_bulk_depth ? *run.fixed_bulk_depth : c.f * 700 * std::pow(e, 1.66) / c.specimen.material.rho;
   const double depth = run.bulk_depth;
   const double scale_b = kSpecimenRegionRows / depth;
   if (!run.marker_drawn) {
@@ -142,55 +197,70 @@ bool TraceSpecimen(GasRun& run, Random& random, Sink& sink, double e) {
   }
   const detail::PlotPlaneStart start = detail::StartFromHandover(run.handover);
   const int pen = run.handover.pen;
-  int x0 = run.handover.x_entry;
+  const int x0 = run.handover.x_entry;
 
-  const double z1 =
-      -mcphysics::MeanFreePath(e, m) * random.FirstFlightLog() * start.direction.cz;
+  const double z1 = -mcphysics::MeanFreePath(e, c.specimen) * random.FirstFlightLog() * start.direction.cz;
   if (z1 > depth) {
     sink.DrawSegment({x0, g.y_bulk_top,
                       detail::PixelPlusTrunc(x0, (g.y_bulk_bottom + 2 - g.y_bulk_top) * start.slope),
                       g.y_bulk_bottom + 2, pen});
-    return false;
+    return std::nullopt;
   }
   const int x_first = detail::PixelPlusTrunc(x0, z1 * scale_b * start.slope);
   sink.DrawSegment({x0, g.y_bulk_top, x_first, PixelPlusFloor(g.y_bulk_top, z1 * scale_b), pen});
-  x0 = x_first;
+  return SpecimenStart{depth, scale_b, x_first, start.direction, z1};
+}
 
-  mcphysics::Direction dir = start.direction;
-  double x = 0, y = 0, z = z1;
+// The electron that left the specimen surface, as `exit` hands it over: it
+// goes on at once through TraceBseInGas.
+template <class Random, GasSink Sink>
+void LeaveSpecimen(GasRun& run, Random& random, Sink& sink, const GasHandover& exit) {
+  run.handover = exit;
+  TraceBseInGas(run, random, sink, exit.e);
+}
+
+// The electron from run.handover in the bulk specimen with energy e; a
+// backscattered electron goes on at once through TraceBseInGas. Returns
+// whether it left through the surface. Nothing is tallied here.
+template <class Random, GasSink Sink>
+bool TraceSpecimen(GasRun& run, Random& random, Sink& sink, double e) {
+  using detail::PixelPlusFloor;
+  const GasRunConstants& c = run.constants;
+  const GasPlotGeometry& g = run.geometry;
+  const std::optional<SpecimenStart> start = EnterSpecimen(run, random, sink, e);
+  if (!start) return false;
+  const double depth = start->depth;
+  const double scale_b = start->scale_b;
+  const int x0 = start->x0;
+  mcphysics::Direction dir = start->dir;
+  double x = 0, y = 0, z = start->z;
   // Each step starts where the last one ended (see TraceBseInGas).
   int x1 = PixelPlusFloor(x0, y * scale_b);
   int y1 = PixelPlusFloor(g.y_bulk_top, z * scale_b);
   for (;;) {
     const int red = detail::Pen(e, c.e0, c.emin_b);
-    const auto r = random.CollisionTriple();
-    const double s = -mcphysics::MeanFreePath(e, m) * r.ln_r1;
-    const mcphysics::ScatteringAngle angle =
-        mcphysics::ScreenedScatteringAngleOfPower(m.alpha0, e, run.specimen_powers.Of(r), r.r2);
-    const mcphysics::Direction turned = mcphysics::TurnDirection(dir, angle, r.cos_phi, r.sin_phi);
-    const double xn = x + s * turned.cx, yn = y + s * turned.cy, zn = z + s * turned.cz;
-    if (zn <= 0) {
+    const mcphysics::LaneCollision step = detail::SpecimenCollision(run, random, e, dir, x, y, z);
+    if (step.z <= 0) {
       // Leaves with the energy it had before this step.
-      const int x_exit = PixelPlusFloor(x0, yn * scale_b);
+      const int x_exit = PixelPlusFloor(x0, step.y * scale_b);
       sink.DrawSegment({x1, y1, x_exit, g.y_specimen, red});
-      run.handover = {x_exit, yn - y, z - zn, e, red};
-      TraceBseInGas(run, random, sink, e);
+      LeaveSpecimen(run, random, sink, {x_exit, step.y - y, z - step.z, e, red});
       return true;
     }
-    if (zn >= depth) {
-      const double y_d = y + (depth - z) * turned.cy / turned.cz;
+    if (step.z >= depth) {
+      const double y_d = y + (depth - z) * step.dir.cy / step.dir.cz;
       sink.DrawSegment({x1, y1, PixelPlusFloor(x0, y_d * scale_b), g.y_bulk_bottom + 2, red});
       return false;
     }
-    const int x2 = PixelPlusFloor(x0, yn * scale_b), y2 = PixelPlusFloor(g.y_bulk_top, zn * scale_b);
+    const int x2 = PixelPlusFloor(x0, step.y * scale_b), y2 = PixelPlusFloor(g.y_bulk_top, step.z * scale_b);
     sink.DrawSegment({x1, y1, x2, y2, red});
     x1 = x2;
     y1 = y2;
-    dir = turned;
-    x = xn;
-    y = yn;
-    z = zn;
-    e -= mcphysics::StoppingPower(e, m) * s * m.material.rho * 1e-8;
+    dir = step.dir;
+    x = step.x;
+    y = step.y;
+    z = step.z;
+    e = step.e;
     random.EndStep();
     if (e <= c.emin_b) return false;
   }
