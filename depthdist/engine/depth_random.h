@@ -53,16 +53,18 @@ class DepthRandom {
   const DepthEntryFunctions* functions_ = AllDepthEntryFunctions().data();
 };
 
+// The azimuth's cosine and sine of a uniform u (deflection term 0), with the
+// vector maths of the batch path on one lane (depth_lanes.cpp).
+DepthEntryFunctions DepthAzimuthOneLane(double u);
+
 // The same reads on a trajectory's counter numbers: each read is a fresh
-// draw, so there is no cursor to advance.
+// draw, so there is no cursor to advance. The azimuth takes the batch path's
+// sine and cosine, so a trajectory gives the same doubles on either path.
 struct DepthCounterRandom {
   mcphysics::CounterRandom random;
 
   double DeflectionTerm() { return 1 / std::sqrt(random.NextUniform()) - 1; }
-  DepthEntryFunctions AzimuthTerms() {
-    const double phi = mcphysics::Azimuth(random.NextUniform());
-    return {0, std::cos(phi), std::sin(phi)};
-  }
+  DepthEntryFunctions AzimuthTerms() { return DepthAzimuthOneLane(random.NextUniform()); }
   double Draw() { return random.NextUniform(); }
   void Advance() {}
 };

@@ -1,0 +1,232 @@
+#include "depthdist/engine/depth_lanes.h"
+
+#undef HWY_TARGET_INCLUDE
+#define HWY_TARGET_INCLUDE "depthdist/engine/depth_lanes.cpp"
+#include <hwy/foreach_target.h>  // IWYU pragma: keep
+
+#include <hwy/contrib/math/math-inl.h>
+#include <hwy/highway.h>
+
+#include <cstddef>
+
+#include "depthdist/engine/depth_model.h"
+#include "physics/lane_random-inl.h"
+
+HWY_BEFORE_NAMESPACE();
+namespace depthmc {
+namespace HWY_NAMESPACE {
+namespace hn = hwy::HWY_NAMESPACE;
+namespace lr = mcphysics::HWY_NAMESPACE;
+
+constexpr std::size_t kSlots = lr::kMaxSlots;
+
+// The trajectories of a batch, one per slot, one array per quantity so that
+// a quantity of a lane group loads as one vector.
+struct Lanes {
+  alignas(64) double cx[kSlots];
+  alignas(64) double cy[kSlots];
+  alignas(64) double cz[kSlots];
+  alignas(64) double z[kSlots];
+  alignas(64) double active[kSlots];  // 1 until the trajectory leaves the surface
+  // The current Philox block's uniforms: a step takes three, so the blocks
+  // and the steps fall out of phase as in CounterRandom::NextUniform.
+  alignas(64) double words[4][kSlots];
+  // Each step's contribution to the bins: the depth bin (as a double) and
+  // the weight; kept for the steps above the edge only.
+  alignas(64) double bin[kSteps][kSlots];
+  alignas(64) double weight[kSteps][kSlots];
+  int steps[kSlots];  // steps the trajectory ran, the last one included
+  lr::LaneCounters<kSlots> counters;
+};
+
+// DepthBin(z, s) of every lane from v = z / s.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE V LaneDepthBin(D d, V v) {
+  const V zero = hn::Zero(d);
+  const V fraction = hn::Sub(v, hn::Trunc(v));
+  const V up = hn::IfThenElse(hn::Lt(fraction, hn::Set(d, 0.5)), hn::Floor(v), hn::Ceil(v));
+  const V down = hn::IfThenElse(hn::Ge(fraction, hn::Set(d, -0.5)), hn::Ceil(v), hn::Floor(v));
+  const V rounded = hn::IfThenElse(hn::Ge(v, zero), up, down);
+  return hn::IfThenElseZero(hn::Gt(rounded, zero), hn::Min(rounded, hn::Set(d, static_cast<double>(kSteps))));
+}
+
+// The azimuth 6.2831853 u and its cosine and sine.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE void LaneAzimuth(D d, V u, V& cos_phi, V& sin_phi) {
+  const V phi = hn::Mul(hn::Set(d, 6.2831853), u);
+  cos_phi = hn::Cos(d, phi);
+  sin_phi = hn::Sin(d, phi);
+}
+
+// One step of the trajectories in slots o to o + Lanes(d) - 1, the step's
+// three uniforms given: RunDepthTrajectory's deflection and turn, operation
+// for operation, and the contribution of a step above the edge recorded.
+// Returns the lanes that left the surface.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE hn::Mask<D> LaneStep(D d, const DepthRun& run, Lanes& s, std::size_t o, int step, bool above, V r1, V r2,
+                                V r3) {
+  const DepthConstants& c = run.constants;
+  const V zero = hn::Zero(d);
+  const V one = hn::Set(d, 1.0);
+  const V step_um = hn::Set(d, c.step_um);
+  const V deflection = hn::Sub(hn::Div(one, hn::Sqrt(r1)), one);
+  const V t = hn::Div(hn::Mul(hn::Mul(hn::Set(d, c.a), deflection), hn::Set(d, c.e0)), hn::Set(d, run.energies[step]));
+  const V t2 = hn::Mul(t, t);
+  const V cos_theta = hn::Div(hn::Sub(one, t2), hn::Add(one, t2));
+  const V sin_theta = hn::Div(hn::Mul(hn::Set(d, 2.0), t), hn::Add(one, t2));
+  V cos_phi, sin_phi;
+  LaneAzimuth(d, r2, cos_phi, sin_phi);
+
+  // mcphysics::TurnDirection, a cx of exactly 0 taken as 0.0001 first.
+  V cx = hn::Load(d, s.cx + o);
+  cx = hn::IfThenElse(hn::Eq(cx, zero), hn::Set(d, 0.0001), cx);
+  V cz = hn::Load(d, s.cz + o);
+  cz = hn::IfThenElse(hn::Eq(cz, zero), hn::Set(d, 1e-6), cz);
+  const V cy = hn::Load(d, s.cy + o);
+  const V an = hn::Div(hn::Neg(cx), cz);
+  const V am = hn::Div(one, hn::Sqrt(hn::Add(one, hn::Mul(an, an))));
+  const V v1 = hn::Mul(am, sin_theta);
+  const V v2 = hn::Mul(hn::Mul(an, am), sin_theta);
+  const V ncx = hn::Add(hn::Add(hn::Mul(cx, cos_theta), hn::Mul(v1, cos_phi)), hn::Mul(hn::Mul(cy, v2), sin_phi));
+  const V ncy = hn::Add(hn::Mul(cy, cos_theta), hn::Mul(sin_phi, hn::Sub(hn::Mul(cz, v1), hn::Mul(cx, v2))));
+  const V ncz = hn::Sub(hn::Add(hn::Mul(cz, cos_theta), hn::Mul(v2, cos_phi)), hn::Mul(hn::Mul(cy, v1), sin_phi));
+  const V z = hn::Load(d, s.z + o);
+  const V z_end = hn::Add(z, hn::Mul(step_um, ncz));
+
+  if (above) {
+    const V qs = hn::Set(d, run.weights[step] * c.step_um);
+    hn::Store(LaneDepthBin(d, hn::Div(z, step_um)), d, s.bin[step] + o);
+    hn::Store(hn::IfThenElse(hn::Gt(z_end, zero), qs, hn::Mul(qs, r3)), d, s.weight[step] + o);
+  }
+  hn::Store(ncx, d, s.cx + o);
+  hn::Store(ncy, d, s.cy + o);
+  hn::Store(ncz, d, s.cz + o);
+  hn::Store(z_end, d, s.z + o);
+  const V active = hn::Load(d, s.active + o);
+  const auto left = hn::And(hn::Gt(active, zero), hn::Le(z_end, zero));
+  hn::Store(hn::IfThenZeroElse(left, active), d, s.active + o);
+  return left;
+}
+
+template <class D>
+bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_t first, std::int64_t end,
+              const simcore::BlockControl& control) {
+  using V = hn::Vec<D>;
+  const std::size_t n = hn::Lanes(d);
+  const std::size_t slots = n * lr::kLaneGroups;
+  const auto stream = static_cast<std::uint32_t>(line);
+  const DepthConstants& c = run.constants;
+  // The steps that add to the bins: those above the line's edge.
+  int above[kSteps];
+  int above_count = 0;
+  bool is_above[kSteps];
+  for (int k = 0; k < kSteps; ++k) {
+    is_above[k] = run.energies[k] > run.edge;
+    if (is_above[k]) above[above_count++] = k;
+  }
+
+  Lanes s;
+  for (std::int64_t next = first; next < end; next += static_cast<std::int64_t>(slots)) {
+    if (!control.KeepGoing()) return false;
+    const std::size_t count = static_cast<std::size_t>(std::min<std::int64_t>(end - next, slots));
+    for (std::size_t l = 0; l < slots; ++l) {
+      s.counters.Start(l, static_cast<std::uint64_t>(next) + l);
+      s.cx[l] = 0;
+      s.cy[l] = c.sin_t;
+      s.cz[l] = c.cos_t;
+      s.z[l] = 0;
+      s.active[l] = l < count ? 1 : 0;
+      s.steps[l] = kSteps;
+    }
+    const std::size_t groups = (count + n - 1) / n;
+    bool live[lr::kLaneGroups] = {};
+    for (std::size_t g = 0; g < groups; ++g) live[g] = true;
+
+    for (int k = 0; k < kSteps; ++k) {
+      bool any = false;
+      for (std::size_t g = 0; g < groups; ++g) {
+        if (!live[g]) continue;
+        const std::size_t o = g * n;
+        // Uniforms 3k, 3k + 1 and 3k + 2 of each lane's stream.
+        V r[3];
+        for (int j = 0; j < 3; ++j) {
+          const int u = 3 * k + j;
+          if (u % 4 == 0) {
+            V w[4];
+            lr::LaneBlockUniforms(d, s.counters, o, seed, stream, w);
+            for (int i = 0; i < 4; ++i) hn::Store(w[i], d, s.words[i] + o);
+          }
+          r[j] = hn::Load(d, s.words[u % 4] + o);
+        }
+        const auto left = LaneStep(d, run, s, o, k, is_above[k], r[0], r[1], r[2]);
+        if (!hn::AllFalse(d, left)) {
+          std::uint8_t bits[8] = {};  // room for a mask of 64 lanes
+          hn::StoreMaskBits(d, left, bits);
+          for (std::size_t l = 0; l < n; ++l) {
+            if ((bits[l / 8] >> (l % 8)) & 1) {
+              s.steps[o + l] = k + 1;
+              ++run.backscattered;
+            }
+          }
+          live[g] = !hn::AllTrue(d, hn::Eq(hn::Load(d, s.active + o), hn::Zero(d)));
+        }
+        any |= live[g];
+      }
+      if (!any) break;
+    }
+
+    // The contributions in the order of the trajectories run one at a time.
+    for (std::size_t l = 0; l < count; ++l) {
+      for (int a = 0; a < above_count && above[a] < s.steps[l]; ++a) {
+        const int k = above[a];
+        run.bins[static_cast<int>(s.bin[k][l])] += s.weight[k][l];
+      }
+    }
+  }
+  return true;
+}
+
+bool RunLanesOf(DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_t first, std::int64_t end, int lanes,
+                const simcore::BlockControl& control) {
+  switch (lanes) {
+    case 1:
+      return RunLanes(hn::CappedTag<double, 1>(), run, line, seed, first, end, control);
+    case 2:
+      return RunLanes(hn::CappedTag<double, 2>(), run, line, seed, first, end, control);
+    case 4:
+      return RunLanes(hn::CappedTag<double, 4>(), run, line, seed, first, end, control);
+    default:
+      return RunLanes(hn::ScalableTag<double>(), run, line, seed, first, end, control);
+  }
+}
+
+void AzimuthOne(double u, DepthEntryFunctions* out) {
+  const hn::CappedTag<double, 1> d;
+  hn::Vec<decltype(d)> cos_phi, sin_phi;
+  LaneAzimuth(d, hn::Set(d, u), cos_phi, sin_phi);
+  *out = {0, hn::GetLane(cos_phi), hn::GetLane(sin_phi)};
+}
+
+}  // namespace HWY_NAMESPACE
+}  // namespace depthmc
+HWY_AFTER_NAMESPACE();
+
+#if HWY_ONCE
+namespace depthmc {
+
+HWY_EXPORT(RunLanesOf);
+HWY_EXPORT(AzimuthOne);
+
+bool RunDepthLaneBlock(DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_t first, std::int64_t end,
+                       int lanes, const simcore::BlockControl& control) {
+  return HWY_DYNAMIC_DISPATCH(RunLanesOf)(run, line, seed, first, end, lanes, control);
+}
+
+DepthEntryFunctions DepthAzimuthOneLane(double u) {
+  DepthEntryFunctions f;
+  HWY_DYNAMIC_DISPATCH(AzimuthOne)(u, &f);
+  return f;
+}
+
+}  // namespace depthmc
+#endif
