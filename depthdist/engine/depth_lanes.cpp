@@ -7,7 +7,10 @@
 #include <hwy/contrib/math/math-inl.h>
 #include <hwy/highway.h>
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
+#include <utility>
 
 #include "depthdist/engine/depth_model.h"
 #include "physics/lane_random-inl.h"
@@ -18,7 +21,11 @@ namespace HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
 namespace lr = mcphysics::HWY_NAMESPACE;
 
-constexpr std::size_t kSlots = lr::kMaxSlots;
+// Lane groups of a batch. As trajectories leave the surface the survivors are
+// packed into the first groups, so the more groups a batch has, the fuller
+// they stay.
+constexpr std::size_t kGroups = 8;
+constexpr std::size_t kSlots = lr::kMaxLanes * kGroups;
 
 // The trajectories of a batch, one per slot, one array per quantity so that
 // a quantity of a lane group loads as one vector.
@@ -28,16 +35,41 @@ struct Lanes {
   alignas(64) double cz[kSlots];
   alignas(64) double z[kSlots];
   alignas(64) double active[kSlots];  // 1 until the trajectory leaves the surface
-  // The current Philox block's uniforms: a step takes three, so the blocks
-  // and the steps fall out of phase as in CounterRandom::NextUniform.
-  alignas(64) double words[4][kSlots];
+  // The uniforms of four steps, three Philox blocks: a step takes three
+  // uniforms, so blocks and steps meet in phase every fourth step. They are
+  // drawn ahead of the steps that take them, off the steps' chain of
+  // dependent operations.
+  alignas(64) double uniforms[12][kSlots];
   // Each step's contribution to the bins: the depth bin (as a double) and
   // the weight; kept for the steps above the edge only.
   alignas(64) double bin[kSteps][kSlots];
   alignas(64) double weight[kSteps][kSlots];
-  int steps[kSlots];  // steps the trajectory ran, the last one included
+  int steps[kSlots];       // steps the trajectory ran, the last one included
+  int trajectory[kSlots];  // the trajectory of the batch each slot carries
+  int slot_of[kSlots];     // and the slot of each trajectory
   lr::LaneCounters<kSlots> counters;
 };
+
+// Exchanges the trajectories of slots a and b with their states, streams and
+// the records of their first `recorded` steps.
+void SwapSlots(Lanes& s, std::size_t a, std::size_t b, int recorded) {
+  using std::swap;
+  for (double* q : {s.cx, s.cy, s.cz, s.z, s.active}) swap(q[a], q[b]);
+  for (auto& q : s.uniforms) swap(q[a], q[b]);
+  for (int k = 0; k < recorded; ++k) {
+    swap(s.bin[k][a], s.bin[k][b]);
+    swap(s.weight[k][a], s.weight[k][b]);
+  }
+  swap(s.steps[a], s.steps[b]);
+  swap(s.trajectory[a], s.trajectory[b]);
+  s.slot_of[s.trajectory[a]] = static_cast<int>(a);
+  s.slot_of[s.trajectory[b]] = static_cast<int>(b);
+  lr::LaneCounters<kSlots>& c = s.counters;
+  swap(c.index[a], c.index[b]);
+  swap(c.block[a], c.block[b]);
+  swap(c.used[a], c.used[b]);
+  swap(c.after[a], c.after[b]);
+}
 
 // DepthBin(z, s) of every lane from v = z / s.
 template <class D, class V = hn::Vec<D>>
@@ -137,46 +169,54 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
       s.z[l] = 0;
       s.active[l] = l < count ? 1 : 0;
       s.steps[l] = kSteps;
+      s.trajectory[l] = s.slot_of[l] = static_cast<int>(l);
     }
-    const std::size_t groups = (count + n - 1) / n;
-    bool live[lr::kLaneGroups] = {};
-    for (std::size_t g = 0; g < groups; ++g) live[g] = true;
+    std::size_t groups = (count + n - 1) / n;  // the groups that still carry a trajectory
+    std::size_t live = count;                  // trajectories still inside
 
-    for (int k = 0; k < kSteps; ++k) {
-      bool any = false;
-      for (std::size_t g = 0; g < groups; ++g) {
-        if (!live[g]) continue;
-        const std::size_t o = g * n;
-        // Uniforms 3k, 3k + 1 and 3k + 2 of each lane's stream.
-        V r[3];
-        for (int j = 0; j < 3; ++j) {
-          const int u = 3 * k + j;
-          if (u % 4 == 0) {
+    for (int k = 0; k < kSteps && live > 0; ++k) {
+      if (k % 4 == 0) {
+        for (std::size_t o = 0; o < groups * n; o += n) {
+          for (int b = 0; b < 3; ++b) {
             V w[4];
             lr::LaneBlockUniforms(d, s.counters, o, seed, stream, w);
-            for (int i = 0; i < 4; ++i) hn::Store(w[i], d, s.words[i] + o);
+            for (int i = 0; i < 4; ++i) hn::Store(w[i], d, s.uniforms[4 * b + i] + o);
           }
-          r[j] = hn::Load(d, s.words[u % 4] + o);
         }
-        const auto left = LaneStep(d, run, s, o, k, is_above[k], r[0], r[1], r[2]);
-        if (!hn::AllFalse(d, left)) {
-          std::uint8_t bits[8] = {};  // room for a mask of 64 lanes
-          hn::StoreMaskBits(d, left, bits);
-          for (std::size_t l = 0; l < n; ++l) {
-            if ((bits[l / 8] >> (l % 8)) & 1) {
-              s.steps[o + l] = k + 1;
-              ++run.backscattered;
-            }
-          }
-          live[g] = !hn::AllTrue(d, hn::Eq(hn::Load(d, s.active + o), hn::Zero(d)));
-        }
-        any |= live[g];
       }
-      if (!any) break;
+      for (std::size_t o = 0; o < groups * n; o += n) {
+        // Uniforms 3k, 3k + 1 and 3k + 2 of each lane's stream.
+        const double* u = s.uniforms[3 * (k % 4)] + o;
+        const auto left = LaneStep(d, run, s, o, k, is_above[k], hn::Load(d, u), hn::Load(d, u + kSlots),
+                                   hn::Load(d, u + 2 * kSlots));
+        if (hn::AllFalse(d, left)) continue;
+        std::uint8_t bits[8] = {};  // room for a mask of 64 lanes
+        hn::StoreMaskBits(d, left, bits);
+        for (std::size_t l = 0; l < n; ++l) {
+          if ((bits[l / 8] >> (l % 8)) & 1) {
+            s.steps[o + l] = k + 1;
+            ++run.backscattered;
+            --live;
+          }
+        }
+      }
+      // The last group's survivors move into the places of trajectories
+      // that ended, while they fit in the groups before it.
+      while (groups > 1 && live <= (groups - 1) * n) {
+        const std::size_t last = (groups - 1) * n;
+        std::size_t hole = 0;
+        for (std::size_t l = last; l < last + n; ++l) {
+          if (s.active[l] == 0) continue;
+          while (s.active[hole] != 0) ++hole;
+          SwapSlots(s, l, hole, k + 1);
+        }
+        --groups;
+      }
     }
 
     // The contributions in the order of the trajectories run one at a time.
-    for (std::size_t l = 0; l < count; ++l) {
+    for (std::size_t t = 0; t < count; ++t) {
+      const int l = s.slot_of[t];
       for (int a = 0; a < above_count && above[a] < s.steps[l]; ++a) {
         const int k = above[a];
         run.bins[static_cast<int>(s.bin[k][l])] += s.weight[k][l];
