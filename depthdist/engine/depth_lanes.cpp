@@ -4,7 +4,6 @@
 #define HWY_TARGET_INCLUDE "depthdist/engine/depth_lanes.cpp"
 #include <hwy/foreach_target.h>  // IWYU pragma: keep
 
-#include <hwy/contrib/math/math-inl.h>
 #include <hwy/highway.h>
 
 #include <algorithm>
@@ -13,19 +12,20 @@
 #include <utility>
 
 #include "depthdist/engine/depth_model.h"
+#include "physics/lane_maths-inl.h"
 #include "physics/lane_random-inl.h"
 
 HWY_BEFORE_NAMESPACE();
 namespace depthmc {
 namespace HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
-namespace lr = mcphysics::HWY_NAMESPACE;
+namespace lm = mcphysics::HWY_NAMESPACE;
 
 // Lane groups of a batch. As trajectories leave the surface the survivors are
 // packed into the first groups, so the more groups a batch has, the fuller
 // they stay.
 constexpr std::size_t kGroups = 8;
-constexpr std::size_t kSlots = lr::kMaxLanes * kGroups;
+constexpr std::size_t kSlots = lm::kMaxLanes * kGroups;
 
 // The trajectories of a batch, one per slot, one array per quantity so that
 // a quantity of a lane group loads as one vector.
@@ -47,7 +47,7 @@ struct Lanes {
   int steps[kSlots];       // steps the trajectory ran, the last one included
   int trajectory[kSlots];  // the trajectory of the batch each slot carries
   int slot_of[kSlots];     // and the slot of each trajectory
-  lr::LaneCounters<kSlots> counters;
+  lm::LaneCounters<kSlots> counters;
 };
 
 // Exchanges the trajectories of slots a and b with their states, streams and
@@ -64,7 +64,7 @@ void SwapSlots(Lanes& s, std::size_t a, std::size_t b, int recorded) {
   swap(s.trajectory[a], s.trajectory[b]);
   s.slot_of[s.trajectory[a]] = static_cast<int>(a);
   s.slot_of[s.trajectory[b]] = static_cast<int>(b);
-  lr::LaneCounters<kSlots>& c = s.counters;
+  lm::LaneCounters<kSlots>& c = s.counters;
   swap(c.index[a], c.index[b]);
   swap(c.block[a], c.block[b]);
   swap(c.used[a], c.used[b]);
@@ -80,14 +80,6 @@ HWY_INLINE V LaneDepthBin(D d, V v) {
   const V down = hn::IfThenElse(hn::Ge(fraction, hn::Set(d, -0.5)), hn::Ceil(v), hn::Floor(v));
   const V rounded = hn::IfThenElse(hn::Ge(v, zero), up, down);
   return hn::IfThenElseZero(hn::Gt(rounded, zero), hn::Min(rounded, hn::Set(d, static_cast<double>(kSteps))));
-}
-
-// The azimuth 6.2831853 u and its cosine and sine.
-template <class D, class V = hn::Vec<D>>
-HWY_INLINE void LaneAzimuth(D d, V u, V& cos_phi, V& sin_phi) {
-  const V phi = hn::Mul(hn::Set(d, 6.2831853), u);
-  cos_phi = hn::Cos(d, phi);
-  sin_phi = hn::Sin(d, phi);
 }
 
 // One step of the trajectories in slots o to o + Lanes(d) - 1, the step's
@@ -107,7 +99,7 @@ HWY_INLINE hn::Mask<D> LaneStep(D d, const DepthRun& run, Lanes& s, std::size_t 
   const V cos_theta = hn::Div(hn::Sub(one, t2), hn::Add(one, t2));
   const V sin_theta = hn::Div(hn::Mul(hn::Set(d, 2.0), t), hn::Add(one, t2));
   V cos_phi, sin_phi;
-  LaneAzimuth(d, r2, cos_phi, sin_phi);
+  lm::LaneAzimuth(d, r2, cos_phi, sin_phi);
 
   // mcphysics::TurnDirection, a cx of exactly 0 taken as 0.0001 first.
   V cx = hn::Load(d, s.cx + o);
@@ -145,8 +137,7 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
               const simcore::BlockControl& control) {
   using V = hn::Vec<D>;
   const std::size_t n = hn::Lanes(d);
-  const std::size_t slots = n * lr::kLaneGroups;
-  const auto stream = static_cast<std::uint32_t>(line);
+  const std::size_t slots = n * kGroups;
   const DepthConstants& c = run.constants;
   // The steps that add to the bins: those above the line's edge.
   int above[kSteps];
@@ -158,6 +149,7 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
   }
 
   Lanes s;
+  const lm::LaneKey key(seed, static_cast<std::uint32_t>(line));
   for (std::int64_t next = first; next < end; next += static_cast<std::int64_t>(slots)) {
     if (!control.KeepGoing()) return false;
     const std::size_t count = static_cast<std::size_t>(std::min<std::int64_t>(end - next, slots));
@@ -179,7 +171,7 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
         for (std::size_t o = 0; o < groups * n; o += n) {
           for (int b = 0; b < 3; ++b) {
             V w[4];
-            lr::LaneBlockUniforms(d, s.counters, o, seed, stream, w);
+            lm::LaneBlockUniforms(d, s.counters, o, key, w);
             for (int i = 0; i < 4; ++i) hn::Store(w[i], d, s.uniforms[4 * b + i] + o);
           }
         }
@@ -240,13 +232,6 @@ bool RunLanesOf(DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_t f
   }
 }
 
-void AzimuthOne(double u, DepthEntryFunctions* out) {
-  const hn::CappedTag<double, 1> d;
-  hn::Vec<decltype(d)> cos_phi, sin_phi;
-  LaneAzimuth(d, hn::Set(d, u), cos_phi, sin_phi);
-  *out = {0, hn::GetLane(cos_phi), hn::GetLane(sin_phi)};
-}
-
 }  // namespace HWY_NAMESPACE
 }  // namespace depthmc
 HWY_AFTER_NAMESPACE();
@@ -255,17 +240,10 @@ HWY_AFTER_NAMESPACE();
 namespace depthmc {
 
 HWY_EXPORT(RunLanesOf);
-HWY_EXPORT(AzimuthOne);
 
 bool RunDepthLaneBlock(DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_t first, std::int64_t end,
                        int lanes, const simcore::BlockControl& control) {
   return HWY_DYNAMIC_DISPATCH(RunLanesOf)(run, line, seed, first, end, lanes, control);
-}
-
-DepthEntryFunctions DepthAzimuthOneLane(double u) {
-  DepthEntryFunctions f;
-  HWY_DYNAMIC_DISPATCH(AzimuthOne)(u, &f);
-  return f;
 }
 
 }  // namespace depthmc

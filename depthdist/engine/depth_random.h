@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "physics/counter_random.h"
+#include "physics/lane_maths.h"
 #include "physics/random_table.h"
 #include "physics/scattering.h"
 
@@ -53,10 +54,6 @@ class DepthRandom {
   const DepthEntryFunctions* functions_ = AllDepthEntryFunctions().data();
 };
 
-// The azimuth's cosine and sine of a uniform u (deflection term 0), with the
-// vector maths of the batch path on one lane (depth_lanes.cpp).
-DepthEntryFunctions DepthAzimuthOneLane(double u);
-
 // The same reads on a trajectory's counter numbers: each read is a fresh
 // draw, so there is no cursor to advance. The azimuth takes the batch path's
 // sine and cosine, so a trajectory gives the same doubles on either path.
@@ -64,7 +61,10 @@ struct DepthCounterRandom {
   mcphysics::CounterRandom random;
 
   double DeflectionTerm() { return 1 / std::sqrt(random.NextUniform()) - 1; }
-  DepthEntryFunctions AzimuthTerms() { return DepthAzimuthOneLane(random.NextUniform()); }
+  DepthEntryFunctions AzimuthTerms() {
+    const mcphysics::LaneAzimuthValue azimuth = mcphysics::AzimuthOneLane(random.NextUniform());
+    return {0, azimuth.cos_phi, azimuth.sin_phi};
+  }
   double Draw() { return random.NextUniform(); }
   void Advance() {}
 };
