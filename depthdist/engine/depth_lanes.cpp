@@ -140,13 +140,17 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
   const std::size_t slots = n * kGroups;
   const DepthConstants& c = run.constants;
   // The steps that add to the bins: those above the line's edge.
+  // above_before[k] of them come before step k.
   int above[kSteps];
-  int above_count = 0;
+  int above_before[kSteps + 1];
   bool is_above[kSteps];
+  int above_count = 0;
   for (int k = 0; k < kSteps; ++k) {
+    above_before[k] = above_count;
     is_above[k] = run.energies[k] > run.edge;
     if (is_above[k]) above[above_count++] = k;
   }
+  above_before[kSteps] = above_count;
 
   Lanes s;
   const lm::LaneKey key(seed, static_cast<std::uint32_t>(line));
@@ -209,7 +213,7 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
     // The contributions in the order of the trajectories run one at a time.
     for (std::size_t t = 0; t < count; ++t) {
       const int l = s.slot_of[t];
-      for (int a = 0; a < above_count && above[a] < s.steps[l]; ++a) {
+      for (int a = 0; a < above_before[s.steps[l]]; ++a) {
         const int k = above[a];
         run.bins[static_cast<int>(s.bin[k][l])] += s.weight[k][l];
       }
