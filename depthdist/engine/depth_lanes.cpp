@@ -40,9 +40,9 @@ struct Lanes {
   // drawn ahead of the steps that take them, off the steps' chain of
   // dependent operations.
   alignas(64) double uniforms[12][kSlots];
-  // Each step's contribution to the bins: the depth bin (as a double) and
-  // the weight; kept for the steps above the edge only.
-  alignas(64) double bin[kSteps][kSlots];
+  // Each step's contribution to the bins: the depth bin and the weight;
+  // kept for the steps above the edge only.
+  alignas(64) std::int32_t bin[kSteps][kSlots];
   alignas(64) double weight[kSteps][kSlots];
   int steps[kSlots];       // steps the trajectory ran, the last one included
   int trajectory[kSlots];  // the trajectory of the batch each slot carries
@@ -119,7 +119,8 @@ HWY_INLINE hn::Mask<D> LaneStep(D d, const DepthRun& run, Lanes& s, std::size_t 
 
   if (above) {
     const V qs = hn::Set(d, run.weights[step] * c.step_um);
-    hn::Store(LaneDepthBin(d, hn::Div(z, step_um)), d, s.bin[step] + o);
+    const hn::Rebind<std::int32_t, D> di;
+    hn::Store(hn::DemoteTo(di, LaneDepthBin(d, hn::Div(z, step_um))), di, s.bin[step] + o);
     hn::Store(hn::IfThenElse(hn::Gt(z_end, zero), qs, hn::Mul(qs, r3)), d, s.weight[step] + o);
   }
   hn::Store(ncx, d, s.cx + o);
@@ -215,7 +216,7 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
       const int l = s.slot_of[t];
       for (int a = 0; a < above_before[s.steps[l]]; ++a) {
         const int k = above[a];
-        run.bins[static_cast<int>(s.bin[k][l])] += s.weight[k][l];
+        run.bins[s.bin[k][l]] += s.weight[k][l];
       }
     }
   }
