@@ -71,15 +71,14 @@ void SwapSlots(Lanes& s, std::size_t a, std::size_t b, int recorded) {
   swap(c.after[a], c.after[b]);
 }
 
-// DepthBin(z, s) of every lane from v = z / s.
+// DepthBin(z, s) of every lane from v = z / s. Only a v above 0 can give a
+// bin above 0, and there RoundHalfUp's fraction is v - floor(v); a negative
+// v or NaN gives bin 0 as in DepthBin.
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE V LaneDepthBin(D d, V v) {
-  const V zero = hn::Zero(d);
-  const V fraction = hn::Sub(v, hn::Trunc(v));
-  const V up = hn::IfThenElse(hn::Lt(fraction, hn::Set(d, 0.5)), hn::Floor(v), hn::Ceil(v));
-  const V down = hn::IfThenElse(hn::Ge(fraction, hn::Set(d, -0.5)), hn::Ceil(v), hn::Floor(v));
-  const V rounded = hn::IfThenElse(hn::Ge(v, zero), up, down);
-  return hn::IfThenElseZero(hn::Gt(rounded, zero), hn::Min(rounded, hn::Set(d, static_cast<double>(kSteps))));
+  const V floor = hn::Floor(v);
+  const V rounded = hn::IfThenElse(hn::Lt(hn::Sub(v, floor), hn::Set(d, 0.5)), floor, hn::Ceil(v));
+  return hn::IfThenElseZero(hn::Gt(rounded, hn::Zero(d)), hn::Min(rounded, hn::Set(d, static_cast<double>(kSteps))));
 }
 
 // One step of the trajectories in slots o to o + Lanes(d) - 1, the step's
@@ -153,7 +152,7 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
   }
   above_before[kSteps] = above_count;
 
-  Lanes s;
+  Lanes s{};
   const lm::LaneKey key(seed, static_cast<std::uint32_t>(line));
   for (std::int64_t next = first; next < end; next += static_cast<std::int64_t>(slots)) {
     if (!control.KeepGoing()) return false;
