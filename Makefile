@@ -46,7 +46,8 @@ disks: build
 # generator's speed-up on every thread count (bench/counter_threads.sh), a
 # sweep's speed-up on all cores under either generator (bench/sweep_threads.sh),
 # the layer batch path's speed and coefficients (bench/layer_batch.sh), the
-# depth batch path's speed (bench/depth_batch.sh), a
+# depth batch path's speed (bench/depth_batch.sh), the
+# foil batch path's speed and coefficients (bench/foil_batch.sh), a
 # counter run's speed-up on every count of MPI ranks (bench/mpi_ranks.sh); the
 # Google benchmarks in $(BUILD_DIR)/bench/ give per-trajectory figures, the
 # counter generator's against the table's among them.
@@ -56,6 +57,7 @@ bench: build
 	bench/sweep_threads.sh $(BUILD_DIR)
 	cd $(BUILD_DIR)/bin && ../bench/drawn_bench --benchmark_counters_tabular=true
 	bench/layer_batch.sh $(BUILD_DIR)
+	bench/foil_batch.sh $(BUILD_DIR)
 	bench/depth_batch.sh $(BUILD_DIR)
 	bench/mpi_ranks.sh $(BUILD_DIR)
 

@@ -19,8 +19,8 @@
 #include "depthdist/engine/result_lines.h"
 #include "physics/run_seed.h"
 #include "physics/text_number.h"
-#include "shell/plots/depth_run_picture.h"
-#include "shell/plots/phi_chi_graphs.h"
+#include "depthdist/plots/depth_run_picture.h"
+#include "depthdist/plots/phi_chi_graphs.h"
 #include "shell/records/data_file_path.h"
 
 namespace mcsim {

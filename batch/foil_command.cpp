@@ -16,7 +16,7 @@
 #include "batch/watched_run.h"
 #include "physics/number_text.h"
 #include "physics/run_seed.h"
-#include "shell/plots/foil_run_picture.h"
+#include "singlescatter/plots/foil_run_picture.h"
 #include "singlescatter/engine/foil_result_lines.h"
 
 namespace mcsim {

@@ -15,9 +15,9 @@
 #include "batch/watched_run.h"
 #include "gaspath/engine/gas_result_lines.h"
 #include "physics/run_seed.h"
-#include "shell/plots/gas_markers.h"
-#include "shell/plots/gas_run_picture.h"
-#include "shell/plots/gas_views.h"
+#include "gaspath/plots/gas_markers.h"
+#include "gaspath/plots/gas_run_picture.h"
+#include "gaspath/plots/gas_views.h"
 #include "shell/plots/trajectory_segment.h"
 
 namespace mcsim {

@@ -17,7 +17,7 @@
 #include "multilayer/engine/result_lines.h"
 #include "physics/number_text.h"
 #include "physics/run_seed.h"
-#include "shell/plots/layer_run_picture.h"
+#include "multilayer/plots/layer_run_picture.h"
 
 namespace mcsim {
 namespace {

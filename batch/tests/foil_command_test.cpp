@@ -47,6 +47,26 @@ TEST(FoilCommand, SeededRunGivesTheSameJsonWithEveryTally) {
   EXPECT_EQ(bulk.find("Broadening"), std::string::npos);
 }
 
+// The batch path (the default of a counter run) and --engine scalar print
+// the same bytes, on any number of threads.
+TEST(FoilCommand, ScalarAndBatchGiveTheSameJson) {
+  const std::vector<std::vector<std::string_view>> cases = {
+      {"--seed", "31", "--traj", "3000"},
+      {"--seed", "32", "--traj", "2000", "--eo", "30", "--tilt", "60", "--thickness", "2000"},
+      {"--seed", "33", "--traj", "2000", "--bulk", "--material", "79,196.967,19.3",
+       "--out-of-plot", "restart", "--size", "160x480"},
+  };
+  const auto json = [](std::vector<std::string_view> args, std::vector<std::string_view> more) {
+    args.insert(args.end(), more.begin(), more.end());
+    return FoilJson(RunFoil(Options(args)));
+  };
+  for (const auto& args : cases) {
+    const std::string batch = json(args, {"--rng", "counter"});
+    EXPECT_EQ(json(args, {"--rng", "counter", "--engine", "batch", "--threads", "2"}), batch) << args[1];
+    EXPECT_EQ(json(args, {"--rng", "counter", "--engine", "scalar", "--threads", "5"}), batch) << args[1];
+  }
+}
+
 TEST(FoilCommand, CsvHoldsTheTransmittedBinsOfAFoilOnly) {
   const std::string foil = FoilCsv(RunFoil(Options({"--seed", "5"})));
   EXPECT_EQ(std::count(foil.begin(), foil.end(), '\n'), 1 + 201 + 41 + 100);

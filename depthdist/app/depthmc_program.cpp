@@ -4,7 +4,7 @@
 #include "depthdist/app/parameters_dialog.h"
 #include "depthdist/app/specimen_selection.h"
 #include "shell/frame/bse_graphs.h"
-#include "shell/plots/phi_chi_graphs.h"
+#include "depthdist/plots/phi_chi_graphs.h"
 
 namespace depthmc {
 

@@ -11,7 +11,7 @@
 #include "shell/frame/parameters_loop.h"
 #include "shell/frame/run_status.h"
 #include "shell/platform/key_poll.h"
-#include "shell/plots/depth_run_picture.h"
+#include "depthdist/plots/depth_run_picture.h"
 
 namespace depthmc {
 namespace {

@@ -10,7 +10,7 @@
 #include "shell/frame/run_status.h"
 #include "shell/frame/scale_dialog.h"
 #include "shell/platform/key_poll.h"
-#include "shell/plots/gas_markers.h"
+#include "gaspath/plots/gas_markers.h"
 #include "shell/plots/trajectory_segment.h"
 
 namespace vapormc {

@@ -5,7 +5,7 @@
 
 #include "gaspath/app/vapormc_state.h"
 #include "shell/frame/simulator_frame.h"
-#include "shell/plots/gas_run_picture.h"
+#include "gaspath/plots/gas_run_picture.h"
 
 namespace vapormc {
 

@@ -5,7 +5,7 @@
 #include "gaspath/app/vapormc_description.h"
 #include "gaspath/app/zoom_factor_command.h"
 #include "shell/frame/bse_graphs.h"
-#include "shell/plots/gas_views.h"
+#include "gaspath/plots/gas_views.h"
 
 namespace vapormc {
 

@@ -1,7 +1,7 @@
 #include "multilayer/app/bse_views.h"
 
 #include "shell/frame/surface_bse_graphs.h"
-#include "shell/plots/layer_run_picture.h"
+#include "multilayer/plots/layer_run_picture.h"
 
 namespace layermc {
 

@@ -5,7 +5,7 @@
 
 #include "multilayer/app/layermc_state.h"
 #include "shell/frame/simulator_frame.h"
-#include "shell/plots/layer_run_picture.h"
+#include "multilayer/plots/layer_run_picture.h"
 
 namespace layermc {
 

@@ -10,11 +10,7 @@
 #include <cmath>
 
 #include "multilayer/engine/layer_run.h"
-#include "physics/counter_random.h"
-#include "physics/lane_maths.h"
-#include "physics/material.h"
-#include "physics/random_table.h"
-#include "physics/scattering.h"
+#include "physics/collision.h"
 #include "simcore/bse_tally.h"
 #include "simcore/saturated_int.h"
 #include "simcore/trajectory_sink.h"
@@ -77,36 +73,6 @@ FirstFlight RunFirstFlight(const LayerRun& run, NextLogUniform next_log_uniform,
   }
 }
 
-// The generators' reads: the table keeps the functions of its entries and
-// the classic maths; the counter generator's trajectories take the lane maths,
-// so that one run alone gives the doubles it gives in a vector lane, and a
-// collision's uniforms from a block of their own, as the lanes draw them.
-inline double FirstFlightLogUniform(mcphysics::RandomTable& random) { return random.NextFirstFlightLogUniform(); }
-inline double FirstFlightLogUniform(mcphysics::CounterRandom& random) {
-  return mcphysics::LogOneLane(random.NextUniform());
-}
-
-inline mcphysics::LaneCollision Collide(LayerRun& run, int layer, mcphysics::RandomTable& random, double e,
-                                        mcphysics::Direction dir, double x, double y, double z) {
-  const mcphysics::MaterialConstants& m = run.layers[layer];
-  const auto r = random.NextCollisionTriple();
-  const double s = -mcphysics::MeanFreePath(e, m) * r.ln_r1;
-  const mcphysics::ScatteringAngle angle =
-      mcphysics::ScreenedScatteringAngleOfPower(m.alpha0, e, run.powers[layer].Of(r), r.r2);
-  const mcphysics::Direction turned = mcphysics::TurnDirection(dir, angle, r.cos_phi, r.sin_phi);
-  return {s,
-          turned,
-          x + s * turned.cx,
-          y + s * turned.cy,
-          z + s * turned.cz,
-          e - mcphysics::StoppingPower(e, m) * s * m.material.rho * 1e-8};
-}
-inline mcphysics::LaneCollision Collide(LayerRun& run, int layer, mcphysics::CounterRandom& random, double e,
-                                        mcphysics::Direction dir, double x, double y, double z) {
-  const std::array<double, 4> r = random.NextBlock();
-  return mcphysics::CollideOneLane(run.layers[layer], e, dir, x, y, z, r[0], r[1], r[2]);
-}
-
 // The sink is asked, while run.scale_check is set, before drawing a segment
 // that ends inside a layer but within 10 pixels of the plot's edges or beyond.
 // The random numbers come from `random`: the run's table, or a trajectory's
@@ -117,7 +83,7 @@ TrajectoryOutcome RunTrajectory(LayerRun& run, Random& random, Sink& sink) {
   const PlotGeometry& g = run.geometry;
   auto floor_px = [](double v) { return simcore::FloorToInt(v); };
 
-  const FirstFlight first = RunFirstFlight(run, [&] { return FirstFlightLogUniform(random); }, sink);
+  const FirstFlight first = RunFirstFlight(run, [&] { return mcphysics::FirstFlightLogUniform(random); }, sink);
   if (first.transmitted) {
     ++run.tally.done;
     return TrajectoryOutcome::kTransmitted;
@@ -141,7 +107,8 @@ TrajectoryOutcome RunTrajectory(LayerRun& run, Random& random, Sink& sink) {
   run.escape_pressed = sink.PollEscape();
   for (;;) {
     const double red = mcphysics::PenRed(e, run.e0, run.emin);
-    const mcphysics::LaneCollision step = Collide(run, layer, random, e, dir, x, y, z);
+    const mcphysics::LaneCollision step =
+        mcphysics::Collide(run.layers[layer], run.powers[layer], random, e, dir, x, y, z);
     const Direction turned = step.dir;
     const double xn = step.x;
     const double yn = step.y;

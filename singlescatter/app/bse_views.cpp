@@ -1,7 +1,7 @@
 #include "singlescatter/app/bse_views.h"
 
 #include "shell/frame/surface_bse_graphs.h"
-#include "shell/plots/foil_run_picture.h"
+#include "singlescatter/plots/foil_run_picture.h"
 
 namespace foilmc {
 

@@ -5,7 +5,7 @@
 #include "shell/frame/plot_run_observer.h"
 #include "shell/frame/run_status.h"
 #include "shell/frame/scale_dialog.h"
-#include "shell/plots/foil_run_picture.h"
+#include "singlescatter/plots/foil_run_picture.h"
 #include "singlescatter/app/foilmc_description.h"
 #include "singlescatter/engine/foil_result_lines.h"
 #include "singlescatter/engine/foil_simulation.h"

@@ -39,6 +39,21 @@ void TallyTransmission(FoilRun& run, double r) {
   if (k < 100) ++run.tally.transmitted_bins[static_cast<int>(k)];
 }
 
+void TallyFirstFlightExit(FoilRun& run) {
+  ++run.tally.done;
+  ++run.tally.transmitted_bins[0];
+}
+
+void TallyRegionExit(FoilRun& run, double x, double y, double z, const mcphysics::Direction& dir) {
+  ++run.tally.done;
+  if (run.bulk_mode) return;
+  // Where the new direction meets the exit face, from the old position.
+  const double to_face = (run.thickness - z) / dir.cz;
+  const double x_t = x + to_face * dir.cx;
+  const double y_t = y + to_face * dir.cy;
+  TallyTransmission(run, std::sqrt(x_t * x_t + y_t * y_t));
+}
+
 std::int64_t ComputeBroadening(const FoilTally& tally, std::int32_t n, double bin_t) {
   const double threshold = mcphysics::RoundHalfUp((n - tally.bse) * 0.9);
   int k = 0;

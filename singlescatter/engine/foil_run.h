@@ -9,6 +9,7 @@
 
 #include "physics/entry_powers.h"
 #include "physics/material.h"
+#include "physics/scattering.h"
 #include "simcore/beam_run.h"
 #include "simcore/bse_tally.h"
 #include "singlescatter/engine/foil_parameter_store.h"
@@ -67,6 +68,14 @@ void TallyFoilBackscatter(FoilRun& run, int x_exit, int x_origin, double e);
 // Books an electron leaving the foil's exit face at lateral distance r
 // (angstrom) from the first collision point; 2 b and beyond is not binned.
 void TallyTransmission(FoilRun& run, double r);
+
+// Books an electron that crossed the region in its first flight: bin 0 of
+// the transmission.
+void TallyFirstFlightExit(FoilRun& run);
+
+// Books an electron leaving the bottom of the region on a step from
+// (x, y, z) along `dir`: a foil's by where the step meets the exit face.
+void TallyRegionExit(FoilRun& run, double x, double y, double z, const mcphysics::Direction& dir);
 
 // The 90 % radius of the transmitted electrons, angstrom: the first bin at
 // which the running count passes 90 % of the n - bse electrons that were not

@@ -11,6 +11,7 @@
 #include "simcore/generator.h"
 #include "simcore/run_memory.h"
 #include "simcore/substrate_depth.h"
+#include "singlescatter/engine/foil_lanes.h"
 #include "singlescatter/engine/foil_parameter_store.h"
 #include "singlescatter/engine/foil_plot_geometry.h"
 #include "singlescatter/engine/foil_run.h"
@@ -23,10 +24,11 @@ using simcore::SimulationResult;
 
 // Runs params.n trajectories (fewer when interrupted) through the converted
 // parameters in `params`, laid out for a client of width x height, with the
-// random numbers of `generator`; a restart
-// deepens a bulk plot by half and replays a foil unchanged. Afterwards `run`
-// holds the tallies and the layout of the last attempt, N the number of
-// trajectories completed, and `memory` the region depth of this run.
+// random numbers of `generator` (in SIMD lanes where it asks for the batch
+// path); a restart deepens a bulk plot by half and replays a foil unchanged.
+// Afterwards `run` holds the tallies and the layout of the last attempt, N
+// the number of trajectories completed, and `memory` the region depth of
+// this run.
 template <simcore::RunObserver<FoilRun> Observer>
 SimulationResult RunFoilSimulation(FoilParameterStore& params, RunMemory& memory, int width, int height,
                                    FoilRun& run, Observer& observer, const simcore::Generator& generator = {}) {
@@ -39,13 +41,21 @@ SimulationResult RunFoilSimulation(FoilParameterStore& params, RunMemory& memory
         ComputeFoilPlotGeometry(width, height, params.bulk_mode, params.thickness, region_depth);
     ResetFoilRun(run, params, region_depth, geometry, seed);
   };
-  const SimulationResult result =
-      generator.counter
-          ? simcore::RunCounterAttempts(
-                run, observer, params.n, generator, start_attempt,
-                [](auto& r, auto& random, auto& k) { return RunSingleScatteringTrajectory(r, random, k); })
-          : simcore::RunAttempts(run, observer, params.n, start_attempt,
-                                 [](auto& r, auto& k) { return RunSingleScatteringTrajectory(r, k); });
+  const SimulationResult result = [&] {
+    if (!generator.counter)
+      return simcore::RunAttempts(run, observer, params.n, start_attempt,
+                                  [](auto& r, auto& k) { return RunSingleScatteringTrajectory(r, k); });
+    if (generator.batch)
+      return simcore::RunCounterBlockAttempts(
+          run, observer, params.n, generator, start_attempt,
+          [lanes = generator.lanes](FoilRun& r, std::uint32_t seed, std::int64_t first, std::int64_t end,
+                                    const simcore::BlockControl& control) {
+            return RunFoilLaneBlock(r, seed, first, end, lanes, control);
+          });
+    return simcore::RunCounterAttempts(
+        run, observer, params.n, generator, start_attempt,
+        [](auto& r, auto& random, auto& k) { return RunSingleScatteringTrajectory(r, random, k); });
+  }();
 
   if (result.interrupted) params.RecordCompletedTrajectories(run.tally.done);
   memory.EndRun(params.eo, region_depth);

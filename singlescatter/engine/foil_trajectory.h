@@ -10,8 +10,7 @@
 
 #include <cmath>
 
-#include "physics/material.h"
-#include "physics/scattering.h"
+#include "physics/collision.h"
 #include "simcore/saturated_int.h"
 #include "simcore/trajectory_sink.h"
 #include "singlescatter/engine/foil_run.h"
@@ -30,32 +29,46 @@ inline bool OutsidePlot(const FoilRun& run, int x2, int y2) {
   return x2 > g.width - 10 || x2 < 10 || (run.bulk_mode && y2 > g.y_bottom - 10);
 }
 
+// Where a first flight ends: through the bottom of the region (counted
+// here), or at the first collision, depth z, in the column x_origin.
+struct FoilFirstFlight {
+  bool transmitted = false;
+  double z = 0;
+  int x_origin = 0;
+};
+
+// The first flight, straight along the beam with no scattering and no energy
+// loss, its length drawn from ln_u, a uniform's ln.
+template <simcore::TrajectorySink Sink>
+FoilFirstFlight RunFoilFirstFlight(FoilRun& run, double ln_u, Sink& sink) {
+  const FoilPlotGeometry& g = run.geometry;
+  const double zs = -run.first_flight_path * ln_u * run.cos_t;
+  if (zs > run.region_depth) {
+    TallyFirstFlightExit(run);
+    const int y_end = g.y_bottom + 2;
+    const int x_end = g.x_beam + static_cast<int>(std::trunc((y_end - g.y_surface) * run.sin_t / run.cos_t));
+    sink.DrawSegment({g.x_beam, g.y_surface, x_end, y_end, 255});
+    return {.transmitted = true};
+  }
+  const int x_origin = g.x_beam + static_cast<int>(std::trunc(zs * g.scale_y * run.sin_t / run.cos_t));
+  sink.DrawSegment({g.x_beam, g.y_surface, x_origin, g.y_surface + simcore::FloorToInt(zs * g.scale_y), 255});
+  return {false, zs, x_origin};
+}
+
 // The random numbers come from `random`: the run's table, or a trajectory's
-// mcphysics::CounterRandom.
+// mcphysics::CounterRandom (see physics/collision.h).
 template <class Random, simcore::TrajectorySink Sink>
 TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Random& random, Sink& sink) {
   using mcphysics::Direction;
   const FoilPlotGeometry& g = run.geometry;
-  const mcphysics::MaterialConstants& m = run.material;
   auto floor_px = [](double v) { return simcore::FloorToInt(v); };
-  auto trunc_px = [](double v) { return static_cast<int>(std::trunc(v)); };
 
+  const FoilFirstFlight first = RunFoilFirstFlight(run, mcphysics::FirstFlightLogUniform(random), sink);
+  if (first.transmitted) return TrajectoryOutcome::kTransmitted;
+  const int x_origin = first.x_origin;
   double e = run.e0;
   Direction dir{0, run.sin_t, run.cos_t};
-
-  // First flight: no scattering and no energy loss until the first collision.
-  const double zs = -run.first_flight_path * random.NextFirstFlightLogUniform() * dir.cz;
-  if (zs > run.region_depth) {
-    ++run.tally.done;
-    ++run.tally.transmitted_bins[0];
-    const int y_end = g.y_bottom + 2;
-    const int x_end = g.x_beam + trunc_px((y_end - g.y_surface) * run.sin_t / run.cos_t);
-    sink.DrawSegment({g.x_beam, g.y_surface, x_end, y_end, 255});
-    return TrajectoryOutcome::kTransmitted;
-  }
-  const int x_origin = g.x_beam + trunc_px(zs * g.scale_y * run.sin_t / run.cos_t);
-  sink.DrawSegment({g.x_beam, g.y_surface, x_origin, g.y_surface + floor_px(zs * g.scale_y), 255});
-  double x = 0, y = 0, z = zs;
+  double x = 0, y = 0, z = first.z;
   // Each step starts where the last one ended: its first pixel is the last
   // step's end pixel, the same expression of the same numbers.
   int x1 = x_origin + floor_px(y * g.scale_x);
@@ -64,13 +77,10 @@ TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Random& random, Si
   for (;;) {
     run.escape_pressed = sink.PollEscape();
     const int pen = static_cast<int>(mcphysics::PenRed(e, run.e0, run.emin));
-    const auto r = random.NextCollisionTriple();
-    const double s = -mcphysics::MeanFreePath(e, m) * r.ln_r1;
-    const mcphysics::ScatteringAngle angle =
-        mcphysics::ScreenedScatteringAngleOfPower(m.alpha0, e, run.powers.Of(r), r.r2);
-    const Direction turned = mcphysics::TurnDirection(dir, angle, r.cos_phi, r.sin_phi);
-    const double zn = z + s * turned.cz;
-    const int x2 = x_origin + floor_px((y + s * turned.cy) * g.scale_x);
+    const mcphysics::LaneCollision step = mcphysics::Collide(run.material, run.powers, random, e, dir, x, y, z);
+    const Direction turned = step.dir;
+    const double zn = step.z;
+    const int x2 = x_origin + floor_px(step.y * g.scale_x);
 
     if (zn <= 0) {
       // Binned with the energy it had before this step.
@@ -79,14 +89,7 @@ TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Random& random, Si
       return TrajectoryOutcome::kBackscattered;
     }
     if (zn >= run.region_depth) {
-      ++run.tally.done;
-      if (!run.bulk_mode) {
-        // Where the new direction meets the exit face, from the old position.
-        const double to_face = (run.thickness - z) / turned.cz;
-        const double x_t = x + to_face * turned.cx;
-        const double y_t = y + to_face * turned.cy;
-        TallyTransmission(run, std::sqrt(x_t * x_t + y_t * y_t));
-      }
+      TallyRegionExit(run, x, y, z, turned);
       const double y_b = y + (run.region_depth - z) * turned.cy / turned.cz;
       sink.DrawSegment({x1, y1, x_origin + floor_px(y_b * g.scale_x), g.y_bottom + 2, pen});
       return TrajectoryOutcome::kTransmitted;
@@ -99,10 +102,10 @@ TrajectoryOutcome RunSingleScatteringTrajectory(FoilRun& run, Random& random, Si
     x1 = x2;
     y1 = y2;
     dir = turned;
-    x += s * turned.cx;
-    y += s * turned.cy;
+    x = step.x;
+    y = step.y;
     z = zn;
-    e -= mcphysics::StoppingPower(e, m) * s * m.material.rho * 1e-8;
+    e = step.e;
     if (!(e > run.emin)) {
       ++run.tally.done;
       return TrajectoryOutcome::kAbsorbed;

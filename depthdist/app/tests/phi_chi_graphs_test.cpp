@@ -1,7 +1,7 @@
 // The phi(rho z) and f(chi) curves: box layout, which boxes get curves, a
 // line without a line energy, and an unusable take-off angle.
 #include "shell/plots/line_colours.h"
-#include "shell/plots/phi_chi_graphs.h"
+#include "depthdist/plots/phi_chi_graphs.h"
 #include "depthdist/app/tests/depthmc_fixture.h"
 #include "depthdist/engine/depth_curves.h"
 #include "shell/platform/save_file_dialog.h"

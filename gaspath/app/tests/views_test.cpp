@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "shell/plots/gas_markers.h"
-#include "shell/plots/gas_views.h"
+#include "gaspath/plots/gas_markers.h"
+#include "gaspath/plots/gas_views.h"
 #include "gaspath/app/tests/program_fixture.h"
 #include "shell/frame/simulator_description.h"
 #include "shell/platform/save_file_dialog.h"

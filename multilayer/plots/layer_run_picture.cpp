@@ -1,4 +1,4 @@
-#include "shell/plots/layer_run_picture.h"
+#include "multilayer/plots/layer_run_picture.h"
 
 #include "multilayer/engine/result_lines.h"
 #include "physics/round_half_up.h"

@@ -1,4 +1,4 @@
-#include "shell/plots/phi_chi_graphs.h"
+#include "depthdist/plots/phi_chi_graphs.h"
 
 #include <cmath>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "shell/plots/gas_markers.h"
+#include "gaspath/plots/gas_markers.h"
 
 #include <cmath>
 

@@ -1,10 +1,10 @@
-#include "shell/plots/gas_run_picture.h"
+#include "gaspath/plots/gas_run_picture.h"
 
 #include <cmath>
 #include <utility>
 
 #include "gaspath/engine/gas_result_lines.h"
-#include "shell/plots/gas_markers.h"
+#include "gaspath/plots/gas_markers.h"
 
 namespace vapormc {
 namespace {

@@ -1,4 +1,4 @@
-#include "shell/plots/foil_run_picture.h"
+#include "singlescatter/plots/foil_run_picture.h"
 
 #include "shell/annotations/micron_marker.h"
 #include "singlescatter/engine/foil_result_lines.h"

@@ -1,9 +1,9 @@
-#include "shell/plots/gas_views.h"
+#include "gaspath/plots/gas_views.h"
 
 #include <cmath>
 #include <string>
 
-#include "shell/plots/gas_markers.h"
+#include "gaspath/plots/gas_markers.h"
 #include "gaspath/engine/gas_result_lines.h"
 #include "shell/plots/bse_graphs.h"
 #include "shell/platform/surface.h"

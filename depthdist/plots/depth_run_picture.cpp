@@ -1,11 +1,11 @@
-#include "shell/plots/depth_run_picture.h"
+#include "depthdist/plots/depth_run_picture.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "depthdist/engine/result_lines.h"
 #include "physics/round_half_up.h"
-#include "shell/plots/depth_marker.h"
+#include "depthdist/plots/depth_marker.h"
 #include "shell/plots/line_colours.h"
 
 namespace depthmc {

@@ -1,4 +1,4 @@
-#include "shell/plots/depth_marker.h"
+#include "depthdist/plots/depth_marker.h"
 
 #include <array>
 
