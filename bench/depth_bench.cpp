@@ -79,8 +79,8 @@ void BM_PerCore(benchmark::State& state) {
       for (std::int64_t i = 0; i < kCount; ++i) RunDepthTrajectory(run, C->line, sink);
     } else if constexpr (kPath == kCounterScalar) {
       for (std::int64_t i = 0; i < kCount; ++i) {
-        DepthCounterRandom random{{kSeed, static_cast<std::uint32_t>(C->line), static_cast<std::uint64_t>(i)}};
-        RunDepthTrajectory(run, C->line, random, sink);
+        mcphysics::CounterRandom random{kSeed, static_cast<std::uint32_t>(C->line), static_cast<std::uint64_t>(i)};
+        RunDepthCounterTrajectory(run, C->line, random, sink);
       }
     } else {
       RunDepthLaneBlock(run, C->line, kSeed, 0, kCount, 0, go_on);

@@ -81,45 +81,54 @@ HWY_INLINE V LaneDepthBin(D d, V v) {
   return hn::IfThenElseZero(hn::Gt(rounded, hn::Zero(d)), hn::Min(rounded, hn::Set(d, static_cast<double>(kSteps))));
 }
 
+// The direction after a step's deflection of every lane, from the step's
+// deflection factor a E0 / E, the direction before it and the uniforms r1
+// (polar angle) and r2 (azimuth): the plural-scattering angle tan(theta/2) =
+// factor (1/sqrt(r1) - 1) and mcphysics::TurnDirection, arranged to divide
+// less, a cx of exactly 0 taken as 0.0001 and a cz of 0 as 1e-6 first.
+template <class D, class V = hn::Vec<D>>
+HWY_INLINE void LaneTurn(D d, double factor, V& cx, V& cy, V& cz, V r1, V r2) {
+  const V zero = hn::Zero(d);
+  const V one = hn::Set(d, 1.0);
+  const V t = hn::Mul(hn::Set(d, factor), hn::Sub(hn::Div(one, hn::Sqrt(r1)), one));
+  const V t2 = hn::Mul(t, t);
+  const V inv = hn::Div(one, hn::Add(one, t2));
+  const V cos_theta = hn::Mul(hn::Sub(one, t2), inv);
+  const V sin_theta = hn::Mul(hn::Mul(hn::Set(d, 2.0), t), inv);
+  V cos_phi, sin_phi;
+  lm::LaneAzimuth(d, r2, cos_phi, sin_phi);
+
+  const V x = hn::IfThenElse(hn::Eq(cx, zero), hn::Set(d, 0.0001), cx);
+  const V z = hn::IfThenElse(hn::Eq(cz, zero), hn::Set(d, 1e-6), cz);
+  const V y = cy;
+  // am = 1 / sqrt(1 + an^2) and an am for an = -x / z, from one root.
+  const V root = hn::Div(one, hn::Sqrt(hn::Add(hn::Mul(x, x), hn::Mul(z, z))));
+  const V v1 = hn::Mul(hn::Mul(hn::Abs(z), root), sin_theta);
+  const V v2 = hn::Mul(hn::Mul(hn::Neg(x), hn::CopySign(root, z)), sin_theta);
+  cx = hn::Add(hn::Add(hn::Mul(x, cos_theta), hn::Mul(v1, cos_phi)), hn::Mul(hn::Mul(y, v2), sin_phi));
+  cy = hn::Add(hn::Mul(y, cos_theta), hn::Mul(sin_phi, hn::Sub(hn::Mul(z, v1), hn::Mul(x, v2))));
+  cz = hn::Sub(hn::Add(hn::Mul(z, cos_theta), hn::Mul(v2, cos_phi)), hn::Mul(hn::Mul(y, v1), sin_phi));
+}
+
 // One step of the trajectories in slots o to o + Lanes(d) - 1, the step's
-// three uniforms given: RunDepthTrajectory's deflection and turn, operation
-// for operation, and the contribution of a step above the edge recorded.
-// Returns the lanes that left the surface.
+// three uniforms given: RunDepthCounterTrajectory's step, operation for
+// operation, the contribution of a step above the edge recorded. Returns the
+// lanes that left the surface.
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE hn::Mask<D> LaneStep(D d, const DepthRun& run, Lanes& s, std::size_t o, int step, bool above, V r1, V r2,
                                 V r3) {
   const DepthConstants& c = run.constants;
   const V zero = hn::Zero(d);
-  const V one = hn::Set(d, 1.0);
+  V ncx = hn::Load(d, s.cx + o), ncy = hn::Load(d, s.cy + o), ncz = hn::Load(d, s.cz + o);
+  LaneTurn(d, DeflectionFactor(run, step), ncx, ncy, ncz, r1, r2);
   const V step_um = hn::Set(d, c.step_um);
-  const V deflection = hn::Sub(hn::Div(one, hn::Sqrt(r1)), one);
-  const V t = hn::Div(hn::Mul(hn::Mul(hn::Set(d, c.a), deflection), hn::Set(d, c.e0)), hn::Set(d, run.energies[step]));
-  const V t2 = hn::Mul(t, t);
-  const V cos_theta = hn::Div(hn::Sub(one, t2), hn::Add(one, t2));
-  const V sin_theta = hn::Div(hn::Mul(hn::Set(d, 2.0), t), hn::Add(one, t2));
-  V cos_phi, sin_phi;
-  lm::LaneAzimuth(d, r2, cos_phi, sin_phi);
-
-  // mcphysics::TurnDirection, a cx of exactly 0 taken as 0.0001 first.
-  V cx = hn::Load(d, s.cx + o);
-  cx = hn::IfThenElse(hn::Eq(cx, zero), hn::Set(d, 0.0001), cx);
-  V cz = hn::Load(d, s.cz + o);
-  cz = hn::IfThenElse(hn::Eq(cz, zero), hn::Set(d, 1e-6), cz);
-  const V cy = hn::Load(d, s.cy + o);
-  const V an = hn::Div(hn::Neg(cx), cz);
-  const V am = hn::Div(one, hn::Sqrt(hn::Add(one, hn::Mul(an, an))));
-  const V v1 = hn::Mul(am, sin_theta);
-  const V v2 = hn::Mul(hn::Mul(an, am), sin_theta);
-  const V ncx = hn::Add(hn::Add(hn::Mul(cx, cos_theta), hn::Mul(v1, cos_phi)), hn::Mul(hn::Mul(cy, v2), sin_phi));
-  const V ncy = hn::Add(hn::Mul(cy, cos_theta), hn::Mul(sin_phi, hn::Sub(hn::Mul(cz, v1), hn::Mul(cx, v2))));
-  const V ncz = hn::Sub(hn::Add(hn::Mul(cz, cos_theta), hn::Mul(v2, cos_phi)), hn::Mul(hn::Mul(cy, v1), sin_phi));
   const V z = hn::Load(d, s.z + o);
   const V z_end = hn::Add(z, hn::Mul(step_um, ncz));
 
   if (above) {
     const V qs = hn::Set(d, run.weights[step] * c.step_um);
     const hn::Rebind<std::int32_t, D> di;
-    hn::Store(hn::DemoteTo(di, LaneDepthBin(d, hn::Div(z, step_um))), di, s.bin[step] + o);
+    hn::Store(hn::DemoteTo(di, LaneDepthBin(d, hn::Mul(z, hn::Set(d, 1 / c.step_um)))), di, s.bin[step] + o);
     hn::Store(hn::IfThenElse(hn::Gt(z_end, zero), qs, hn::Mul(qs, r3)), d, s.weight[step] + o);
   }
   hn::Store(ncx, d, s.cx + o);
@@ -236,6 +245,13 @@ bool RunLanesOf(DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_t f
   }
 }
 
+void TurnOne(double factor, mcphysics::Direction* dir, double r1, double r2) {
+  const hn::CappedTag<double, 1> d;
+  hn::Vec<decltype(d)> cx = hn::Set(d, dir->cx), cy = hn::Set(d, dir->cy), cz = hn::Set(d, dir->cz);
+  LaneTurn(d, factor, cx, cy, cz, hn::Set(d, r1), hn::Set(d, r2));
+  *dir = {hn::GetLane(cx), hn::GetLane(cy), hn::GetLane(cz)};
+}
+
 }  // namespace HWY_NAMESPACE
 }  // namespace depthmc
 HWY_AFTER_NAMESPACE();
@@ -244,10 +260,16 @@ HWY_AFTER_NAMESPACE();
 namespace depthmc {
 
 HWY_EXPORT(RunLanesOf);
+HWY_EXPORT(TurnOne);
 
 bool RunDepthLaneBlock(DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_t first, std::int64_t end,
                        int lanes, const simcore::BlockControl& control) {
   return HWY_DYNAMIC_DISPATCH(RunLanesOf)(run, line, seed, first, end, lanes, control);
+}
+
+mcphysics::Direction DepthCounterTurn(double factor, mcphysics::Direction dir, double r1, double r2) {
+  HWY_DYNAMIC_DISPATCH(TurnOne)(factor, &dir, r1, r2);
+  return dir;
 }
 
 }  // namespace depthmc

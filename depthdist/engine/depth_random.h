@@ -6,8 +6,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "physics/counter_random.h"
-#include "physics/lane_maths.h"
 #include "physics/random_table.h"
 #include "physics/scattering.h"
 
@@ -52,21 +50,6 @@ class DepthRandom {
   mcphysics::RandomTable table_;
   int cursor_ = 0;
   const DepthEntryFunctions* functions_ = AllDepthEntryFunctions().data();
-};
-
-// The same reads on a trajectory's counter numbers: each read is a fresh
-// draw, so there is no cursor to advance. The azimuth takes the batch path's
-// sine and cosine, so a trajectory gives the same doubles on either path.
-struct DepthCounterRandom {
-  mcphysics::CounterRandom random;
-
-  double DeflectionTerm() { return 1 / std::sqrt(random.NextUniform()) - 1; }
-  DepthEntryFunctions AzimuthTerms() {
-    const mcphysics::LaneAzimuthValue azimuth = mcphysics::AzimuthOneLane(random.NextUniform());
-    return {0, azimuth.cos_phi, azimuth.sin_phi};
-  }
-  double Draw() { return random.NextUniform(); }
-  void Advance() {}
 };
 
 }  // namespace depthmc

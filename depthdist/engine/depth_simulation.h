@@ -93,8 +93,8 @@ struct DepthCounterWorker {
     NoPhotonDots sink;
     for (std::int64_t i = first; i < end; ++i) {
       if (stop.load(std::memory_order_relaxed)) return std::nullopt;
-      DepthCounterRandom random{{seed, static_cast<std::uint32_t>(line), static_cast<std::uint64_t>(i)}};
-      RunDepthTrajectory(run, line, random, sink);
+      mcphysics::CounterRandom random{seed, static_cast<std::uint32_t>(line), static_cast<std::uint64_t>(i)};
+      RunDepthCounterTrajectory(run, line, random, sink);
       if (observer.PollEscape()) stop = true;
     }
     return DepthBlock{run.bins, run.backscattered};
