@@ -47,7 +47,8 @@ disks: build
 # sweep's speed-up on all cores under either generator (bench/sweep_threads.sh),
 # the layer batch path's speed and coefficients (bench/layer_batch.sh), the
 # foil batch path's speed and coefficients (bench/foil_batch.sh), the
-# gas batch path's speed and where its time goes (bench/gas_batch.sh), a
+# gas batch path's speed and where its time goes (bench/gas_batch.sh), the
+# depth batch path's speed (bench/depth_batch.sh), a
 # counter run's speed-up on every count of MPI ranks (bench/mpi_ranks.sh); the
 # Google benchmarks in $(BUILD_DIR)/bench/ give per-trajectory figures, the
 # counter generator's against the table's among them.
@@ -59,6 +60,7 @@ bench: build
 	bench/layer_batch.sh $(BUILD_DIR)
 	bench/foil_batch.sh $(BUILD_DIR)
 	bench/gas_batch.sh $(BUILD_DIR)
+	bench/depth_batch.sh $(BUILD_DIR)
 	bench/mpi_ranks.sh $(BUILD_DIR)
 
 # The Debian package, in $(BUILD_DIR).

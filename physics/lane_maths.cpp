@@ -29,6 +29,13 @@ void CollideOne(const MaterialConstants& m, const double* in, LaneCollision* out
 
 double LogOne(double u) { return LaneLogOf(u); }
 
+LaneAzimuthValue AzimuthOne(double r3) {
+  const hn::CappedTag<double, 1> d;
+  hn::Vec<decltype(d)> c, s;
+  LaneAzimuth(d, hn::Set(d, r3), c, s);
+  return {hn::GetLane(c), hn::GetLane(s)};
+}
+
 const char* TargetName() { return hwy::TargetName(HWY_TARGET); }
 
 }  // namespace HWY_NAMESPACE
@@ -40,6 +47,7 @@ namespace mcphysics {
 
 HWY_EXPORT(CollideOne);
 HWY_EXPORT(LogOne);
+HWY_EXPORT(AzimuthOne);
 HWY_EXPORT(TargetName);
 
 LaneCollision CollideOneLane(const MaterialConstants& m, double e, Direction dir, double x, double y, double z,
@@ -51,6 +59,8 @@ LaneCollision CollideOneLane(const MaterialConstants& m, double e, Direction dir
 }
 
 double LogOneLane(double u) { return HWY_DYNAMIC_DISPATCH(LogOne)(u); }
+
+LaneAzimuthValue AzimuthOneLane(double r3) { return HWY_DYNAMIC_DISPATCH(AzimuthOne)(r3); }
 
 const char* LaneMathsTarget() { return HWY_DYNAMIC_DISPATCH(TargetName)(); }
 

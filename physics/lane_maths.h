@@ -45,6 +45,13 @@ LaneCollision CollideOneLane(const MaterialConstants& m, double e, Direction dir
 // ln u of the lane maths, for u > 0.
 double LogOneLane(double u);
 
+// The cosine and sine of the azimuth 6.2831853 r3 of the lane maths, for r3
+// in (0, 1).
+struct LaneAzimuthValue {
+  double cos_phi, sin_phi;
+};
+LaneAzimuthValue AzimuthOneLane(double r3);
+
 // The name of the instruction set the lane maths run on here, such as "AVX2".
 const char* LaneMathsTarget();
 

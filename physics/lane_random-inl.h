@@ -70,15 +70,44 @@ struct LaneCounters {
   }
 };
 
-// The 64-bit products of two vectors of 32-bit values held in 64-bit lanes.
+// The 64-bit products of the low 32 bits of each 64-bit lane of a and b
+// (what lies above them is ignored).
 template <class DU, class VU = hn::Vec<DU>>
 HWY_INLINE VU MulWide([[maybe_unused]] DU du, VU a, VU b) {
 #if HWY_TARGET == HWY_SCALAR
-  return hn::Set(du, hn::GetLane(a) * hn::GetLane(b));
+  return hn::Set(du, (hn::GetLane(a) & 0xFFFFFFFFu) * (hn::GetLane(b) & 0xFFFFFFFFu));
 #else
   const hn::Repartition<std::uint32_t, DU> d32;
   return hn::MulEven(hn::BitCast(d32, a), hn::BitCast(d32, b));
 #endif
+}
+
+// The key schedule of Philox 4x32-10 keyed by (seed, stream): each round's
+// two key words in every lane, computed once for a batch.
+struct LaneKey {
+  alignas(64) std::uint64_t words[10][2][kMaxLanes];
+
+  LaneKey(std::uint32_t seed, std::uint32_t stream) {
+    std::uint32_t k0 = seed, k1 = stream;
+    for (auto& round : words) {
+      for (std::size_t l = 0; l < kMaxLanes; ++l) {
+        round[0][l] = k0;
+        round[1][l] = k1;
+      }
+      k0 += 0x9E3779B9u;
+      k1 += 0xBB67AE85u;
+    }
+  }
+};
+
+// The uniform in (0, 1) that r123::u01<double> makes of the 32-bit word in
+// the low half of each 64-bit lane: (w + 1/2) 2^-32, exactly, by way of the
+// double 2^52 + w.
+template <class D, class VU>
+HWY_INLINE hn::Vec<D> WordUniform(D d, VU w) {
+  const hn::RebindToUnsigned<D> du;
+  const hn::Vec<D> w_plus_2_52 = hn::BitCast(d, hn::Or(w, hn::Set(du, 0x4330000000000000ull)));
+  return hn::Mul(hn::Sub(w_plus_2_52, hn::Set(d, 4503599627370495.5)), hn::Set(d, 1.0 / 4294967296.0));
 }
 
 // Philox 4x32-10 of the next blocks of slots o to o + Lanes(d) - 1, as
@@ -87,38 +116,39 @@ HWY_INLINE VU MulWide([[maybe_unused]] DU du, VU a, VU b) {
 // is skipped, as CounterRandom::NextBlock skips it); its first K words as
 // uniforms in (0, 1), as r123::u01<double> gives them.
 template <class D, std::size_t kSlots, std::size_t K>
-HWY_INLINE void LaneBlockUniforms(D d, LaneCounters<kSlots>& c, std::size_t o, std::uint32_t seed,
-                                  std::uint32_t stream, hn::Vec<D> (&r)[K]) {
+HWY_INLINE void LaneBlockUniforms(D d, LaneCounters<kSlots>& c, std::size_t o, const LaneKey& key,
+                                  hn::Vec<D> (&r)[K]) {
   static_assert(K >= 1 && K <= 4, "a Philox block holds four words");
   const hn::RebindToUnsigned<D> du;
-  const hn::RebindToSigned<D> di;
   using VU = hn::Vec<decltype(du)>;
   const VU low = hn::Set(du, 0xFFFFFFFFu);
   const VU block = hn::Load(du, c.block + o);
   hn::Store(hn::Add(block, hn::Set(du, 1)), du, c.block + o);
   const VU index = hn::Load(du, c.index + o);
-  VU c0 = hn::And(block, low), c1 = hn::ShiftRight<32>(block);
-  VU c2 = hn::And(index, low), c3 = hn::ShiftRight<32>(index);
+  // The words c0 and c2 only ever feed the products, which take the low
+  // halves of the lanes, so what lies above them is never cleared; c1 and c3
+  // are whole products until the end.
+  VU c0 = block, c1 = hn::ShiftRight<32>(block);
+  VU c2 = index, c3 = hn::ShiftRight<32>(index);
   const VU m0 = hn::Set(du, 0xD2511F53u), m1 = hn::Set(du, 0xCD9E8D57u);
-  std::uint32_t k0 = seed, k1 = stream;
+#pragma GCC unroll 10
   for (int round = 0; round < 10; ++round) {
     const VU p0 = MulWide(du, m0, c0);
     const VU p1 = MulWide(du, m1, c2);
-    const VU n0 = hn::Xor(hn::Xor(hn::ShiftRight<32>(p1), c1), hn::Set(du, k0));
-    const VU n2 = hn::Xor(hn::Xor(hn::ShiftRight<32>(p0), c3), hn::Set(du, k1));
-    c1 = hn::And(p1, low);
-    c3 = hn::And(p0, low);
-    c0 = n0;
-    c2 = n2;
-    k0 += 0x9E3779B9u;
-    k1 += 0xBB67AE85u;
+    c0 = hn::Xor(hn::Xor(hn::ShiftRight<32>(p1), c1), hn::Load(du, key.words[round][0]));
+    c2 = hn::Xor(hn::Xor(hn::ShiftRight<32>(p0), c3), hn::Load(du, key.words[round][1]));
+    c1 = p1;
+    c3 = p0;
   }
-  const auto scale = hn::Set(d, 1.0 / 4294967296.0);
-  const auto half = hn::Set(d, 0.5 / 4294967296.0);
   const VU words[4] = {c0, c1, c2, c3};
-  for (std::size_t k = 0; k < K; ++k) {
-    r[k] = hn::Add(hn::Mul(hn::ConvertTo(d, hn::BitCast(di, words[k])), scale), half);
-  }
+  for (std::size_t k = 0; k < K; ++k) r[k] = WordUniform(d, hn::And(words[k], low));
+}
+
+// The same, keyed by (seed, stream) afresh on each call.
+template <class D, std::size_t kSlots, std::size_t K>
+HWY_INLINE void LaneBlockUniforms(D d, LaneCounters<kSlots>& c, std::size_t o, std::uint32_t seed,
+                                  std::uint32_t stream, hn::Vec<D> (&r)[K]) {
+  LaneBlockUniforms(d, c, o, LaneKey(seed, stream), r);
 }
 
 }  // namespace HWY_NAMESPACE

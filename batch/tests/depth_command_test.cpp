@@ -36,6 +36,30 @@ TEST(DepthCommand, ASeedReplaysTheRunByteForByte) {
   EXPECT_NE(DepthJson(*RunDepth(other).outcome), json);
 }
 
+// A counter run takes the batch path by itself; forced either way, on any
+// threads, it prints the same JSON.
+TEST(DepthCommand, ScalarAndBatchEnginesPrintTheSameJson) {
+  const std::vector<std::vector<std::string_view>> cases = {
+      {"--seed", "5", "--traj", "300"},
+      {"--seed", "6", "--traj", "200", "--element", "79", "--eo", "25", "--tilt", "30"},
+  };
+  for (std::vector<std::string_view> args : cases) {
+    args.insert(args.end(), {"--rng", "counter"});
+    const DepthRunResult automatic = RunDepth(Options(args));
+    ASSERT_TRUE(automatic.outcome) << automatic.error;
+    const std::string json = DepthJson(*automatic.outcome);
+    for (const std::vector<std::string_view>& engine :
+         {std::vector<std::string_view>{"--engine", "batch", "--threads", "2"},
+          std::vector<std::string_view>{"--engine", "scalar", "--threads", "5"}}) {
+      std::vector<std::string_view> forced = args;
+      forced.insert(forced.end(), engine.begin(), engine.end());
+      const DepthRunResult result = RunDepth(Options(forced));
+      ASSERT_TRUE(result.outcome) << result.error;
+      EXPECT_EQ(DepthJson(*result.outcome), json) << args[1] << " " << engine[1];
+    }
+  }
+}
+
 TEST(DepthCommand, PrintsTheWindowsLines) {
   const DepthRunResult result = RunDepth(Options({"--element", "29", "--eo", "20", "--traj", "5", "--seed", "1"}));
   ASSERT_TRUE(result.outcome) << result.error;

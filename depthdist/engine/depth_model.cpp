@@ -61,8 +61,10 @@ double PhotonNorm(double e0, double ec) {
   return f / q0;
 }
 
-int DepthBin(double z, double s) {
-  const double bin = mcphysics::RoundHalfUp(z / s);
+int DepthBin(double z, double s) { return DepthBinOfRatio(z / s); }
+
+int DepthBinOfRatio(double v) {
+  const double bin = mcphysics::RoundHalfUp(v);
   // A depth that is no number (a step of length 0 or infinity) must not
   // become an index: converting NaN to int is undefined.
   if (!(bin > 0)) return 0;

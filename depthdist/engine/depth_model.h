@@ -53,6 +53,8 @@ double PhotonNorm(double e0, double ec);
 // held to 0..50, so a start at exactly half a step goes to bin 1; 0 when
 // z/s is not a number.
 int DepthBin(double z, double s);
+// The same from the ratio v = z / s.
+int DepthBinOfRatio(double v);
 
 // The run's smoothing: b[i] = (b[i-1] + 2 b[i] + b[i+1]) / 4 for i = 2..48 in
 // ascending order, b[i-1] already smoothed; bins 0, 1, 49 and 50 unchanged.

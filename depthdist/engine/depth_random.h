@@ -6,7 +6,6 @@
 #include <cmath>
 #include <cstdint>
 
-#include "physics/counter_random.h"
 #include "physics/random_table.h"
 #include "physics/scattering.h"
 
@@ -51,20 +50,6 @@ class DepthRandom {
   mcphysics::RandomTable table_;
   int cursor_ = 0;
   const DepthEntryFunctions* functions_ = AllDepthEntryFunctions().data();
-};
-
-// The same reads on a trajectory's counter numbers: each read is a fresh
-// draw, so there is no cursor to advance.
-struct DepthCounterRandom {
-  mcphysics::CounterRandom random;
-
-  double DeflectionTerm() { return 1 / std::sqrt(random.NextUniform()) - 1; }
-  DepthEntryFunctions AzimuthTerms() {
-    const double phi = mcphysics::Azimuth(random.NextUniform());
-    return {0, std::cos(phi), std::sin(phi)};
-  }
-  double Draw() { return random.NextUniform(); }
-  void Advance() {}
 };
 
 }  // namespace depthmc

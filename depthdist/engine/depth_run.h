@@ -70,6 +70,12 @@ struct DepthRun {
 void PrepareDepthRun(DepthRun& run, const DepthRunInput& input, const LineRecords& lines, std::uint16_t seed,
                      int width, int height);
 
+// The factor a E0 / E of step i's deflection tan(theta/2) = factor
+// (1/sqrt(R) - 1) on the counter generator.
+inline double DeflectionFactor(const DepthRun& run, int i) {
+  return run.constants.a * run.constants.e0 / run.energies[i];
+}
+
 // Starts the trajectories of a line with edge ec (keV): its photon-dot
 // scale and the ionisation weights of the steps above the edge.
 void StartLine(DepthRun& run, double ec);

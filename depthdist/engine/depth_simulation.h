@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "depthdist/engine/depth_lanes.h"
 #include "depthdist/engine/depth_run.h"
 #include "depthdist/engine/depth_trajectory.h"
 #include "simcore/counter_blocks.h"
@@ -60,22 +61,40 @@ struct DepthBlock {
 };
 
 // A worker thread's copy of the run at the start of a line; trajectory i of
-// line l draws from CounterRandom(seed, l, i).
+// line l draws from CounterRandom(seed, l, i), in lanes when `generator`
+// asks for the batch path.
 template <class Observer>
 struct DepthCounterWorker {
   DepthRun run;
   XrayLine line;
   Observer& observer;
   std::uint32_t seed;
+  const simcore::Generator& generator;
 
   std::optional<DepthBlock> RunBlock(std::int64_t first, std::int64_t end, std::atomic<bool>& stop) {
-    NoPhotonDots sink;
     run.bins = {};
     run.backscattered = 0;
+    if (generator.batch) {
+      struct Context {
+        Observer& observer;
+        std::atomic<bool>& stop;
+      } context{observer, stop};
+      const simcore::BlockControl control{[](void* c) {
+                                            Context& x = *static_cast<Context*>(c);
+                                            if (x.stop.load(std::memory_order_relaxed)) return false;
+                                            if (!x.observer.PollEscape()) return true;
+                                            x.stop = true;
+                                            return false;
+                                          },
+                                          &context};
+      if (!RunDepthLaneBlock(run, line, seed, first, end, generator.lanes, control)) return std::nullopt;
+      return DepthBlock{run.bins, run.backscattered};
+    }
+    NoPhotonDots sink;
     for (std::int64_t i = first; i < end; ++i) {
       if (stop.load(std::memory_order_relaxed)) return std::nullopt;
-      DepthCounterRandom random{{seed, static_cast<std::uint32_t>(line), static_cast<std::uint64_t>(i)}};
-      RunDepthTrajectory(run, line, random, sink);
+      mcphysics::CounterRandom random{seed, static_cast<std::uint32_t>(line), static_cast<std::uint64_t>(i)};
+      RunDepthCounterTrajectory(run, line, random, sink);
       if (observer.PollEscape()) stop = true;
     }
     return DepthBlock{run.bins, run.backscattered};
@@ -91,7 +110,7 @@ bool RunCounterLine(DepthRun& run, XrayLine which, LineRecord& line, Observer& o
   const DepthRun prepared = run;
   const std::int64_t done_before = run.done;
   const simcore::BlockRunResult blocks = simcore::RunBlocks(
-      line.planned, generator.threads, stop, [&] { return DepthCounterWorker<Observer>{prepared, which, observer, seed}; },
+      line.planned, generator.threads, stop, [&] { return DepthCounterWorker<Observer>{prepared, which, observer, seed, generator}; },
       [&](const DepthBlock& block, std::int64_t completed) {
         for (int k = 0; k < kBins; ++k) run.bins[k] += block.bins[k];
         run.backscattered += block.backscattered;

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <concepts>
 
+#include "depthdist/engine/depth_lanes.h"
 #include "depthdist/engine/depth_run.h"
+#include "physics/counter_random.h"
 #include "physics/scattering.h"
 
 namespace depthmc {
@@ -31,9 +33,9 @@ enum class TrajectoryEnd { kInside, kBackscattered };
 // run.bins and counting a backscatter in run.backscattered.
 //
 // Each step draws R1 (deflection), R2 (azimuth) and R3 (photon test) from
-// `random`: the run's table (DepthRandom) or a trajectory's DepthCounterRandom.
-// The table's cursor moves after R1, after R2 and, when the step ends inside,
-// after R3: the R3 of a step leaving the surface is the next trajectory's R1.
+// `random`, the run's table (DepthRandom). The table's cursor moves after R1,
+// after R2 and, when the step ends inside, after R3: the R3 of a step leaving
+// the surface is the next trajectory's R1.
 template <class Random, PhotonSink Sink>
 TrajectoryEnd RunDepthTrajectory(DepthRun& run, XrayLine line, Random& random, Sink& sink) {
   const DepthConstants& c = run.constants;
@@ -73,6 +75,40 @@ TrajectoryEnd RunDepthTrajectory(DepthRun& run, XrayLine line, Random& random, S
     y = y_end;
     z = z_end;
     random.Advance();
+  }
+  return TrajectoryEnd::kInside;
+}
+
+// The same trajectory on its counter numbers, R1, R2 and R3 of each step
+// drawn in turn from `random`; the deflection, the turn and the depth bin are
+// the batch path's (depth_lanes.h) on one lane, so the bins of either path
+// are the same to the byte.
+template <PhotonSink Sink>
+TrajectoryEnd RunDepthCounterTrajectory(DepthRun& run, XrayLine line, mcphysics::CounterRandom& random, Sink& sink) {
+  const DepthConstants& c = run.constants;
+  const double s = c.step_um;
+  mcphysics::Direction dir{0, c.sin_t, c.cos_t};
+  double y = 0, z = 0;
+  for (int i = 0; i < kSteps; ++i) {
+    const double r1 = random.NextUniform();
+    const double r2 = random.NextUniform();
+    const double r3 = random.NextUniform();
+    const mcphysics::Direction turned = DepthCounterTurn(DeflectionFactor(run, i), dir, r1, r2);
+    const double y_end = y + s * turned.cy;
+    const double z_end = z + s * turned.cz;
+    if (run.energies[i] > run.edge) {
+      const double q = run.weights[i];
+      if (q * run.photon_norm * 0.5 >= r3) sink.PhotonDot(line, (y + y_end) / 2, (z + z_end) / 2);
+      const double weight = z_end > 0 ? q * s : q * s * r3;
+      run.bins[DepthBinOfRatio(z * (1 / s))] += weight;
+    }
+    if (z_end <= 0) {
+      ++run.backscattered;
+      return TrajectoryEnd::kBackscattered;
+    }
+    dir = turned;
+    y = y_end;
+    z = z_end;
   }
   return TrajectoryEnd::kInside;
 }

@@ -133,6 +133,7 @@ simcore::BlockEnd RunLanes(D d, LayerRun& run, std::uint32_t seed, std::int64_t 
   const PlotGeometry& g = run.geometry;
   const simcore::BinFrame frame{g.x_beam, g.width};
   Lanes s;
+  const lm::LaneKey key(seed, 0);
   for (int i = 0; i <= run.ln; ++i) s.factors[i] = mcphysics::FactorsOf(run.layers[i]);
   std::int64_t next = first;
   for (std::size_t l = 0; l < slots; ++l) {
@@ -164,7 +165,7 @@ simcore::BlockEnd RunLanes(D d, LayerRun& run, std::uint32_t seed, std::int64_t 
                                   hn::Load(d, s.cz + o), hn::Load(d, s.x + o), hn::Load(d, s.y + o),
                                   hn::Load(d, s.z + o)};
       V r[3];
-      lm::LaneBlockUniforms(d, s.counters, o, seed, 0, r);
+      lm::LaneBlockUniforms(d, s.counters, o, key, r);
       steps[gi] = lm::LaneCollide(d, m, p, r[0], r[1], r[2]);
     }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "physics/material.h"
 #include "physics/scattering.h"
@@ -58,6 +59,22 @@ TEST(LaneMaths, OneCollisionFollowsTheFormulas) {
 TEST(LaneMaths, LogOfUniforms) {
   for (const double u : {2.3283064365386963e-10, 1e-5, 0.25, 0.5, 0.75, 1 - 1.1641532182693481e-10}) {
     EXPECT_NEAR(LogOneLane(u), std::log(u), 1e-15 * std::max(1.0, std::abs(std::log(u)))) << u;
+  }
+}
+
+// The quarter turns are taken off exactly on r3: both sides of each quarter
+// and of its midpoints, and the ends of the uniforms' range.
+TEST(LaneMaths, AzimuthAcrossTheQuarterTurns) {
+  std::vector<double> rs = {2.3283064365386963e-10, 1 - 1.1641532182693481e-10, 0.3, 0.7};
+  for (int k = 0; k <= 8; ++k) {
+    for (const double r : {k / 8.0, std::nextafter(k / 8.0, 0.0), std::nextafter(k / 8.0, 1.0)}) {
+      if (r > 0 && r < 1) rs.push_back(r);
+    }
+  }
+  for (const double r : rs) {
+    const LaneAzimuthValue lane = AzimuthOneLane(r);
+    EXPECT_NEAR(lane.cos_phi, std::cos(Azimuth(r)), 1e-15) << r;
+    EXPECT_NEAR(lane.sin_phi, std::sin(Azimuth(r)), 1e-15) << r;
   }
 }
 
