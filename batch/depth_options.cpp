@@ -110,8 +110,7 @@ DepthCommandLine::DepthCommandLine(CLI::App& command) {
                           "for a grid, the first --sweep varying slowest. NAME\n"
                           "is element, rho, eo, tilt, traj or takeoff; such as\n"
                           "--sweep takeoff=10:80:10 --sweep element=22:30:1",
-                 .views = {kCurvesView},
-                 .batch = true});
+                 .views = {kCurvesView}});
 }
 
 std::optional<std::string> DepthCommandLine::Finish() {

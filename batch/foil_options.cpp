@@ -108,8 +108,7 @@ FoilCommandLine::FoilCommandLine(CLI::App& command) {
                           "for a grid, the first --sweep varying slowest. NAME\n"
                           "is eo, z, w, rho, thickness (foil only), tilt or\n"
                           "traj; such as --sweep thickness=500:5000:500",
-                 .views = {kNbseView, kEbseView},
-                 .batch = true});
+                 .views = {kNbseView, kEbseView}});
 }
 
 std::optional<std::string> FoilCommandLine::Finish() {

@@ -121,8 +121,7 @@ GasCommandLine::GasCommandLine(CLI::App& command) {
                           "is eo, traj, zoom, gas.z, gas.density, pressure, path,\n"
                           "specimen.z, specimen.w or specimen.rho; such as\n"
                           "--sweep pressure=0.5:5:0.5 --sweep path=10:50:10",
-                 .views = {kProfileView, kNbseView, kEbseView},
-                 .batch = true});
+                 .views = {kProfileView, kNbseView, kEbseView}});
 }
 
 std::optional<std::string> GasCommandLine::Finish() {

@@ -138,8 +138,7 @@ LayerCommandLine::LayerCommandLine(CLI::App& command) {
                           "film<N>.thickness (N = 1 for the top film),\n"
                           "substrate.z, substrate.w or substrate.rho; such as\n"
                           "--sweep eo=5:30:5 --sweep film1.thickness=100:500:100",
-                 .views = {kNbseView, kEbseView},
-                 .batch = true});
+                 .views = {kNbseView, kEbseView}});
 }
 
 std::optional<std::string> LayerCommandLine::Finish() {

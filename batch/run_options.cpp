@@ -106,22 +106,18 @@ void AddRunOptions(CLI::App& command, RunOptions& options, const RunOptionTexts&
       ->option_text("N")
       ->check(Checked(UsageCheck(threads, "--threads takes a whole number from 1 to " + std::to_string(kMaxThreads))))
       ->group(run);
-  const bool batch = texts.batch;
-  const auto engine = [batch](std::string_view text) { return text == "scalar" || (batch && text == "batch"); };
+  const auto engine = [](std::string_view text) { return text == "scalar" || text == "batch"; };
   command
       .add_option_function<std::string>(
           "--engine",
           [&options](const std::string& text) {
             options.engine = text == "batch" ? EngineKind::kBatch : EngineKind::kScalar;
           },
-          batch ? "with --rng counter: batch runs the trajectories in\n"
-                  "SIMD lanes (the default), scalar one at a time;\n"
-                  "both give the same bytes"
-                : "with --rng counter: scalar, one trajectory at a time\n"
-                  "(the default; this command has no batch path)")
-      ->option_text(batch ? "scalar|batch" : "scalar")
-      ->check(Checked(UsageCheck(engine, batch ? "--engine takes scalar or batch"
-                                               : "--engine takes scalar: this command has no batch path")))
+          "with --rng counter: batch runs the trajectories in\n"
+          "SIMD lanes (the default), scalar one at a time;\n"
+          "both give the same bytes")
+      ->option_text("scalar|batch")
+      ->check(Checked(UsageCheck(engine, "--engine takes scalar or batch")))
       ->group(run);
   const int min_height = texts.min_height;
   const auto size = [min_height](std::string_view text) { return Size(text, min_height); };

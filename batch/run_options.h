@@ -23,9 +23,9 @@ class Ranks;
 // stream for each trajectory depends on the seed and its index alone.
 enum class RngKind { kTable, kCounter };
 
-// How a counter run takes its trajectories: in SIMD lanes where the command
-// has a batch path (the default), or one at a time, the way a run that draws
-// takes them; both give the same tallies.
+// How a counter run takes its trajectories: in SIMD lanes (the default), or
+// one at a time, the way a run that draws its segments takes them; both give
+// the same tallies.
 enum class EngineKind { kAuto, kScalar, kBatch };
 
 struct RunOptions {
@@ -64,7 +64,6 @@ struct RunOptionTexts {
   std::string csv;          // help of --csv
   std::string sweep;        // help of --sweep: the names the command sweeps, with an example
   std::vector<std::string> views{};  // what --view takes: the result views of the command's program
-  bool batch = false;                // the command has a batch path for --engine batch
 };
 
 // Whether the options ask for a picture file.

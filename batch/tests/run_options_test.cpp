@@ -25,7 +25,7 @@ struct RunOnlyLine {
 };
 
 const RunOptionTexts kAsking{.min_height = 100, .out_of_plot = "the answer", .json = "json", .csv = "csv", .sweep = ""};
-const RunOptionTexts kTall{.min_height = 200, .out_of_plot = "", .json = "json", .csv = "csv", .sweep = "", .batch = true};
+const RunOptionTexts kTall{.min_height = 200, .out_of_plot = "", .json = "json", .csv = "csv", .sweep = ""};
 
 CommandParse<RunOptions> Asking(std::vector<std::string_view> args) {
   return ParseCommandOptions<RunOnlyLine<kAsking>>("run", args);
@@ -96,8 +96,7 @@ TEST(RunOptions, RefusedValuesNameTheRule) {
       {true, {"--out-of-plot", "restart"}, "mcsim tall: unknown option '--out-of-plot' (see mcsim tall --help)"},
       {false, {"--json", "-", "--csv", "-"}, "mcsim run: --json and --csv cannot both write to standard output"},
       {false, {"--json"}, "mcsim run: --json needs a value"},
-      {false, {"--engine", "batch", "--rng", "counter"}, "mcsim run: --engine takes scalar: this command has no batch path"},
-      {false, {"--engine", "vector", "--rng", "counter"}, "mcsim run: --engine takes scalar: this command has no batch path"},
+      {false, {"--engine", "vector", "--rng", "counter"}, "mcsim run: --engine takes scalar or batch"},
       {true, {"--engine", "fast", "--rng", "counter"}, "mcsim tall: --engine takes scalar or batch"},
       {true, {"--engine", "batch"},
        "mcsim tall: --engine takes effect with --rng counter only; the table runs one trajectory at a time"},
@@ -166,8 +165,10 @@ TEST(RunOptions, HelpListsThemInTheirGroupsWithHelpLast) {
             "                      the same bytes on any number of threads\n"
             "  --threads N         threads to run on (default: the machine's cores\n"
             "                      for a sweep or --rng counter, one otherwise)\n"
-            "  --engine scalar     with --rng counter: scalar, one trajectory at a time\n"
-            "                      (the default; this command has no batch path)\n"
+            "  --engine scalar|batch\n"
+            "                      with --rng counter: batch runs the trajectories in\n"
+            "                      SIMD lanes (the default), scalar one at a time;\n"
+            "                      both give the same bytes\n"
             "  --size WxH          plot size in pixels the run is laid out for (640x480)\n"
             "  --out-of-plot continue|restart\n"
             "                      the answer\n"
