@@ -30,9 +30,10 @@ namespace hn = hwy::HWY_NAMESPACE;
 // Doubles in the widest vector of this target.
 constexpr std::size_t kMaxLanes = HWY_MAX_BYTES / sizeof(double);
 // Groups of lanes stepped together: the groups' collisions are independent,
-// so the CPU overlaps their long chains of dependent operations.
+// so the CPU may overlap their long chains of dependent operations (whether
+// that pays against the registers it takes is the engine's to measure).
 constexpr std::size_t kLaneGroups = 3;
-// Slots of a batch: every lane of every group.
+// Slots of a batch of kLaneGroups groups: every lane of every group.
 constexpr std::size_t kMaxSlots = kMaxLanes * kLaneGroups;
 
 // Each slot's counter stream: its trajectory index, the number of its next
