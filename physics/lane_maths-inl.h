@@ -172,7 +172,8 @@ HWY_INLINE V LaneMeanFreePath(D d, const LaneMaterial<D>& m, V e) {
   const V u = hn::Mul(LaneLog(d, hn::Mul(hn::Mul(hn::Set(d, 8.0), e), m.z_pow_minus_133)),
                       hn::Set(d, 0.43429448190325176));  // 1 / ln 10
   const V one = hn::Set(d, 1.0);
-  return hn::Mul(hn::Mul(hn::MulAdd(m.mott_sqrt_e, hn::Sqrt(e), e), hn::NegMulAdd(m.mott_exp, LaneExp(d, hn::Neg(hn::Mul(u, u))), one)),
+  return hn::Mul(hn::Mul(hn::MulAdd(m.mott_sqrt_e, hn::Sqrt(e), e),
+                         hn::NegMulAdd(m.mott_exp, LaneExp(d, hn::Neg(hn::Mul(u, u))), one)),
                  m.mfp_factor);
 }
 
@@ -215,7 +216,8 @@ HWY_INLINE LaneStep<D> LaneCollide(D d, const LaneMaterial<D>& m, const LaneElec
   const V ncz = hn::NegMulAdd(hn::Mul(p.cy, v1), sin_phi, hn::MulAdd(v2, cos_phi, hn::Mul(cz, cos_theta)));
 
   const V loss = hn::Mul(hn::Mul(hn::Mul(LaneStoppingPower(d, m, e_loss, inv_e), s), m.rho), hn::Set(d, 1e-8));
-  return {s, ncx, ncy, ncz, hn::MulAdd(s, ncx, p.x), hn::MulAdd(s, ncy, p.y), hn::MulAdd(s, ncz, p.z), hn::Sub(p.e, loss)};
+  return {
+      s, ncx, ncy, ncz, hn::MulAdd(s, ncx, p.x), hn::MulAdd(s, ncy, p.y), hn::MulAdd(s, ncz, p.z), hn::Sub(p.e, loss)};
 }
 
 }  // namespace HWY_NAMESPACE

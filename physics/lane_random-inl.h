@@ -43,8 +43,8 @@ struct LaneCounters {
   alignas(64) std::uint64_t index[kSlots];
   alignas(64) std::uint64_t block[kSlots];
   alignas(64) double uniforms[4][kSlots];
-  int used[kSlots];               // uniforms of the current block drawn
-  std::uint64_t after[kSlots];    // block[l] just after the current block was drawn
+  int used[kSlots];             // uniforms of the current block drawn
+  std::uint64_t after[kSlots];  // block[l] just after the current block was drawn
 
   // Slot l starts trajectory i's stream at its first block.
   void Start(std::size_t l, std::uint64_t i) {
