@@ -205,15 +205,15 @@ HWY_INLINE LaneStep<D> LaneCollide(D d, const LaneMaterial<D>& m, const LaneElec
 
   // A direction with cz exactly 0 is taken as cz = 1e-6 so the turn is defined.
   const V cz = hn::IfThenElse(hn::Eq(p.cz, hn::Zero(d)), hn::Set(d, 1e-6), p.cz);
-  // am = 1 / sqrt(1 + an^2) and an am for an = -cx / cz, from one root.
-  const V root = hn::Div(one, hn::Sqrt(hn::MulAdd(p.cx, p.cx, hn::Mul(cz, cz))));
-  const V am = hn::Mul(hn::Abs(cz), root);
-  const V an_am = hn::Mul(hn::Neg(p.cx), hn::CopySign(root, cz));
-  const V v1 = hn::Mul(am, sin_theta);
-  const V v2 = hn::Mul(an_am, sin_theta);
-  const V ncx = hn::MulAdd(hn::Mul(p.cy, v2), sin_phi, hn::MulAdd(v1, cos_phi, hn::Mul(p.cx, cos_theta)));
-  const V ncy = hn::MulAdd(sin_phi, hn::MulSub(cz, v1, hn::Mul(p.cx, v2)), hn::Mul(p.cy, cos_theta));
-  const V ncz = hn::NegMulAdd(hn::Mul(p.cy, v1), sin_phi, hn::MulAdd(v2, cos_phi, hn::Mul(cz, cos_theta)));
+  // am = 1 / sqrt(1 + an^2) and an am for an = -cx / cz, from one root
+  // carrying the sign of cz: am = cz root, and w2 = -v2 = cx root sin_theta,
+  // its sign folded into the sums below (a negation is exact).
+  const V root = hn::CopySign(hn::Div(one, hn::Sqrt(hn::MulAdd(p.cx, p.cx, hn::Mul(cz, cz)))), cz);
+  const V v1 = hn::Mul(hn::Mul(cz, root), sin_theta);
+  const V w2 = hn::Mul(hn::Mul(p.cx, root), sin_theta);
+  const V ncx = hn::NegMulAdd(hn::Mul(p.cy, w2), sin_phi, hn::MulAdd(v1, cos_phi, hn::Mul(p.cx, cos_theta)));
+  const V ncy = hn::MulAdd(sin_phi, hn::MulAdd(cz, v1, hn::Mul(p.cx, w2)), hn::Mul(p.cy, cos_theta));
+  const V ncz = hn::NegMulAdd(hn::Mul(p.cy, v1), sin_phi, hn::NegMulAdd(w2, cos_phi, hn::Mul(cz, cos_theta)));
 
   const V loss = hn::Mul(hn::Mul(hn::Mul(LaneStoppingPower(d, m, e_loss, inv_e), s), m.rho), hn::Set(d, 1e-8));
   return {
