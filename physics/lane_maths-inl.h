@@ -57,8 +57,8 @@ HWY_INLINE V LaneLog(D d, V x) {
   const V ym1 = hn::Sub(y, one);
   const V z = hn::Div(ym1, hn::Add(y, one));
   const V poly = hn::impl::LogImpl<double>().LogPoly(d, z);
-  return hn::MulSub(k, hn::Set(d, 0.693147180369123816490),
-                    hn::Sub(hn::MulSub(z, hn::Sub(ym1, poly), hn::Mul(k, hn::Set(d, 1.90821492927058770002e-10))), ym1));
+  const V k_ln2_lo = hn::Mul(k, hn::Set(d, 1.90821492927058770002e-10));
+  return hn::MulSub(k, hn::Set(d, 0.693147180369123816490), hn::Sub(hn::MulSub(z, hn::Sub(ym1, poly), k_ln2_lo), ym1));
 }
 
 // e^x for the arguments the collisions take, -700 < x <= 0 (beta ln r2 and

@@ -69,6 +69,17 @@ struct LaneCounters {
     }
     return uniforms[used[l]++][l];
   }
+
+  // The first k uniforms of slot l's next block, its block number advanced:
+  // what LaneBlockUniforms gives the slot, for one slot alone.
+  void NextBlock(std::size_t l, std::uint32_t seed, std::uint32_t stream, double* u, int k) {
+    const std::uint64_t b = block[l]++;
+    const std::uint64_t i = index[l];
+    const r123::Philox4x32::ctr_type counter{{static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(b >> 32),
+                                              static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i >> 32)}};
+    const r123::Philox4x32::ctr_type words = r123::Philox4x32()(counter, {{seed, stream}});
+    for (int w = 0; w < k; ++w) u[w] = r123::u01<double>(words[w]);
+  }
 };
 
 // The 64-bit products of the low 32 bits of each 64-bit lane of a and b

@@ -57,8 +57,11 @@ struct Lanes {
   alignas(64) double mott_sqrt_e[kSlots];
   alignas(64) double mott_exp[kSlots];
 
-  // Each lane's counter stream, of CounterRandom(seed, 0, index).
+  // Each lane's counter stream, of CounterRandom(seed, 0, index), and the
+  // uniforms r1, r2, r3 of its next collision, drawn a step ahead so that
+  // their Philox rounds overlap the step before.
   lm::LaneCounters<kSlots> counters;
+  alignas(64) double ahead[3][kSlots];
 
   int layer[kSlots];
   int x_origin[kSlots];
@@ -121,6 +124,9 @@ bool Refill(LayerRun& run, Lanes& s, std::size_t l, std::uint32_t seed, std::int
     s.cz[l] = run.cos_t;
     s.x[l] = s.y[l] = 0;
     s.z[l] = first.z;
+    double u[3];
+    s.counters.NextBlock(l, seed, 0, u, 3);
+    for (int k = 0; k < 3; ++k) s.ahead[k][l] = u[k];
     SetColumn(s, l, first.x_origin);
     EnterLayer(run, s, l, first.layer, false);
     return true;
@@ -166,9 +172,11 @@ simcore::BlockEnd RunLanes(D d, LayerRun& run, std::uint32_t seed, std::int64_t 
       const V e = hn::Load(d, s.e + o);
       const lm::LaneElectron<D> p{e, hn::Load(d, s.cx + o), hn::Load(d, s.cy + o), hn::Load(d, s.cz + o),
                                   hn::Load(d, s.x + o), hn::Load(d, s.y + o), hn::Load(d, s.z + o)};
+      const lm::LaneStep<D> step = lm::LaneCollide(d, m, p, hn::Load(d, s.ahead[0] + o), hn::Load(d, s.ahead[1] + o),
+                                                   hn::Load(d, s.ahead[2] + o));
       V r[3];
       lm::LaneBlockUniforms(d, s.counters, o, key, r);
-      const lm::LaneStep<D> step = lm::LaneCollide(d, m, p, r[0], r[1], r[2]);
+      for (int k = 0; k < 3; ++k) hn::Store(r[k], d, s.ahead[k] + o);
 
       const auto active = hn::Gt(hn::Load(d, s.active + o), zero);
       const V depth = hn::Add(hn::Load(d, s.offset + o), step.z);
