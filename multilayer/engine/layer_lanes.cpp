@@ -106,6 +106,7 @@ bool Refill(LayerRun& run, Lanes& s, std::size_t l, std::uint32_t seed, std::int
       s.cz[l] = 1;
       s.x[l] = s.y[l] = s.z[l] = 0;
       s.counters.Start(l, 0);
+      for (auto& u : s.ahead) u[l] = 0.5;
       EnterLayer(run, s, l, 0, false);
       return true;
     }
