@@ -30,9 +30,10 @@ namespace hn = hwy::HWY_NAMESPACE;
 // Doubles in the widest vector of this target.
 constexpr std::size_t kMaxLanes = HWY_MAX_BYTES / sizeof(double);
 // Groups of lanes stepped together: the groups' collisions are independent,
-// so the CPU overlaps their long chains of dependent operations.
+// so the CPU may overlap their long chains of dependent operations (whether
+// that pays against the registers it takes is the engine's to measure).
 constexpr std::size_t kLaneGroups = 3;
-// Slots of a batch: every lane of every group.
+// Slots of a batch of kLaneGroups groups: every lane of every group.
 constexpr std::size_t kMaxSlots = kMaxLanes * kLaneGroups;
 
 // Each slot's counter stream: its trajectory index, the number of its next
@@ -42,8 +43,8 @@ struct LaneCounters {
   alignas(64) std::uint64_t index[kSlots];
   alignas(64) std::uint64_t block[kSlots];
   alignas(64) double uniforms[4][kSlots];
-  int used[kSlots];               // uniforms of the current block drawn
-  std::uint64_t after[kSlots];    // block[l] just after the current block was drawn
+  int used[kSlots];             // uniforms of the current block drawn
+  std::uint64_t after[kSlots];  // block[l] just after the current block was drawn
 
   // Slot l starts trajectory i's stream at its first block.
   void Start(std::size_t l, std::uint64_t i) {
@@ -67,6 +68,17 @@ struct LaneCounters {
       after[l] = block[l];
     }
     return uniforms[used[l]++][l];
+  }
+
+  // The first k uniforms of slot l's next block, its block number advanced:
+  // what LaneBlockUniforms gives the slot, for one slot alone.
+  void NextBlock(std::size_t l, std::uint32_t seed, std::uint32_t stream, double* u, int k) {
+    const std::uint64_t b = block[l]++;
+    const std::uint64_t i = index[l];
+    const r123::Philox4x32::ctr_type counter{{static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(b >> 32),
+                                              static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i >> 32)}};
+    const r123::Philox4x32::ctr_type words = r123::Philox4x32()(counter, {{seed, stream}});
+    for (int w = 0; w < k; ++w) u[w] = r123::u01<double>(words[w]);
   }
 };
 
@@ -110,14 +122,13 @@ HWY_INLINE hn::Vec<D> WordUniform(D d, VU w) {
   return hn::Mul(hn::Sub(w_plus_2_52, hn::Set(d, 4503599627370495.5)), hn::Set(d, 1.0 / 4294967296.0));
 }
 
-// Philox 4x32-10 of the next blocks of slots o to o + Lanes(d) - 1, as
-// r123::Philox4x32 computes it with each 32-bit word in a 64-bit lane, the
-// slots' block numbers advanced (what is left of a block drawn one at a time
-// is skipped, as CounterRandom::NextBlock skips it); its first K words as
-// uniforms in (0, 1), as r123::u01<double> gives them.
-template <class D, std::size_t kSlots, std::size_t K>
-HWY_INLINE void LaneBlockUniforms(D d, LaneCounters<kSlots>& c, std::size_t o, const LaneKey& key,
-                                  hn::Vec<D> (&r)[K]) {
+// Philox 4x32-10 of the next blocks of slots o to o + Lanes(d) - 1 with the
+// key words key_word(round, 0 or 1), as r123::Philox4x32 computes it with
+// each 32-bit word in a 64-bit lane, the slots' block numbers advanced; its
+// first K words as uniforms in (0, 1), as r123::u01<double> gives them.
+template <class D, std::size_t kSlots, std::size_t K, class KeyWord>
+HWY_INLINE void PhiloxBlockUniforms(D d, LaneCounters<kSlots>& c, std::size_t o, KeyWord key_word,
+                                    hn::Vec<D> (&r)[K]) {
   static_assert(K >= 1 && K <= 4, "a Philox block holds four words");
   const hn::RebindToUnsigned<D> du;
   using VU = hn::Vec<decltype(du)>;
@@ -135,8 +146,8 @@ HWY_INLINE void LaneBlockUniforms(D d, LaneCounters<kSlots>& c, std::size_t o, c
   for (int round = 0; round < 10; ++round) {
     const VU p0 = MulWide(du, m0, c0);
     const VU p1 = MulWide(du, m1, c2);
-    c0 = hn::Xor(hn::Xor(hn::ShiftRight<32>(p1), c1), hn::Load(du, key.words[round][0]));
-    c2 = hn::Xor(hn::Xor(hn::ShiftRight<32>(p0), c3), hn::Load(du, key.words[round][1]));
+    c0 = hn::Xor(hn::Xor(hn::ShiftRight<32>(p1), c1), key_word(du, round, 0));
+    c2 = hn::Xor(hn::Xor(hn::ShiftRight<32>(p0), c3), key_word(du, round, 1));
     c1 = p1;
     c3 = p0;
   }
@@ -144,11 +155,28 @@ HWY_INLINE void LaneBlockUniforms(D d, LaneCounters<kSlots>& c, std::size_t o, c
   for (std::size_t k = 0; k < K; ++k) r[k] = WordUniform(d, hn::And(words[k], low));
 }
 
-// The same, keyed by (seed, stream) afresh on each call.
+// The uniforms of the next blocks of slots o to o + Lanes(d) - 1 (what is
+// left of a block drawn one at a time is skipped, as CounterRandom::NextBlock
+// skips it), keyed by a schedule made once: the fastest form.
+template <class D, std::size_t kSlots, std::size_t K>
+HWY_INLINE void LaneBlockUniforms(D d, LaneCounters<kSlots>& c, std::size_t o, const LaneKey& key,
+                                  hn::Vec<D> (&r)[K]) {
+  PhiloxBlockUniforms(
+      d, c, o, [&key](auto du, int round, int word) { return hn::Load(du, key.words[round][word]); }, r);
+}
+
+// The same, keyed by (seed, stream), each round's key words broadcast.
 template <class D, std::size_t kSlots, std::size_t K>
 HWY_INLINE void LaneBlockUniforms(D d, LaneCounters<kSlots>& c, std::size_t o, std::uint32_t seed,
                                   std::uint32_t stream, hn::Vec<D> (&r)[K]) {
-  LaneBlockUniforms(d, c, o, LaneKey(seed, stream), r);
+  PhiloxBlockUniforms(
+      d, c, o,
+      [seed, stream](auto du, int round, int word) {
+        const std::uint32_t k = word == 0 ? seed + static_cast<std::uint32_t>(round) * 0x9E3779B9u
+                                          : stream + static_cast<std::uint32_t>(round) * 0xBB67AE85u;
+        return hn::Set(du, k);
+      },
+      r);
 }
 
 }  // namespace HWY_NAMESPACE
