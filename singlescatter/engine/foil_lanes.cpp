@@ -7,8 +7,10 @@
 #include <hwy/highway.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 
 #include "physics/lane_maths-inl.h"
 #include "physics/lane_random-inl.h"
@@ -23,7 +25,6 @@ namespace lm = mcphysics::HWY_NAMESPACE;
 
 constexpr std::size_t kGroups = lm::kLaneGroups;
 constexpr std::size_t kSlots = lm::kMaxSlots;
-constexpr std::size_t kMaxLanes = lm::kMaxLanes;
 
 // Each lane's state, one array per quantity so that a quantity of all lanes
 // loads as one vector. The material is the same in every lane and stays in
@@ -47,40 +48,47 @@ struct Lanes {
   int x_origin[kSlots];  // the pixel column where the first flight ended
 };
 
-// First flights of the next trajectory indices, a vector of them at a time,
-// and those that reached a first collision, waiting in index order for a lane
-// with their depth, their column and the uniforms of that collision.
+// First flights of the next trajectory indices, kGroups vectors of them at a
+// time (independent chains the CPU may overlap), and those that reached a
+// first collision, waiting in index order for a lane with their depth, their
+// column and the uniforms of that collision.
 struct Arrivals {
-  std::uint64_t index[kMaxLanes];
-  double z[kMaxLanes];
-  int x_origin[kMaxLanes];
-  double u[3][kMaxLanes];
+  std::uint64_t index[kSlots];
+  double z[kSlots];
+  int x_origin[kSlots];
+  double u[3][kSlots];
   std::size_t count = 0, taken = 0;
 };
 
-// The first flights of trajectories [next, next + Lanes(d)) cut at end, as
-// RunFoilFirstFlight takes them: block 0 of a trajectory's stream gives the
-// flight's uniform (the rest of the block is skipped) and block 1 the first
-// collision's. Those through the region are counted here.
+// The first flights of trajectories [next, next + kGroups Lanes(d)) cut at
+// end, as RunFoilFirstFlight takes them: block 0 of a trajectory's stream
+// gives the flight's uniform (the rest of the block is skipped) and block 1
+// the first collision's. Those through the region are counted here.
 template <class D>
 void FirstFlights(D d, FoilRun& run, const lm::LaneKey& key, std::int64_t& next, std::int64_t end,
                   Arrivals& a) {
   using V = hn::Vec<D>;
-  const std::size_t n = std::min<std::size_t>(hn::Lanes(d), static_cast<std::size_t>(end - next));
-  lm::LaneCounters<kMaxLanes> c;
-  for (std::size_t l = 0; l < hn::Lanes(d); ++l) c.Start(l, static_cast<std::uint64_t>(next) + l);
+  const std::size_t lanes = hn::Lanes(d);
+  const std::size_t n = std::min<std::size_t>(lanes * kGroups, static_cast<std::size_t>(end - next));
+  lm::LaneCounters<kSlots> c;
+  for (std::size_t l = 0; l < lanes * kGroups; ++l) c.Start(l, static_cast<std::uint64_t>(next) + l);
   next += static_cast<std::int64_t>(n);
-  V flight[1], r[3];
-  lm::LaneBlockUniforms(d, c, 0, key, flight);
-  lm::LaneBlockUniforms(d, c, 0, key, r);
   const FoilPlotGeometry& g = run.geometry;
-  const V zs = hn::Mul(hn::Mul(hn::Set(d, -run.first_flight_path), lm::LaneLog(d, flight[0])), hn::Set(d, run.cos_t));
-  const V shift =
-      hn::Trunc(hn::Div(hn::Mul(hn::Mul(zs, hn::Set(d, g.scale_y)), hn::Set(d, run.sin_t)), hn::Set(d, run.cos_t)));
-  alignas(64) double z[kMaxLanes], dx[kMaxLanes], u[3][kMaxLanes];
-  hn::Store(zs, d, z);
-  hn::Store(shift, d, dx);
-  for (int k = 0; k < 3; ++k) hn::Store(r[k], d, u[k]);
+  alignas(64) double z[kSlots], dx[kSlots], u[3][kSlots];
+#pragma GCC unroll 4
+  for (std::size_t gi = 0; gi < kGroups; ++gi) {
+    const std::size_t o = gi * lanes;
+    V flight[1], r[3];
+    lm::LaneBlockUniforms(d, c, o, key, flight);
+    lm::LaneBlockUniforms(d, c, o, key, r);
+    const V zs =
+        hn::Mul(hn::Mul(hn::Set(d, -run.first_flight_path), lm::LaneLog(d, flight[0])), hn::Set(d, run.cos_t));
+    const V shift = hn::Trunc(
+        hn::Div(hn::Mul(hn::Mul(zs, hn::Set(d, g.scale_y)), hn::Set(d, run.sin_t)), hn::Set(d, run.cos_t)));
+    hn::Store(zs, d, z + o);
+    hn::Store(shift, d, dx + o);
+    for (int k = 0; k < 3; ++k) hn::Store(r[k], d, u[k] + o);
+  }
   a.count = a.taken = 0;
   std::int64_t through = 0;
   for (std::size_t l = 0; l < n; ++l) {
@@ -99,7 +107,7 @@ void FirstFlights(D d, FoilRun& run, const lm::LaneKey& key, std::int64_t& next,
 
 // Gives lane l the next trajectory of [next, end) that reaches a first
 // collision, or leaves it idle when none is left. False when control says
-// stop, asked before each vector of first flights.
+// stop, asked before each batch of first flights.
 template <class D>
 bool Refill(D d, FoilRun& run, Lanes& s, std::size_t l, const lm::LaneKey& key, std::int64_t& next,
             std::int64_t end, Arrivals& a, const simcore::BlockControl& control) {
@@ -145,9 +153,12 @@ V RoundHalfUp(D d, V v) {
   return hn::IfThenElse(hn::Ge(v, hn::Zero(d)), up, down);
 }
 
-// What ended a lane's step: nothing, the surface, the bottom of the region,
-// absorption.
-constexpr double kNone = 0, kUp = 1, kDown = 2, kAbsorbed = 3;
+// What ended a lane's step: nothing (0), the surface, the bottom of the
+// region, absorption.
+constexpr double kUp = 1, kDown = 2, kAbsorbed = 3;
+// The slots whose trajectories ended in a step are the bits of one word, a
+// vector's lanes those of one byte.
+static_assert(kSlots <= 64 && lm::kMaxLanes <= 8);
 
 template <class D>
 simcore::BlockEnd RunLanes(D d, FoilRun& run, std::uint32_t seed, std::int64_t first, std::int64_t end,
@@ -197,7 +208,7 @@ simcore::BlockEnd RunLanes(D d, FoilRun& run, std::uint32_t seed, std::int64_t f
       for (int k = 0; k < 3; ++k) hn::Store(r[k], d, s.ahead[k] + o);
     }
 
-    bool events = false;
+    std::uint64_t events = 0;  // bit l: slot l's trajectory ended
     for (std::size_t gi = 0; gi < kGroups; ++gi) {
       const std::size_t o = gi * n;
       const lm::LaneStep<D>& step = steps[gi];
@@ -243,12 +254,13 @@ simcore::BlockEnd RunLanes(D d, FoilRun& run, std::uint32_t seed, std::int64_t f
       kind = hn::IfThenElse(leaving, hn::Set(d, kDown), kind);
       kind = hn::IfThenElse(absorbed, hn::Set(d, kAbsorbed), kind);
       hn::Store(kind, d, kinds + o);
-      events |= !hn::AllTrue(d, hn::Eq(kind, zero));
+      std::uint8_t ended[8] = {};
+      hn::StoreMaskBits(d, hn::Ne(kind, zero), ended);
+      events |= static_cast<std::uint64_t>(ended[0]) << o;
     }
-    if (!events) continue;
 
-    for (std::size_t l = 0; l < slots; ++l) {
-      if (kinds[l] == kNone) continue;
+    for (; events != 0; events &= events - 1) {
+      const std::size_t l = static_cast<std::size_t>(std::countr_zero(events));
       if (kinds[l] == kUp) {
         TallyFoilBackscatter(run, s.x_origin[l] + simcore::FloorToInt(s.y[l] * g.scale_x), s.x_origin[l], s.e[l]);
       } else if (kinds[l] == kDown) {
