@@ -33,15 +33,16 @@ void TallyFoilBackscatter(FoilRun& run, int x_exit, int x_origin, double e) {
   simcore::TallyBackscatter(run.tally, run.bin_frame, run.e0, x_exit - x_origin + run.geometry.x_beam, e);
 }
 
-void TallyTransmission(FoilRun& run, double r) {
+void TallyTransmission(FoilRun& run, double r) { TallyTransmissionBin(run, mcphysics::RoundHalfUp(r / run.bin_t)); }
+
+void TallyTransmissionBin(FoilRun& run, double k) {
   // Compared before the conversion: r / bin_t is huge for a very thin foil.
-  const double k = mcphysics::RoundHalfUp(r / run.bin_t);
   if (k < 100) ++run.tally.transmitted_bins[static_cast<int>(k)];
 }
 
-void TallyFirstFlightExit(FoilRun& run) {
-  ++run.tally.done;
-  ++run.tally.transmitted_bins[0];
+void TallyFirstFlightExits(FoilRun& run, std::int64_t count) {
+  run.tally.done += count;
+  run.tally.transmitted_bins[0] += count;
 }
 
 void TallyRegionExit(FoilRun& run, double x, double y, double z, const mcphysics::Direction& dir) {

@@ -69,9 +69,12 @@ void TallyFoilBackscatter(FoilRun& run, int x_exit, int x_origin, double e);
 // (angstrom) from the first collision point; 2 b and beyond is not binned.
 void TallyTransmission(FoilRun& run, double r);
 
-// Books an electron that crossed the region in its first flight: bin 0 of
-// the transmission.
-void TallyFirstFlightExit(FoilRun& run);
+// The same for bin k, r / bin_t rounded half up; 100 and beyond (or NaN) is not binned.
+void TallyTransmissionBin(FoilRun& run, double k);
+
+// Books `count` electrons that crossed the region in their first flight: bin
+// 0 of the transmission.
+void TallyFirstFlightExits(FoilRun& run, std::int64_t count = 1);
 
 // Books an electron leaving the bottom of the region on a step from
 // (x, y, z) along `dir`: a foil's by where the step meets the exit face.

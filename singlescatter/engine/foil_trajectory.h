@@ -44,7 +44,7 @@ FoilFirstFlight RunFoilFirstFlight(FoilRun& run, double ln_u, Sink& sink) {
   const FoilPlotGeometry& g = run.geometry;
   const double zs = -run.first_flight_path * ln_u * run.cos_t;
   if (zs > run.region_depth) {
-    TallyFirstFlightExit(run);
+    TallyFirstFlightExits(run);
     const int y_end = g.y_bottom + 2;
     const int x_end = g.x_beam + static_cast<int>(std::trunc((y_end - g.y_surface) * run.sin_t / run.cos_t));
     sink.DrawSegment({g.x_beam, g.y_surface, x_end, y_end, 255});

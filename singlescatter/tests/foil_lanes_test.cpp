@@ -87,6 +87,8 @@ TEST(FoilLanes, EveryLaneWidthAndThreadCountGivesTheScalarCounterTallies) {
       {"bulk C 10 kV", {.element = kCarbon, .bulk = true}, 2000, 640, false},
       {"default foil", {}, 2500, 640, false},
       {"tilted foil", {.eo = "20", .element = kGold, .thickness = "800", .tilt = "45"}, 2000, 640, false},
+      // Most first flights cross the foil; the last block is not a whole number of vectors.
+      {"very thin foil", {.thickness = "20"}, 2003, 640, false},
       // Trajectories leave a narrow plot: Yes restarts deeper, No runs on unchecked.
       {"narrow bulk, restart", {.bulk = true}, 1500, 100, true},
       {"narrow foil, draw on", {.thickness = "3000"}, 1500, 80, false},
