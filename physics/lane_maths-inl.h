@@ -9,7 +9,8 @@
 //
 // Included once per target by the translation units that compile for every
 // target (foreach_target.h); they are built with -ffp-contract=off, so a
-// product and a sum are only fused where the maths library asks for it.
+// product and a sum are only fused where the code asks for it (MulAdd and
+// its kin), the same way on one lane as on many.
 
 #if defined(MCPHYSICS_LANE_MATHS_INL_H_) == defined(HWY_TARGET_TOGGLE)
 #ifdef MCPHYSICS_LANE_MATHS_INL_H_
@@ -56,8 +57,8 @@ HWY_INLINE V LaneLog(D d, V x) {
   const V ym1 = hn::Sub(y, one);
   const V z = hn::Div(ym1, hn::Add(y, one));
   const V poly = hn::impl::LogImpl<double>().LogPoly(d, z);
-  return hn::MulSub(k, hn::Set(d, 0.693147180369123816490),
-                    hn::Sub(hn::MulSub(z, hn::Sub(ym1, poly), hn::Mul(k, hn::Set(d, 1.90821492927058770002e-10))), ym1));
+  const V k_ln2_lo = hn::Mul(k, hn::Set(d, 1.90821492927058770002e-10));
+  return hn::MulSub(k, hn::Set(d, 0.693147180369123816490), hn::Sub(hn::MulSub(z, hn::Sub(ym1, poly), k_ln2_lo), ym1));
 }
 
 // e^x for the arguments the collisions take, -700 < x <= 0 (beta ln r2 and
@@ -171,8 +172,8 @@ HWY_INLINE V LaneMeanFreePath(D d, const LaneMaterial<D>& m, V e) {
   const V u = hn::Mul(LaneLog(d, hn::Mul(hn::Mul(hn::Set(d, 8.0), e), m.z_pow_minus_133)),
                       hn::Set(d, 0.43429448190325176));  // 1 / ln 10
   const V one = hn::Set(d, 1.0);
-  return hn::Mul(hn::Mul(hn::Add(e, hn::Mul(m.mott_sqrt_e, hn::Sqrt(e))),
-                         hn::Sub(one, hn::Mul(m.mott_exp, LaneExp(d, hn::Neg(hn::Mul(u, u)))))),
+  return hn::Mul(hn::Mul(hn::MulAdd(m.mott_sqrt_e, hn::Sqrt(e), e),
+                         hn::NegMulAdd(m.mott_exp, LaneExp(d, hn::Neg(hn::Mul(u, u))), one)),
                  m.mfp_factor);
 }
 
@@ -197,32 +198,26 @@ HWY_INLINE LaneStep<D> LaneCollide(D d, const LaneMaterial<D>& m, const LaneElec
   const V r2_pow_beta = LaneExp(d, hn::Mul(m.beta, LaneLog(d, r2)));
   const V cos_theta =
       hn::Sub(one, hn::Div(hn::Mul(hn::Mul(hn::Set(d, 2.0), alpha), r2_pow_beta), hn::Sub(hn::Add(one, alpha), r2)));
-  const V sin_theta = hn::Sqrt(hn::Sub(one, hn::Mul(cos_theta, cos_theta)));
+  const V sin_theta = hn::Sqrt(hn::NegMulAdd(cos_theta, cos_theta, one));
 
   V cos_phi, sin_phi;
   LaneAzimuth(d, r3, cos_phi, sin_phi);
 
   // A direction with cz exactly 0 is taken as cz = 1e-6 so the turn is defined.
   const V cz = hn::IfThenElse(hn::Eq(p.cz, hn::Zero(d)), hn::Set(d, 1e-6), p.cz);
-  // am = 1 / sqrt(1 + an^2) and an am for an = -cx / cz, from one root.
-  const V root = hn::Div(one, hn::Sqrt(hn::Add(hn::Mul(p.cx, p.cx), hn::Mul(cz, cz))));
-  const V am = hn::Mul(hn::Abs(cz), root);
-  const V an_am = hn::Mul(hn::Neg(p.cx), hn::CopySign(root, cz));
-  const V v1 = hn::Mul(am, sin_theta);
-  const V v2 = hn::Mul(an_am, sin_theta);
-  const V ncx = hn::Add(hn::Add(hn::Mul(p.cx, cos_theta), hn::Mul(v1, cos_phi)), hn::Mul(hn::Mul(p.cy, v2), sin_phi));
-  const V ncy = hn::Add(hn::Mul(p.cy, cos_theta), hn::Mul(sin_phi, hn::Sub(hn::Mul(cz, v1), hn::Mul(p.cx, v2))));
-  const V ncz = hn::Sub(hn::Add(hn::Mul(cz, cos_theta), hn::Mul(v2, cos_phi)), hn::Mul(hn::Mul(p.cy, v1), sin_phi));
+  // am = 1 / sqrt(1 + an^2) and an am for an = -cx / cz, from one root
+  // carrying the sign of cz: am = cz root, and w2 = -v2 = cx root sin_theta,
+  // its sign folded into the sums below (a negation is exact).
+  const V root = hn::CopySign(hn::Div(one, hn::Sqrt(hn::MulAdd(p.cx, p.cx, hn::Mul(cz, cz)))), cz);
+  const V v1 = hn::Mul(hn::Mul(cz, root), sin_theta);
+  const V w2 = hn::Mul(hn::Mul(p.cx, root), sin_theta);
+  const V ncx = hn::NegMulAdd(hn::Mul(p.cy, w2), sin_phi, hn::MulAdd(v1, cos_phi, hn::Mul(p.cx, cos_theta)));
+  const V ncy = hn::MulAdd(sin_phi, hn::MulAdd(cz, v1, hn::Mul(p.cx, w2)), hn::Mul(p.cy, cos_theta));
+  const V ncz = hn::NegMulAdd(hn::Mul(p.cy, v1), sin_phi, hn::NegMulAdd(w2, cos_phi, hn::Mul(cz, cos_theta)));
 
   const V loss = hn::Mul(hn::Mul(hn::Mul(LaneStoppingPower(d, m, e_loss, inv_e), s), m.rho), hn::Set(d, 1e-8));
-  return {s,
-          ncx,
-          ncy,
-          ncz,
-          hn::Add(p.x, hn::Mul(s, ncx)),
-          hn::Add(p.y, hn::Mul(s, ncy)),
-          hn::Add(p.z, hn::Mul(s, ncz)),
-          hn::Sub(p.e, loss)};
+  return {
+      s, ncx, ncy, ncz, hn::MulAdd(s, ncx, p.x), hn::MulAdd(s, ncy, p.y), hn::MulAdd(s, ncz, p.z), hn::Sub(p.e, loss)};
 }
 
 }  // namespace HWY_NAMESPACE

@@ -30,9 +30,10 @@ namespace hn = hwy::HWY_NAMESPACE;
 // Doubles in the widest vector of this target.
 constexpr std::size_t kMaxLanes = HWY_MAX_BYTES / sizeof(double);
 // Groups of lanes stepped together: the groups' collisions are independent,
-// so the CPU overlaps their long chains of dependent operations.
+// so the CPU may overlap their long chains of dependent operations (whether
+// that pays against the registers it takes is the engine's to measure).
 constexpr std::size_t kLaneGroups = 3;
-// Slots of a batch: every lane of every group.
+// Slots of a batch of kLaneGroups groups: every lane of every group.
 constexpr std::size_t kMaxSlots = kMaxLanes * kLaneGroups;
 
 // Each slot's counter stream: its trajectory index, the number of its next
@@ -42,8 +43,8 @@ struct LaneCounters {
   alignas(64) std::uint64_t index[kSlots];
   alignas(64) std::uint64_t block[kSlots];
   alignas(64) double uniforms[4][kSlots];
-  int used[kSlots];               // uniforms of the current block drawn
-  std::uint64_t after[kSlots];    // block[l] just after the current block was drawn
+  int used[kSlots];             // uniforms of the current block drawn
+  std::uint64_t after[kSlots];  // block[l] just after the current block was drawn
 
   // Slot l starts trajectory i's stream at its first block.
   void Start(std::size_t l, std::uint64_t i) {
@@ -67,6 +68,17 @@ struct LaneCounters {
       after[l] = block[l];
     }
     return uniforms[used[l]++][l];
+  }
+
+  // The first k uniforms of slot l's next block, its block number advanced:
+  // what LaneBlockUniforms gives the slot, for one slot alone.
+  void NextBlock(std::size_t l, std::uint32_t seed, std::uint32_t stream, double* u, int k) {
+    const std::uint64_t b = block[l]++;
+    const std::uint64_t i = index[l];
+    const r123::Philox4x32::ctr_type counter{{static_cast<std::uint32_t>(b), static_cast<std::uint32_t>(b >> 32),
+                                              static_cast<std::uint32_t>(i), static_cast<std::uint32_t>(i >> 32)}};
+    const r123::Philox4x32::ctr_type words = r123::Philox4x32()(counter, {{seed, stream}});
+    for (int w = 0; w < k; ++w) u[w] = r123::u01<double>(words[w]);
   }
 };
 

@@ -20,8 +20,11 @@ namespace HWY_NAMESPACE {
 namespace hn = hwy::HWY_NAMESPACE;
 namespace lm = mcphysics::HWY_NAMESPACE;
 
-constexpr std::size_t kGroups = lm::kLaneGroups;
-constexpr std::size_t kSlots = lm::kMaxSlots;
+// One group of lanes: on AVX2 more groups spill more registers than their
+// overlap wins back (bench/layer_batch_bench.cpp).
+constexpr std::size_t kGroups = 1;
+constexpr std::size_t kSlots = lm::kMaxLanes * kGroups;
+static_assert(kSlots <= 64, "a step's events are bits of one word");
 
 // Each lane's state, one array per quantity so that a quantity of all lanes
 // loads as one vector.
@@ -54,8 +57,11 @@ struct Lanes {
   alignas(64) double mott_sqrt_e[kSlots];
   alignas(64) double mott_exp[kSlots];
 
-  // Each lane's counter stream, of CounterRandom(seed, 0, index).
+  // Each lane's counter stream, of CounterRandom(seed, 0, index), and the
+  // uniforms r1, r2, r3 of its next collision, drawn a step ahead so that
+  // their Philox rounds overlap the step before.
   lm::LaneCounters<kSlots> counters;
+  alignas(64) double ahead[3][kSlots];
 
   int layer[kSlots];
   int x_origin[kSlots];
@@ -100,6 +106,7 @@ bool Refill(LayerRun& run, Lanes& s, std::size_t l, std::uint32_t seed, std::int
       s.cz[l] = 1;
       s.x[l] = s.y[l] = s.z[l] = 0;
       s.counters.Start(l, 0);
+      for (auto& u : s.ahead) u[l] = 0.5;
       EnterLayer(run, s, l, 0, false);
       return true;
     }
@@ -118,6 +125,9 @@ bool Refill(LayerRun& run, Lanes& s, std::size_t l, std::uint32_t seed, std::int
     s.cz[l] = run.cos_t;
     s.x[l] = s.y[l] = 0;
     s.z[l] = first.z;
+    double u[3];
+    s.counters.NextBlock(l, seed, 0, u, 3);
+    for (int k = 0; k < 3; ++k) s.ahead[k][l] = u[k];
     SetColumn(s, l, first.x_origin);
     EnterLayer(run, s, l, first.layer, false);
     return true;
@@ -150,34 +160,29 @@ simcore::BlockEnd RunLanes(D d, LayerRun& run, std::uint32_t seed, std::int64_t 
   std::size_t busy = slots;
   for (std::size_t l = 0; l < slots; ++l) busy -= s.active[l] == 0;
 
-  alignas(64) double kinds[kSlots];
   while (busy > 0) {
-    lm::LaneStep<D> steps[kGroups];
-#pragma GCC unroll 4
-    for (std::size_t gi = 0; gi < kGroups; ++gi) {
-      const std::size_t o = gi * n;
+    // One collision of every lane, group after group; a lane's bit in
+    // `events` says its step crossed a boundary of its layer or absorbed it.
+    std::uint64_t events = 0;
+    for (std::size_t o = 0; o < slots; o += n) {
       const lm::LaneMaterial<D> m{hn::Load(d, s.mfp_factor + o), hn::Load(d, s.bethe_over_a + o),
                                   hn::Load(d, s.log_factor + o), hn::Load(d, s.j_085 + o),
                                   hn::Load(d, s.rho + o),        hn::Load(d, s.alpha0 + o),
                                   hn::Load(d, s.beta + o),       hn::Load(d, s.z_pow_minus_133 + o),
                                   hn::Load(d, s.mott_sqrt_e + o), hn::Load(d, s.mott_exp + o)};
-      const lm::LaneElectron<D> p{hn::Load(d, s.e + o), hn::Load(d, s.cx + o), hn::Load(d, s.cy + o),
-                                  hn::Load(d, s.cz + o), hn::Load(d, s.x + o), hn::Load(d, s.y + o),
-                                  hn::Load(d, s.z + o)};
+      const V e = hn::Load(d, s.e + o);
+      const lm::LaneElectron<D> p{e, hn::Load(d, s.cx + o), hn::Load(d, s.cy + o), hn::Load(d, s.cz + o),
+                                  hn::Load(d, s.x + o), hn::Load(d, s.y + o), hn::Load(d, s.z + o)};
+      const lm::LaneStep<D> step = lm::LaneCollide(d, m, p, hn::Load(d, s.ahead[0] + o), hn::Load(d, s.ahead[1] + o),
+                                                   hn::Load(d, s.ahead[2] + o));
       V r[3];
       lm::LaneBlockUniforms(d, s.counters, o, key, r);
-      steps[gi] = lm::LaneCollide(d, m, p, r[0], r[1], r[2]);
-    }
+      for (int k = 0; k < 3; ++k) hn::Store(r[k], d, s.ahead[k] + o);
 
-    bool events = false;
-    for (std::size_t gi = 0; gi < kGroups; ++gi) {
-      const std::size_t o = gi * n;
-      const lm::LaneStep<D>& step = steps[gi];
       const auto active = hn::Gt(hn::Load(d, s.active + o), zero);
       const V depth = hn::Add(hn::Load(d, s.offset + o), step.z);
-      const auto up = hn::Le(depth, zero);
-      const auto down = hn::AndNot(up, hn::Ge(depth, hn::Load(d, s.thick + o)));
-      const auto inside = hn::AndNot(hn::Or(up, down), active);
+      const auto crossed = hn::Or(hn::Le(depth, zero), hn::Ge(depth, hn::Load(d, s.thick + o)));
+      const auto inside = hn::AndNot(crossed, active);
 
       if (run.scale_check) {
         const V x2 = hn::Add(hn::Load(d, s.column + o), hn::Floor(hn::Mul(step.y, scale_x)));
@@ -194,28 +199,29 @@ simcore::BlockEnd RunLanes(D d, LayerRun& run, std::uint32_t seed, std::int64_t 
       hn::Store(step.x, d, s.x + o);
       hn::Store(step.y, d, s.y + o);
       hn::Store(step.z, d, s.z + o);
-      hn::Store(hn::IfThenElse(inside, step.e, hn::Load(d, s.e + o)), d, s.e + o);
-
-      // What ended each lane's step: 0 nothing, 1 the top of its layer, 2
-      // the bottom, 3 absorption.
-      const auto absorbed = hn::And(inside, hn::Le(step.e, emin));
-      V kind = hn::IfThenElseZero(hn::And(active, up), hn::Set(d, 1.0));
-      kind = hn::IfThenElse(hn::And(active, down), hn::Set(d, 2.0), kind);
-      kind = hn::IfThenElse(absorbed, hn::Set(d, 3.0), kind);
-      hn::Store(kind, d, kinds + o);
-      events |= !hn::AllTrue(d, hn::Eq(kind, zero));
+      hn::Store(hn::IfThenElse(inside, step.e, e), d, s.e + o);
+      const auto ended = hn::And(active, hn::Or(crossed, hn::Le(step.e, emin)));
+      if (!hn::AllFalse(d, ended)) {
+        alignas(64) std::uint8_t bits[8] = {};
+        hn::StoreMaskBits(d, ended, bits);
+        events |= static_cast<std::uint64_t>(bits[0]) << o;
+      }
     }
-    if (!events) continue;
 
-    for (std::size_t l = 0; l < slots; ++l) {
-      if (kinds[l] == 0) continue;
+    // The lanes with an event, in slot order, the step's end classified
+    // again from the stored depth as the vectors classified it.
+    for (; events != 0; events &= events - 1) {
+      const std::size_t l = static_cast<std::size_t>(__builtin_ctzll(events));
+      const StepEnd step_end = ClassifyStepEnd(s.offset[l] + s.z[l], s.thick[l]);
       bool finished = true;
-      if (kinds[l] != 3) {
+      if (step_end == StepEnd::kInside) {
+        ++run.tally.done;  // absorbed
+      } else {
         const int x2 = s.x_origin[l] + simcore::FloorToInt(s.y[l] * g.scale_x);
         s.x[l] = s.y[l] = s.z[l] = 0;
         SetColumn(s, l, x2);
         const int layer = s.layer[l];
-        if (kinds[l] == 1) {
+        if (step_end == StepEnd::kUp) {
           if (layer == 0) {
             simcore::TallyBackscatter(run.tally, frame, run.e0, x2, s.e[l]);
           } else {
@@ -228,8 +234,6 @@ simcore::BlockEnd RunLanes(D d, LayerRun& run, std::uint32_t seed, std::int64_t 
           EnterLayer(run, s, l, layer + 1, false);
           finished = false;
         }
-      } else {
-        ++run.tally.done;
       }
       if (!finished) continue;
       if (!Refill(run, s, l, seed, next, end, control)) return simcore::BlockEnd::kStopped;

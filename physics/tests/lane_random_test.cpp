@@ -18,8 +18,9 @@ namespace HWY_NAMESPACE {
 
 // Each slot of a full batch takes trajectory first + slot's number: a few
 // uniforms one at a time (as many as its slot number modulo 6, so some
-// blocks are left part drawn), then two blocks of four, then one more
-// uniform. Out: per slot, its uniforms in the order drawn.
+// blocks are left part drawn), then two blocks of four for the vector, three
+// of a block for the slot alone, and one more uniform. Out: per slot, its
+// uniforms in the order drawn.
 void DrawLanes(std::uint32_t seed, std::uint32_t stream, std::uint64_t first, std::vector<double>* out) {
   const hn::ScalableTag<double> d;
   const std::size_t n = hn::Lanes(d);
@@ -39,7 +40,12 @@ void DrawLanes(std::uint32_t seed, std::uint32_t stream, std::uint64_t first, st
       }
     }
   }
-  for (std::size_t l = 0; l < slots; ++l) drawn[l].push_back(c.Next(l, seed, stream));
+  for (std::size_t l = 0; l < slots; ++l) {
+    double u[3];
+    c.NextBlock(l, seed, stream, u, 3);
+    drawn[l].insert(drawn[l].end(), u, u + 3);
+    drawn[l].push_back(c.Next(l, seed, stream));
+  }
   out->clear();
   for (const auto& lane : drawn) out->insert(out->end(), lane.begin(), lane.end());
 }
@@ -54,6 +60,7 @@ HWY_AFTER_NAMESPACE();
 #include <gtest/gtest.h>
 #include <hwy/targets.h>
 
+#include <array>
 #include <string>
 
 #include "physics/counter_random.h"
@@ -84,6 +91,8 @@ TEST(LaneRandom, EveryLevelDrawsTheStreamsOfCounterRandom) {
         for (int b = 0; b < 2; ++b) {
           for (const double u : random.NextBlock()) expected.push_back(u);
         }
+        const std::array<double, 4> block = random.NextBlock();
+        expected.insert(expected.end(), block.begin(), block.begin() + 3);
         expected.push_back(random.NextUniform());
       }
       EXPECT_EQ(lanes, expected) << level << " seed " << c.seed;
