@@ -44,7 +44,7 @@ struct Lanes {
   // kept for the steps above the edge only.
   alignas(64) std::int32_t bin[kSteps][kSlots];
   alignas(64) double weight[kSteps][kSlots];
-  int steps[kSlots];       // steps the trajectory ran, the last one included
+  alignas(64) double steps[kSlots];  // steps the trajectory ran, the last one included
   int trajectory[kSlots];  // the trajectory of the batch each slot carries
   int slot_of[kSlots];     // and the slot of each trajectory
   lm::LaneCounters<kSlots> counters;
@@ -54,13 +54,12 @@ struct Lanes {
 // the records of their first `recorded` steps.
 void SwapSlots(Lanes& s, std::size_t a, std::size_t b, int recorded) {
   using std::swap;
-  for (double* q : {s.cx, s.cy, s.cz, s.z, s.active}) swap(q[a], q[b]);
+  for (double* q : {s.cx, s.cy, s.cz, s.z, s.active, s.steps}) swap(q[a], q[b]);
   for (auto& q : s.uniforms) swap(q[a], q[b]);
   for (int k = 0; k < recorded; ++k) {
     swap(s.bin[k][a], s.bin[k][b]);
     swap(s.weight[k][a], s.weight[k][b]);
   }
-  swap(s.steps[a], s.steps[b]);
   swap(s.trajectory[a], s.trajectory[b]);
   s.slot_of[s.trajectory[a]] = static_cast<int>(a);
   s.slot_of[s.trajectory[b]] = static_cast<int>(b);
@@ -88,23 +87,29 @@ HWY_INLINE V LaneDepthBin(D d, V v) {
 // less, a cx of exactly 0 taken as 0.0001 and a cz of 0 as 1e-6 first.
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE void LaneTurn(D d, double factor, V& cx, V& cy, V& cz, V r1, V r2) {
-  const V zero = hn::Zero(d);
   const V one = hn::Set(d, 1.0);
-  const V t = hn::Mul(hn::Set(d, factor), hn::Sub(hn::Div(one, hn::Sqrt(r1)), one));
-  const V t2 = hn::Mul(t, t);
-  const V inv = hn::Div(one, hn::Add(one, t2));
-  const V cos_theta = hn::Mul(hn::Sub(one, t2), inv);
-  const V sin_theta = hn::Mul(hn::Mul(hn::Set(d, 2.0), t), inv);
+  // With q = sqrt(r1) and a = factor (1 - q), tan(theta/2) = a / q, so
+  // cos(theta) = (r1 - a^2) / (r1 + a^2) and sin(theta) = 2 a q / (r1 + a^2).
+  const V q = hn::Sqrt(r1);
+  const V a = hn::Mul(hn::Set(d, factor), hn::Sub(one, q));
+  const V a2 = hn::Mul(a, a);
+  const V sum = hn::Add(r1, a2);
   V cos_phi, sin_phi;
   lm::LaneAzimuth(d, r2, cos_phi, sin_phi);
 
+  const V zero = hn::Zero(d);
   const V x = hn::IfThenElse(hn::Eq(cx, zero), hn::Set(d, 0.0001), cx);
   const V z = hn::IfThenElse(hn::Eq(cz, zero), hn::Set(d, 1e-6), cz);
   const V y = cy;
-  // am = 1 / sqrt(1 + an^2) and an am for an = -x / z, from one root.
-  const V root = hn::Div(one, hn::Sqrt(hn::Add(hn::Mul(x, x), hn::Mul(z, z))));
-  const V v1 = hn::Mul(hn::Mul(hn::Abs(z), root), sin_theta);
-  const V v2 = hn::Mul(hn::Mul(hn::Neg(x), hn::CopySign(root, z)), sin_theta);
+  // am = 1 / sqrt(1 + an^2) and an am for an = -x / z are root = 1 /
+  // sqrt(x^2 + z^2) times |z| and -x sign(z); root sin(theta) and
+  // cos(theta) come from the one division g = root / (r1 + a^2).
+  const V norm = hn::Sqrt(hn::Add(hn::Mul(x, x), hn::Mul(z, z)));
+  const V g = hn::Div(one, hn::Mul(sum, norm));
+  const V cos_theta = hn::Mul(hn::Sub(r1, a2), hn::Mul(norm, g));
+  const V root_sin = hn::Mul(hn::Mul(hn::Add(a, a), q), g);
+  const V v1 = hn::Mul(hn::Abs(z), root_sin);
+  const V v2 = hn::Mul(hn::Neg(x), hn::CopySign(root_sin, z));
   cx = hn::Add(hn::Add(hn::Mul(x, cos_theta), hn::Mul(v1, cos_phi)), hn::Mul(hn::Mul(y, v2), sin_phi));
   cy = hn::Add(hn::Mul(y, cos_theta), hn::Mul(sin_phi, hn::Sub(hn::Mul(z, v1), hn::Mul(x, v2))));
   cz = hn::Sub(hn::Add(hn::Mul(z, cos_theta), hn::Mul(v2, cos_phi)), hn::Mul(hn::Mul(y, v1), sin_phi));
@@ -194,16 +199,10 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
         const double* u = s.uniforms[3 * (k % 4)] + o;
         const auto left = LaneStep(d, run, s, o, k, is_above[k], hn::Load(d, u), hn::Load(d, u + kSlots),
                                    hn::Load(d, u + 2 * kSlots));
-        if (hn::AllFalse(d, left)) continue;
-        std::uint8_t bits[8] = {};  // room for a mask of 64 lanes
-        hn::StoreMaskBits(d, left, bits);
-        for (std::size_t l = 0; l < n; ++l) {
-          if ((bits[l / 8] >> (l % 8)) & 1) {
-            s.steps[o + l] = k + 1;
-            ++run.backscattered;
-            --live;
-          }
-        }
+        hn::Store(hn::IfThenElse(left, hn::Set(d, k + 1), hn::Load(d, s.steps + o)), d, s.steps + o);
+        const std::size_t ended = hn::CountTrue(d, left);
+        run.backscattered += static_cast<std::int64_t>(ended);
+        live -= ended;
       }
       // The last group's survivors move into the places of trajectories
       // that ended, while they fit in the groups before it.
@@ -222,7 +221,7 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
     // The contributions in the order of the trajectories run one at a time.
     for (std::size_t t = 0; t < count; ++t) {
       const int l = s.slot_of[t];
-      for (int a = 0; a < above_before[s.steps[l]]; ++a) {
+      for (int a = 0; a < above_before[static_cast<int>(s.steps[l])]; ++a) {
         const int k = above[a];
         run.bins[s.bin[k][l]] += s.weight[k][l];
       }
