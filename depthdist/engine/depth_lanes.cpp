@@ -70,13 +70,13 @@ void SwapSlots(Lanes& s, std::size_t a, std::size_t b, int recorded) {
   swap(c.after[a], c.after[b]);
 }
 
-// DepthBin(z, s) of every lane from v = z / s. Only a v above 0 can give a
-// bin above 0, and there RoundHalfUp's fraction is v - floor(v); a negative
-// v or NaN gives bin 0 as in DepthBin.
+// DepthBinOfRatio(v) of every lane. Only a v above 0 can give a bin above
+// 0, and there RoundHalfUp rounds up from a fraction v - floor(v) of a half;
+// a negative v or NaN gives bin 0, infinity bin kSteps.
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE V LaneDepthBin(D d, V v) {
   const V floor = hn::Floor(v);
-  const V rounded = hn::IfThenElse(hn::Lt(hn::Sub(v, floor), hn::Set(d, 0.5)), floor, hn::Ceil(v));
+  const V rounded = hn::Add(floor, hn::IfThenElseZero(hn::Ge(hn::Sub(v, floor), hn::Set(d, 0.5)), hn::Set(d, 1.0)));
   return hn::IfThenElseZero(hn::Gt(rounded, hn::Zero(d)), hn::Min(rounded, hn::Set(d, static_cast<double>(kSteps))));
 }
 
@@ -244,6 +244,19 @@ bool RunLanesOf(DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_t f
   }
 }
 
+void BinsOf(const double* ratios, std::int32_t* bins, std::size_t count) {
+  const hn::ScalableTag<double> d;
+  const hn::Rebind<std::int32_t, decltype(d)> di;
+  const std::size_t n = hn::Lanes(d);
+  for (std::size_t i = 0; i < count; i += n) {
+    alignas(64) double v[lm::kMaxLanes] = {};
+    alignas(64) std::int32_t b[lm::kMaxLanes];
+    std::copy(ratios + i, ratios + std::min(count, i + n), v);
+    hn::Store(hn::DemoteTo(di, LaneDepthBin(d, hn::Load(d, v))), di, b);
+    std::copy(b, b + std::min(n, count - i), bins + i);
+  }
+}
+
 void TurnOne(double factor, mcphysics::Direction* dir, double r1, double r2) {
   const hn::CappedTag<double, 1> d;
   hn::Vec<decltype(d)> cx = hn::Set(d, dir->cx), cy = hn::Set(d, dir->cy), cz = hn::Set(d, dir->cz);
@@ -260,10 +273,15 @@ namespace depthmc {
 
 HWY_EXPORT(RunLanesOf);
 HWY_EXPORT(TurnOne);
+HWY_EXPORT(BinsOf);
 
 bool RunDepthLaneBlock(DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_t first, std::int64_t end,
                        int lanes, const simcore::BlockControl& control) {
   return HWY_DYNAMIC_DISPATCH(RunLanesOf)(run, line, seed, first, end, lanes, control);
+}
+
+void DepthLaneBins(const double* ratios, std::int32_t* bins, std::size_t count) {
+  HWY_DYNAMIC_DISPATCH(BinsOf)(ratios, bins, count);
 }
 
 mcphysics::Direction DepthCounterTurn(double factor, mcphysics::Direction dir, double r1, double r2) {
