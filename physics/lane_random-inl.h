@@ -122,14 +122,13 @@ HWY_INLINE hn::Vec<D> WordUniform(D d, VU w) {
   return hn::Mul(hn::Sub(w_plus_2_52, hn::Set(d, 4503599627370495.5)), hn::Set(d, 1.0 / 4294967296.0));
 }
 
-// Philox 4x32-10 of the next blocks of slots o to o + Lanes(d) - 1, as
-// r123::Philox4x32 computes it with each 32-bit word in a 64-bit lane, the
-// slots' block numbers advanced (what is left of a block drawn one at a time
-// is skipped, as CounterRandom::NextBlock skips it); its first K words as
-// uniforms in (0, 1), as r123::u01<double> gives them.
-template <class D, std::size_t kSlots, std::size_t K>
-HWY_INLINE void LaneBlockUniforms(D d, LaneCounters<kSlots>& c, std::size_t o, const LaneKey& key,
-                                  hn::Vec<D> (&r)[K]) {
+// Philox 4x32-10 of the next blocks of slots o to o + Lanes(d) - 1 with the
+// key words key_word(round, 0 or 1), as r123::Philox4x32 computes it with
+// each 32-bit word in a 64-bit lane, the slots' block numbers advanced; its
+// first K words as uniforms in (0, 1), as r123::u01<double> gives them.
+template <class D, std::size_t kSlots, std::size_t K, class KeyWord>
+HWY_INLINE void PhiloxBlockUniforms(D d, LaneCounters<kSlots>& c, std::size_t o, KeyWord key_word,
+                                    hn::Vec<D> (&r)[K]) {
   static_assert(K >= 1 && K <= 4, "a Philox block holds four words");
   const hn::RebindToUnsigned<D> du;
   using VU = hn::Vec<decltype(du)>;
@@ -147,8 +146,8 @@ HWY_INLINE void LaneBlockUniforms(D d, LaneCounters<kSlots>& c, std::size_t o, c
   for (int round = 0; round < 10; ++round) {
     const VU p0 = MulWide(du, m0, c0);
     const VU p1 = MulWide(du, m1, c2);
-    c0 = hn::Xor(hn::Xor(hn::ShiftRight<32>(p1), c1), hn::Load(du, key.words[round][0]));
-    c2 = hn::Xor(hn::Xor(hn::ShiftRight<32>(p0), c3), hn::Load(du, key.words[round][1]));
+    c0 = hn::Xor(hn::Xor(hn::ShiftRight<32>(p1), c1), key_word(du, round, 0));
+    c2 = hn::Xor(hn::Xor(hn::ShiftRight<32>(p0), c3), key_word(du, round, 1));
     c1 = p1;
     c3 = p0;
   }
@@ -156,11 +155,28 @@ HWY_INLINE void LaneBlockUniforms(D d, LaneCounters<kSlots>& c, std::size_t o, c
   for (std::size_t k = 0; k < K; ++k) r[k] = WordUniform(d, hn::And(words[k], low));
 }
 
-// The same, keyed by (seed, stream) afresh on each call.
+// The uniforms of the next blocks of slots o to o + Lanes(d) - 1 (what is
+// left of a block drawn one at a time is skipped, as CounterRandom::NextBlock
+// skips it), keyed by a schedule made once: the fastest form.
+template <class D, std::size_t kSlots, std::size_t K>
+HWY_INLINE void LaneBlockUniforms(D d, LaneCounters<kSlots>& c, std::size_t o, const LaneKey& key,
+                                  hn::Vec<D> (&r)[K]) {
+  PhiloxBlockUniforms(
+      d, c, o, [&key](auto du, int round, int word) { return hn::Load(du, key.words[round][word]); }, r);
+}
+
+// The same, keyed by (seed, stream), each round's key words broadcast.
 template <class D, std::size_t kSlots, std::size_t K>
 HWY_INLINE void LaneBlockUniforms(D d, LaneCounters<kSlots>& c, std::size_t o, std::uint32_t seed,
                                   std::uint32_t stream, hn::Vec<D> (&r)[K]) {
-  LaneBlockUniforms(d, c, o, LaneKey(seed, stream), r);
+  PhiloxBlockUniforms(
+      d, c, o,
+      [seed, stream](auto du, int round, int word) {
+        const std::uint32_t k = word == 0 ? seed + static_cast<std::uint32_t>(round) * 0x9E3779B9u
+                                          : stream + static_cast<std::uint32_t>(round) * 0xBB67AE85u;
+        return hn::Set(du, k);
+      },
+      r);
 }
 
 }  // namespace HWY_NAMESPACE
