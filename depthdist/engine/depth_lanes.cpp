@@ -115,25 +115,38 @@ HWY_INLINE void LaneTurn(D d, double factor, V& cx, V& cy, V& cz, V r1, V r2) {
   cz = hn::Sub(hn::Add(hn::Mul(z, cos_theta), hn::Mul(v2, cos_phi)), hn::Mul(hn::Mul(y, v1), sin_phi));
 }
 
+// What a step of every lane takes from the run, computed once per step: the
+// deflection factor, the step length and its inverse, and, for a step above
+// the edge, the weight of a whole step.
+struct StepTerms {
+  double factor;
+  double step_um;
+  double per_step;
+  double weight;
+  bool above;
+};
+
+StepTerms TermsOf(const DepthRun& run, int step) {
+  const double s = run.constants.step_um;
+  return {DeflectionFactor(run, step), s, 1 / s, run.weights[step] * s, run.energies[step] > run.edge};
+}
+
 // One step of the trajectories in slots o to o + Lanes(d) - 1, the step's
 // three uniforms given: RunDepthCounterTrajectory's step, operation for
 // operation, the contribution of a step above the edge recorded. Returns the
 // lanes that left the surface.
 template <class D, class V = hn::Vec<D>>
-HWY_INLINE hn::Mask<D> LaneStep(D d, const DepthRun& run, Lanes& s, std::size_t o, int step, bool above, V r1, V r2,
-                                V r3) {
-  const DepthConstants& c = run.constants;
+HWY_INLINE hn::Mask<D> LaneStep(D d, const StepTerms& t, Lanes& s, std::size_t o, int step, V r1, V r2, V r3) {
   const V zero = hn::Zero(d);
   V ncx = hn::Load(d, s.cx + o), ncy = hn::Load(d, s.cy + o), ncz = hn::Load(d, s.cz + o);
-  LaneTurn(d, DeflectionFactor(run, step), ncx, ncy, ncz, r1, r2);
-  const V step_um = hn::Set(d, c.step_um);
+  LaneTurn(d, t.factor, ncx, ncy, ncz, r1, r2);
   const V z = hn::Load(d, s.z + o);
-  const V z_end = hn::Add(z, hn::Mul(step_um, ncz));
+  const V z_end = hn::Add(z, hn::Mul(hn::Set(d, t.step_um), ncz));
 
-  if (above) {
-    const V qs = hn::Set(d, run.weights[step] * c.step_um);
+  if (t.above) {
+    const V qs = hn::Set(d, t.weight);
     const hn::Rebind<std::int32_t, D> di;
-    hn::Store(hn::DemoteTo(di, LaneDepthBin(d, hn::Mul(z, hn::Set(d, 1 / c.step_um)))), di, s.bin[step] + o);
+    hn::Store(hn::DemoteTo(di, LaneDepthBin(d, hn::Mul(z, hn::Set(d, t.per_step)))), di, s.bin[step] + o);
     hn::Store(hn::IfThenElse(hn::Gt(z_end, zero), qs, hn::Mul(qs, r3)), d, s.weight[step] + o);
   }
   hn::Store(ncx, d, s.cx + o);
@@ -157,12 +170,10 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
   // above_before[k] of them come before step k.
   int above[kSteps];
   int above_before[kSteps + 1];
-  bool is_above[kSteps];
   int above_count = 0;
   for (int k = 0; k < kSteps; ++k) {
     above_before[k] = above_count;
-    is_above[k] = run.energies[k] > run.edge;
-    if (is_above[k]) above[above_count++] = k;
+    if (run.energies[k] > run.edge) above[above_count++] = k;
   }
   above_before[kSteps] = above_count;
 
@@ -194,15 +205,14 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
           }
         }
       }
+      const StepTerms terms = TermsOf(run, k);
       for (std::size_t o = 0; o < groups * n; o += n) {
         // Uniforms 3k, 3k + 1 and 3k + 2 of each lane's stream.
         const double* u = s.uniforms[3 * (k % 4)] + o;
-        const auto left = LaneStep(d, run, s, o, k, is_above[k], hn::Load(d, u), hn::Load(d, u + kSlots),
-                                   hn::Load(d, u + 2 * kSlots));
+        const auto left =
+            LaneStep(d, terms, s, o, k, hn::Load(d, u), hn::Load(d, u + kSlots), hn::Load(d, u + 2 * kSlots));
         hn::Store(hn::IfThenElse(left, hn::Set(d, k + 1), hn::Load(d, s.steps + o)), d, s.steps + o);
-        const std::size_t ended = hn::CountTrue(d, left);
-        run.backscattered += static_cast<std::int64_t>(ended);
-        live -= ended;
+        live -= hn::CountTrue(d, left);
       }
       // The last group's survivors move into the places of trajectories
       // that ended, while they fit in the groups before it.
@@ -218,7 +228,9 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
       }
     }
 
-    // The contributions in the order of the trajectories run one at a time.
+    // The trajectories no longer inside left the surface; their
+    // contributions go in the order of the trajectories run one at a time.
+    run.backscattered += static_cast<std::int64_t>(count - live);
     for (std::size_t t = 0; t < count; ++t) {
       const int l = s.slot_of[t];
       for (int a = 0; a < above_before[static_cast<int>(s.steps[l])]; ++a) {
