@@ -41,25 +41,27 @@ struct Lanes {
   // dependent operations.
   alignas(64) double uniforms[12][kSlots];
   // Each step's contribution to the bins: the depth bin and the weight;
-  // kept for the steps above the edge only.
+  // kept for the steps above the edge only, in the slot that ran the step.
   alignas(64) std::int32_t bin[kSteps][kSlots];
   alignas(64) double weight[kSteps][kSlots];
   alignas(64) double steps[kSlots];  // steps the trajectory ran, the last one included
   int trajectory[kSlots];  // the trajectory of the batch each slot carries
   int slot_of[kSlots];     // and the slot of each trajectory
+  // The slots each trajectory ran in: from step part_start[t][p] on in slot
+  // part_slot[t][p], for its part_count[t] parts. A trajectory moves only
+  // into a hole of an earlier group, so it has kGroups parts at most.
+  int part_count[kSlots];
+  int part_start[kSlots][kGroups];
+  int part_slot[kSlots][kGroups];
   lm::LaneCounters<kSlots> counters;
 };
 
-// Exchanges the trajectories of slots a and b with their states, streams and
-// the records of their first `recorded` steps.
-void SwapSlots(Lanes& s, std::size_t a, std::size_t b, int recorded) {
+// Exchanges the trajectories of slots a and b with their states and
+// streams. The records of the steps run so far stay where they are.
+void SwapSlots(Lanes& s, std::size_t a, std::size_t b) {
   using std::swap;
   for (double* q : {s.cx, s.cy, s.cz, s.z, s.active, s.steps}) swap(q[a], q[b]);
   for (auto& q : s.uniforms) swap(q[a], q[b]);
-  for (int k = 0; k < recorded; ++k) {
-    swap(s.bin[k][a], s.bin[k][b]);
-    swap(s.weight[k][a], s.weight[k][b]);
-  }
   swap(s.trajectory[a], s.trajectory[b]);
   s.slot_of[s.trajectory[a]] = static_cast<int>(a);
   s.slot_of[s.trajectory[b]] = static_cast<int>(b);
@@ -68,6 +70,18 @@ void SwapSlots(Lanes& s, std::size_t a, std::size_t b, int recorded) {
   swap(c.block[a], c.block[b]);
   swap(c.used[a], c.used[b]);
   swap(c.after[a], c.after[b]);
+}
+
+// Moves the trajectory in slot `from`, inside, into the slot `hole` of a
+// trajectory that ended, after step `step`: the steps after it are recorded
+// in the hole. The ended trajectory's records, all of steps up to `step`,
+// stay in the hole, since the moved one records only later steps there.
+void MoveIntoHole(Lanes& s, std::size_t from, std::size_t hole, int step) {
+  const int t = s.trajectory[from];
+  const int p = s.part_count[t]++;
+  s.part_start[t][p] = step + 1;
+  s.part_slot[t][p] = static_cast<int>(hole);
+  SwapSlots(s, from, hole);
 }
 
 // DepthBinOfRatio(v) of every lane. Only a v above 0 can give a bin above
@@ -191,6 +205,9 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
       s.active[l] = l < count ? 1 : 0;
       s.steps[l] = kSteps;
       s.trajectory[l] = s.slot_of[l] = static_cast<int>(l);
+      s.part_count[l] = 1;
+      s.part_start[l][0] = 0;
+      s.part_slot[l][0] = static_cast<int>(l);
     }
     std::size_t groups = (count + n - 1) / n;  // the groups that still carry a trajectory
     std::size_t live = count;                  // trajectories still inside
@@ -222,7 +239,7 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
         for (std::size_t l = last; l < last + n; ++l) {
           if (s.active[l] == 0) continue;
           while (s.active[hole] != 0) ++hole;
-          SwapSlots(s, l, hole, k + 1);
+          MoveIntoHole(s, l, hole, k);
         }
         --groups;
       }
@@ -232,10 +249,14 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
     // contributions go in the order of the trajectories run one at a time.
     run.backscattered += static_cast<std::int64_t>(count - live);
     for (std::size_t t = 0; t < count; ++t) {
-      const int l = s.slot_of[t];
-      for (int a = 0; a < above_before[static_cast<int>(s.steps[l])]; ++a) {
-        const int k = above[a];
-        run.bins[s.bin[k][l]] += s.weight[k][l];
+      const int end = above_before[static_cast<int>(s.steps[s.slot_of[t]])];
+      for (int p = 0; p < s.part_count[t]; ++p) {
+        const int l = s.part_slot[t][p];
+        const int part_end = p + 1 < s.part_count[t] ? above_before[s.part_start[t][p + 1]] : end;
+        for (int a = above_before[s.part_start[t][p]]; a < part_end; ++a) {
+          const int k = above[a];
+          run.bins[s.bin[k][l]] += s.weight[k][l];
+        }
       }
     }
   }
