@@ -41,26 +41,27 @@ struct Lanes {
   // dependent operations.
   alignas(64) double uniforms[12][kSlots];
   // Each step's contribution to the bins: the depth bin and the weight;
-  // kept for the steps above the edge only.
+  // kept for the steps above the edge only, in the slot that ran the step.
   alignas(64) std::int32_t bin[kSteps][kSlots];
   alignas(64) double weight[kSteps][kSlots];
-  int steps[kSlots];       // steps the trajectory ran, the last one included
+  alignas(64) double steps[kSlots];  // steps the trajectory ran, the last one included
   int trajectory[kSlots];  // the trajectory of the batch each slot carries
   int slot_of[kSlots];     // and the slot of each trajectory
+  // The slots each trajectory ran in: from step part_start[t][p] on in slot
+  // part_slot[t][p], for its part_count[t] parts. A trajectory moves only
+  // into a hole of an earlier group, so it has kGroups parts at most.
+  int part_count[kSlots];
+  int part_start[kSlots][kGroups];
+  int part_slot[kSlots][kGroups];
   lm::LaneCounters<kSlots> counters;
 };
 
-// Exchanges the trajectories of slots a and b with their states, streams and
-// the records of their first `recorded` steps.
-void SwapSlots(Lanes& s, std::size_t a, std::size_t b, int recorded) {
+// Exchanges the trajectories of slots a and b with their states and
+// streams. The records of the steps run so far stay where they are.
+void SwapSlots(Lanes& s, std::size_t a, std::size_t b) {
   using std::swap;
-  for (double* q : {s.cx, s.cy, s.cz, s.z, s.active}) swap(q[a], q[b]);
+  for (double* q : {s.cx, s.cy, s.cz, s.z, s.active, s.steps}) swap(q[a], q[b]);
   for (auto& q : s.uniforms) swap(q[a], q[b]);
-  for (int k = 0; k < recorded; ++k) {
-    swap(s.bin[k][a], s.bin[k][b]);
-    swap(s.weight[k][a], s.weight[k][b]);
-  }
-  swap(s.steps[a], s.steps[b]);
   swap(s.trajectory[a], s.trajectory[b]);
   s.slot_of[s.trajectory[a]] = static_cast<int>(a);
   s.slot_of[s.trajectory[b]] = static_cast<int>(b);
@@ -71,13 +72,25 @@ void SwapSlots(Lanes& s, std::size_t a, std::size_t b, int recorded) {
   swap(c.after[a], c.after[b]);
 }
 
-// DepthBin(z, s) of every lane from v = z / s. Only a v above 0 can give a
-// bin above 0, and there RoundHalfUp's fraction is v - floor(v); a negative
-// v or NaN gives bin 0 as in DepthBin.
+// Moves the trajectory in slot `from`, inside, into the slot `hole` of a
+// trajectory that ended, after step `step`: the steps after it are recorded
+// in the hole. The ended trajectory's records, all of steps up to `step`,
+// stay in the hole, since the moved one records only later steps there.
+void MoveIntoHole(Lanes& s, std::size_t from, std::size_t hole, int step) {
+  const int t = s.trajectory[from];
+  const int p = s.part_count[t]++;
+  s.part_start[t][p] = step + 1;
+  s.part_slot[t][p] = static_cast<int>(hole);
+  SwapSlots(s, from, hole);
+}
+
+// DepthBinOfRatio(v) of every lane. Only a v above 0 can give a bin above
+// 0, and there RoundHalfUp rounds up from a fraction v - floor(v) of a half;
+// a negative v or NaN gives bin 0, infinity bin kSteps.
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE V LaneDepthBin(D d, V v) {
   const V floor = hn::Floor(v);
-  const V rounded = hn::IfThenElse(hn::Lt(hn::Sub(v, floor), hn::Set(d, 0.5)), floor, hn::Ceil(v));
+  const V rounded = hn::Add(floor, hn::IfThenElseZero(hn::Ge(hn::Sub(v, floor), hn::Set(d, 0.5)), hn::Set(d, 1.0)));
   return hn::IfThenElseZero(hn::Gt(rounded, hn::Zero(d)), hn::Min(rounded, hn::Set(d, static_cast<double>(kSteps))));
 }
 
@@ -88,26 +101,48 @@ HWY_INLINE V LaneDepthBin(D d, V v) {
 // less, a cx of exactly 0 taken as 0.0001 and a cz of 0 as 1e-6 first.
 template <class D, class V = hn::Vec<D>>
 HWY_INLINE void LaneTurn(D d, double factor, V& cx, V& cy, V& cz, V r1, V r2) {
-  const V zero = hn::Zero(d);
   const V one = hn::Set(d, 1.0);
-  const V t = hn::Mul(hn::Set(d, factor), hn::Sub(hn::Div(one, hn::Sqrt(r1)), one));
-  const V t2 = hn::Mul(t, t);
-  const V inv = hn::Div(one, hn::Add(one, t2));
-  const V cos_theta = hn::Mul(hn::Sub(one, t2), inv);
-  const V sin_theta = hn::Mul(hn::Mul(hn::Set(d, 2.0), t), inv);
+  // With q = sqrt(r1) and a = factor (1 - q), tan(theta/2) = a / q, so
+  // cos(theta) = (r1 - a^2) / (r1 + a^2) and sin(theta) = 2 a q / (r1 + a^2).
+  const V q = hn::Sqrt(r1);
+  const V a = hn::Mul(hn::Set(d, factor), hn::Sub(one, q));
+  const V a2 = hn::Mul(a, a);
+  const V sum = hn::Add(r1, a2);
   V cos_phi, sin_phi;
   lm::LaneAzimuth(d, r2, cos_phi, sin_phi);
 
+  const V zero = hn::Zero(d);
   const V x = hn::IfThenElse(hn::Eq(cx, zero), hn::Set(d, 0.0001), cx);
   const V z = hn::IfThenElse(hn::Eq(cz, zero), hn::Set(d, 1e-6), cz);
   const V y = cy;
-  // am = 1 / sqrt(1 + an^2) and an am for an = -x / z, from one root.
-  const V root = hn::Div(one, hn::Sqrt(hn::Add(hn::Mul(x, x), hn::Mul(z, z))));
-  const V v1 = hn::Mul(hn::Mul(hn::Abs(z), root), sin_theta);
-  const V v2 = hn::Mul(hn::Mul(hn::Neg(x), hn::CopySign(root, z)), sin_theta);
+  // am = 1 / sqrt(1 + an^2) and an am for an = -x / z are root = 1 /
+  // sqrt(x^2 + z^2) times |z| and -x sign(z); root sin(theta) and
+  // cos(theta) come from the one division g = root / (r1 + a^2).
+  const V norm = hn::Sqrt(hn::Add(hn::Mul(x, x), hn::Mul(z, z)));
+  const V g = hn::Div(one, hn::Mul(sum, norm));
+  const V cos_theta = hn::Mul(hn::Sub(r1, a2), hn::Mul(norm, g));
+  const V root_sin = hn::Mul(hn::Mul(hn::Add(a, a), q), g);
+  const V v1 = hn::Mul(hn::Abs(z), root_sin);
+  const V v2 = hn::Mul(hn::Neg(x), hn::CopySign(root_sin, z));
   cx = hn::Add(hn::Add(hn::Mul(x, cos_theta), hn::Mul(v1, cos_phi)), hn::Mul(hn::Mul(y, v2), sin_phi));
   cy = hn::Add(hn::Mul(y, cos_theta), hn::Mul(sin_phi, hn::Sub(hn::Mul(z, v1), hn::Mul(x, v2))));
   cz = hn::Sub(hn::Add(hn::Mul(z, cos_theta), hn::Mul(v2, cos_phi)), hn::Mul(hn::Mul(y, v1), sin_phi));
+}
+
+// What a step of every lane takes from the run, computed once per step: the
+// deflection factor, the step length and its inverse, and, for a step above
+// the edge, the weight of a whole step.
+struct StepTerms {
+  double factor;
+  double step_um;
+  double per_step;
+  double weight;
+  bool above;
+};
+
+StepTerms TermsOf(const DepthRun& run, int step) {
+  const double s = run.constants.step_um;
+  return {DeflectionFactor(run, step), s, 1 / s, run.weights[step] * s, run.energies[step] > run.edge};
 }
 
 // One step of the trajectories in slots o to o + Lanes(d) - 1, the step's
@@ -115,20 +150,17 @@ HWY_INLINE void LaneTurn(D d, double factor, V& cx, V& cy, V& cz, V r1, V r2) {
 // operation, the contribution of a step above the edge recorded. Returns the
 // lanes that left the surface.
 template <class D, class V = hn::Vec<D>>
-HWY_INLINE hn::Mask<D> LaneStep(D d, const DepthRun& run, Lanes& s, std::size_t o, int step, bool above, V r1, V r2,
-                                V r3) {
-  const DepthConstants& c = run.constants;
+HWY_INLINE hn::Mask<D> LaneStep(D d, const StepTerms& t, Lanes& s, std::size_t o, int step, V r1, V r2, V r3) {
   const V zero = hn::Zero(d);
   V ncx = hn::Load(d, s.cx + o), ncy = hn::Load(d, s.cy + o), ncz = hn::Load(d, s.cz + o);
-  LaneTurn(d, DeflectionFactor(run, step), ncx, ncy, ncz, r1, r2);
-  const V step_um = hn::Set(d, c.step_um);
+  LaneTurn(d, t.factor, ncx, ncy, ncz, r1, r2);
   const V z = hn::Load(d, s.z + o);
-  const V z_end = hn::Add(z, hn::Mul(step_um, ncz));
+  const V z_end = hn::Add(z, hn::Mul(hn::Set(d, t.step_um), ncz));
 
-  if (above) {
-    const V qs = hn::Set(d, run.weights[step] * c.step_um);
+  if (t.above) {
+    const V qs = hn::Set(d, t.weight);
     const hn::Rebind<std::int32_t, D> di;
-    hn::Store(hn::DemoteTo(di, LaneDepthBin(d, hn::Mul(z, hn::Set(d, 1 / c.step_um)))), di, s.bin[step] + o);
+    hn::Store(hn::DemoteTo(di, LaneDepthBin(d, hn::Mul(z, hn::Set(d, t.per_step)))), di, s.bin[step] + o);
     hn::Store(hn::IfThenElse(hn::Gt(z_end, zero), qs, hn::Mul(qs, r3)), d, s.weight[step] + o);
   }
   hn::Store(ncx, d, s.cx + o);
@@ -152,12 +184,10 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
   // above_before[k] of them come before step k.
   int above[kSteps];
   int above_before[kSteps + 1];
-  bool is_above[kSteps];
   int above_count = 0;
   for (int k = 0; k < kSteps; ++k) {
     above_before[k] = above_count;
-    is_above[k] = run.energies[k] > run.edge;
-    if (is_above[k]) above[above_count++] = k;
+    if (run.energies[k] > run.edge) above[above_count++] = k;
   }
   above_before[kSteps] = above_count;
 
@@ -175,6 +205,9 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
       s.active[l] = l < count ? 1 : 0;
       s.steps[l] = kSteps;
       s.trajectory[l] = s.slot_of[l] = static_cast<int>(l);
+      s.part_count[l] = 1;
+      s.part_start[l][0] = 0;
+      s.part_slot[l][0] = static_cast<int>(l);
     }
     std::size_t groups = (count + n - 1) / n;  // the groups that still carry a trajectory
     std::size_t live = count;                  // trajectories still inside
@@ -189,21 +222,14 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
           }
         }
       }
+      const StepTerms terms = TermsOf(run, k);
       for (std::size_t o = 0; o < groups * n; o += n) {
         // Uniforms 3k, 3k + 1 and 3k + 2 of each lane's stream.
         const double* u = s.uniforms[3 * (k % 4)] + o;
-        const auto left = LaneStep(d, run, s, o, k, is_above[k], hn::Load(d, u), hn::Load(d, u + kSlots),
-                                   hn::Load(d, u + 2 * kSlots));
-        if (hn::AllFalse(d, left)) continue;
-        std::uint8_t bits[8] = {};  // room for a mask of 64 lanes
-        hn::StoreMaskBits(d, left, bits);
-        for (std::size_t l = 0; l < n; ++l) {
-          if ((bits[l / 8] >> (l % 8)) & 1) {
-            s.steps[o + l] = k + 1;
-            ++run.backscattered;
-            --live;
-          }
-        }
+        const auto left =
+            LaneStep(d, terms, s, o, k, hn::Load(d, u), hn::Load(d, u + kSlots), hn::Load(d, u + 2 * kSlots));
+        hn::Store(hn::IfThenElse(left, hn::Set(d, k + 1), hn::Load(d, s.steps + o)), d, s.steps + o);
+        live -= hn::CountTrue(d, left);
       }
       // The last group's survivors move into the places of trajectories
       // that ended, while they fit in the groups before it.
@@ -213,18 +239,24 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
         for (std::size_t l = last; l < last + n; ++l) {
           if (s.active[l] == 0) continue;
           while (s.active[hole] != 0) ++hole;
-          SwapSlots(s, l, hole, k + 1);
+          MoveIntoHole(s, l, hole, k);
         }
         --groups;
       }
     }
 
-    // The contributions in the order of the trajectories run one at a time.
+    // The trajectories no longer inside left the surface; their
+    // contributions go in the order of the trajectories run one at a time.
+    run.backscattered += static_cast<std::int64_t>(count - live);
     for (std::size_t t = 0; t < count; ++t) {
-      const int l = s.slot_of[t];
-      for (int a = 0; a < above_before[s.steps[l]]; ++a) {
-        const int k = above[a];
-        run.bins[s.bin[k][l]] += s.weight[k][l];
+      const int end = above_before[static_cast<int>(s.steps[s.slot_of[t]])];
+      for (int p = 0; p < s.part_count[t]; ++p) {
+        const int l = s.part_slot[t][p];
+        const int part_end = p + 1 < s.part_count[t] ? above_before[s.part_start[t][p + 1]] : end;
+        for (int a = above_before[s.part_start[t][p]]; a < part_end; ++a) {
+          const int k = above[a];
+          run.bins[s.bin[k][l]] += s.weight[k][l];
+        }
       }
     }
   }
@@ -245,6 +277,19 @@ bool RunLanesOf(DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_t f
   }
 }
 
+void BinsOf(const double* ratios, std::int32_t* bins, std::size_t count) {
+  const hn::ScalableTag<double> d;
+  const hn::Rebind<std::int32_t, decltype(d)> di;
+  const std::size_t n = hn::Lanes(d);
+  for (std::size_t i = 0; i < count; i += n) {
+    alignas(64) double v[lm::kMaxLanes] = {};
+    alignas(64) std::int32_t b[lm::kMaxLanes];
+    std::copy(ratios + i, ratios + std::min(count, i + n), v);
+    hn::Store(hn::DemoteTo(di, LaneDepthBin(d, hn::Load(d, v))), di, b);
+    std::copy(b, b + std::min(n, count - i), bins + i);
+  }
+}
+
 void TurnOne(double factor, mcphysics::Direction* dir, double r1, double r2) {
   const hn::CappedTag<double, 1> d;
   hn::Vec<decltype(d)> cx = hn::Set(d, dir->cx), cy = hn::Set(d, dir->cy), cz = hn::Set(d, dir->cz);
@@ -261,10 +306,15 @@ namespace depthmc {
 
 HWY_EXPORT(RunLanesOf);
 HWY_EXPORT(TurnOne);
+HWY_EXPORT(BinsOf);
 
 bool RunDepthLaneBlock(DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_t first, std::int64_t end,
                        int lanes, const simcore::BlockControl& control) {
   return HWY_DYNAMIC_DISPATCH(RunLanesOf)(run, line, seed, first, end, lanes, control);
+}
+
+void DepthLaneBins(const double* ratios, std::int32_t* bins, std::size_t count) {
+  HWY_DYNAMIC_DISPATCH(BinsOf)(ratios, bins, count);
 }
 
 mcphysics::Direction DepthCounterTurn(double factor, mcphysics::Direction dir, double r1, double r2) {

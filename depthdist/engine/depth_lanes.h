@@ -7,6 +7,7 @@
 // instruction set picked at run time.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "depthdist/engine/depth_run.h"
@@ -22,6 +23,10 @@ namespace depthmc {
 // the CPU's vectors hold. False when control says stop before the end.
 bool RunDepthLaneBlock(DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_t first, std::int64_t end,
                        int lanes, const simcore::BlockControl& control);
+
+// The depth bins the lanes give the ratios z / s, all the vector's lanes at
+// once: DepthBinOfRatio of each.
+void DepthLaneBins(const double* ratios, std::int32_t* bins, std::size_t count);
 
 // A step's new direction on the counter generator, as a lane of the batch
 // path computes it: the deflection factor a E0 / E of the step

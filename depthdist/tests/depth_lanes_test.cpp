@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -64,6 +66,47 @@ TEST(DepthLanes, BatchGivesTheOneAtATimeBytesOnAnyLanesAndThreads) {
         for (int l = 0; l < kLineCount; ++l) EXPECT_EQ(batch.lines[l].stored, scalar.lines[l].stored) << what;
       }
     }
+  }
+}
+
+// The lanes' rounding of z / s to a bin against DepthBinOfRatio's, the
+// ratios more than a vector's lanes so that a part-filled vector comes too:
+// negative, zero, the doubles either side of each half, huge, NaN and the
+// infinities.
+TEST(DepthLanes, BinRoundingIsDepthBinsOnEveryValue) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  const struct {
+    double ratio;
+    int bin;
+  } cases[] = {{-1e300, 0},
+               {-kInf, 0},
+               {-2.5, 0},
+               {-0.5, 0},
+               {-0.0, 0},
+               {0.0, 0},
+               {5e-324, 0},
+               {std::nextafter(0.5, 0.0), 0},
+               {0.5, 1},
+               {1.0, 1},
+               {std::nextafter(1.5, 0.0), 1},
+               {1.5, 2},
+               {2.5, 3},
+               {std::nextafter(49.5, 0.0), 49},
+               {49.5, 50},
+               {50.0, 50},
+               {50.5, 50},
+               {4503599627370495.5, 50},
+               {1e300, 50},
+               {kInf, 50},
+               {std::numeric_limits<double>::quiet_NaN(), 0},
+               {-std::numeric_limits<double>::quiet_NaN(), 0}};
+  std::vector<double> ratios;
+  for (const auto& c : cases) ratios.push_back(c.ratio);
+  std::vector<std::int32_t> bins(ratios.size(), -1);
+  DepthLaneBins(ratios.data(), bins.data(), ratios.size());
+  for (std::size_t i = 0; i < ratios.size(); ++i) {
+    EXPECT_EQ(DepthBinOfRatio(ratios[i]), cases[i].bin) << ratios[i];
+    EXPECT_EQ(bins[i], cases[i].bin) << ratios[i];
   }
 }
 
