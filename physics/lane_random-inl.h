@@ -36,6 +36,22 @@ constexpr std::size_t kLaneGroups = 3;
 // Slots of a batch of kLaneGroups groups: every lane of every group.
 constexpr std::size_t kMaxSlots = kMaxLanes * kLaneGroups;
 
+// run(d) on the tag of `lanes` lanes (1, 2 or 4), or of the full vector for
+// any other count: the lane widths a batch path runs at and is tested on.
+template <class Run>
+HWY_INLINE auto WithLaneWidth(int lanes, Run run) {
+  switch (lanes) {
+    case 1:
+      return run(hn::CappedTag<double, 1>());
+    case 2:
+      return run(hn::CappedTag<double, 2>());
+    case 4:
+      return run(hn::CappedTag<double, 4>());
+    default:
+      return run(hn::ScalableTag<double>());
+  }
+}
+
 // Each slot's counter stream: its trajectory index, the number of its next
 // block, and the uniforms of the block it draws one at a time.
 template <std::size_t kSlots = kMaxSlots>

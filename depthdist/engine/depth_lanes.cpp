@@ -265,16 +265,7 @@ bool RunLanes(D d, DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_
 
 bool RunLanesOf(DepthRun& run, XrayLine line, std::uint32_t seed, std::int64_t first, std::int64_t end, int lanes,
                 const simcore::BlockControl& control) {
-  switch (lanes) {
-    case 1:
-      return RunLanes(hn::CappedTag<double, 1>(), run, line, seed, first, end, control);
-    case 2:
-      return RunLanes(hn::CappedTag<double, 2>(), run, line, seed, first, end, control);
-    case 4:
-      return RunLanes(hn::CappedTag<double, 4>(), run, line, seed, first, end, control);
-    default:
-      return RunLanes(hn::ScalableTag<double>(), run, line, seed, first, end, control);
-  }
+  return lm::WithLaneWidth(lanes, [&](auto d) HWY_ATTR { return RunLanes(d, run, line, seed, first, end, control); });
 }
 
 void BinsOf(const double* ratios, std::int32_t* bins, std::size_t count) {

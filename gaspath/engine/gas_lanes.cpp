@@ -198,16 +198,7 @@ bool RunLanes(D d, GasRun& run, std::uint32_t seed, std::int64_t first, std::int
 
 bool RunLanesOf(GasRun& run, std::uint32_t seed, std::int64_t first, std::int64_t end, int lanes,
                 const simcore::BlockControl& control) {
-  switch (lanes) {
-    case 1:
-      return RunLanes(hn::CappedTag<double, 1>(), run, seed, first, end, control);
-    case 2:
-      return RunLanes(hn::CappedTag<double, 2>(), run, seed, first, end, control);
-    case 4:
-      return RunLanes(hn::CappedTag<double, 4>(), run, seed, first, end, control);
-    default:
-      return RunLanes(hn::ScalableTag<double>(), run, seed, first, end, control);
-  }
+  return lm::WithLaneWidth(lanes, [&](auto d) HWY_ATTR { return RunLanes(d, run, seed, first, end, control); });
 }
 
 }  // namespace HWY_NAMESPACE

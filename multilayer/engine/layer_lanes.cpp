@@ -245,16 +245,7 @@ simcore::BlockEnd RunLanes(D d, LayerRun& run, std::uint32_t seed, std::int64_t 
 
 simcore::BlockEnd RunLanesOf(LayerRun& run, std::uint32_t seed, std::int64_t first, std::int64_t end, int lanes,
                              const simcore::BlockControl& control) {
-  switch (lanes) {
-    case 1:
-      return RunLanes(hn::CappedTag<double, 1>(), run, seed, first, end, control);
-    case 2:
-      return RunLanes(hn::CappedTag<double, 2>(), run, seed, first, end, control);
-    case 4:
-      return RunLanes(hn::CappedTag<double, 4>(), run, seed, first, end, control);
-    default:
-      return RunLanes(hn::ScalableTag<double>(), run, seed, first, end, control);
-  }
+  return lm::WithLaneWidth(lanes, [&](auto d) HWY_ATTR { return RunLanes(d, run, seed, first, end, control); });
 }
 
 int LanesOfVectors() { return static_cast<int>(hn::Lanes(hn::ScalableTag<double>())); }
