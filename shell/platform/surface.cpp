@@ -276,7 +276,12 @@ void Surface::Fill(const Rect& rect, Colour colour) {
   const int top = std::max(rect.top, 0);
   const int bottom = std::min(rect.bottom, height_);
   Damage(left, top, right, bottom);
-  if (left >= right) return;
+  if (left >= right || top >= bottom) return;
+  // Whole rows are one run of pixels: a plot is cleared in one pass.
+  if (left == 0 && right == width_) {
+    std::fill_n(&At(0, top), static_cast<std::size_t>(bottom - top) * width_, colour);
+    return;
+  }
   for (int y = top; y < bottom; ++y) std::fill_n(&At(left, y), right - left, colour);
 }
 
@@ -369,10 +374,10 @@ struct TextInk {
   Font font;
   Point offset;  // of the box from the text's top-left corner
   int width = 0, height = 0;
-  std::vector<std::uint8_t> inked;  // 1 where inked; row-major, width per row
-  // The box in the colours it was last drawn in.
-  Colour text_colour = kInvalidColour, background = kInvalidColour;
-  std::vector<std::uint32_t> pixels;
+  // All ones where inked, zero elsewhere; row-major, width per row. A mask
+  // of whole pixels puts the box in any colours in one pass without a branch:
+  // a run's progress text changes colour with each X-ray line.
+  std::vector<std::uint32_t> inked;
   std::uint64_t serial = 0;  // tells inks apart after older ones are dropped
 };
 
@@ -409,12 +414,11 @@ TextInk MakeInk(std::string_view text, const Font& font, std::uint64_t serial) {
     }
   }
 
-  TextInk ink{std::string(text), font, {box.left - margin, box.top - margin}, box.Width(), box.Height(), {}, {}, {}, {},
-              serial};
+  TextInk ink{std::string(text), font, {box.left - margin, box.top - margin}, box.Width(), box.Height(), {}, serial};
   ink.inked.resize(static_cast<std::size_t>(ink.width) * ink.height);
   for (int y = 0; y < ink.height; ++y)
     for (int x = 0; x < ink.width; ++x)
-      ink.inked[static_cast<std::size_t>(y) * ink.width + x] = inked(box.left + x, box.top + y);
+      ink.inked[static_cast<std::size_t>(y) * ink.width + x] = inked(box.left + x, box.top + y) ? ~std::uint32_t{0} : 0;
   return ink;
 }
 
@@ -468,22 +472,18 @@ void Surface::TextOut(Point top_left, std::string_view text, Colour text_colour,
   if (intact_text_.ink_serial == ink.serial && intact_text_.top_left == top_left &&
       intact_text_.text_colour == text_colour && intact_text_.background == background)
     return;
-  if (ink.text_colour != text_colour || ink.background != background || ink.pixels.empty()) {
-    ink.pixels.resize(ink.inked.size());
-    for (std::size_t i = 0; i < ink.inked.size(); ++i) ink.pixels[i] = ink.inked[i] ? text_colour : background;
-    ink.text_colour = text_colour;
-    ink.background = background;
-  }
   const std::int64_t origin_x = std::int64_t{top_left.x} + ink.offset.x;
   const std::int64_t origin_y = std::int64_t{top_left.y} + ink.offset.y;
   const Span columns = ClipRun(0, ink.width, origin_x, width_, ink.width);
   const Span rows = ClipRun(0, ink.height, origin_y, height_, ink.height);
   if (columns.first >= columns.last) return;
   Damage(origin_x + columns.first, origin_y + rows.first, origin_x + columns.last, origin_y + rows.last);
+  const std::uint32_t difference = text_colour ^ background;
+  const std::int64_t count = columns.last - columns.first;
   for (std::int64_t row = rows.first; row < rows.last; ++row) {
-    const std::uint32_t* from = &ink.pixels[static_cast<std::size_t>(row) * ink.width + columns.first];
-    std::copy(from, from + (columns.last - columns.first),
-              &At(static_cast<int>(origin_x + columns.first), static_cast<int>(origin_y + row)));
+    const std::uint32_t* mask = &ink.inked[static_cast<std::size_t>(row) * ink.width + columns.first];
+    std::uint32_t* to = &At(static_cast<int>(origin_x + columns.first), static_cast<int>(origin_y + row));
+    for (std::int64_t i = 0; i < count; ++i) to[i] = background ^ (difference & mask[i]);
   }
   intact_text_ = {ink.serial, top_left, text_colour, background,
                   {static_cast<int>(origin_x + columns.first), static_cast<int>(origin_y + rows.first),

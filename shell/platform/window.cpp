@@ -233,9 +233,19 @@ bool OverlapOrTouch(const Rect& a, const Rect& b) {
   return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
 }
 
+bool Contains(const Rect& outer, const Rect& inner) {
+  return outer.left <= inner.left && outer.top <= inner.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
 }  // namespace
 
 void Window::Impl::AddDamage(Rect changed) {
+  // The rectangles never overlap or touch one another, so one that holds
+  // `changed` is what merging would give: a run adds the same progress text
+  // and plot area after every trajectory.
+  for (const Rect& r : damage)
+    if (Contains(r, changed)) return;
   // A merged rectangle can reach others, so merging goes on until none is left.
   for (auto it = damage.begin(); it != damage.end();) {
     if (OverlapOrTouch(*it, changed)) {

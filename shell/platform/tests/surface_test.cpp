@@ -210,6 +210,8 @@ TEST(SurfaceTest, FillIsClippedAndIgnoresInvertedRectangles) {
   surface.Fill({3, 2, 1, 0}, kBlue);
   surface.Fill({3, 2, 9, 9}, kBlue);
   EXPECT_EQ(Picture(surface), "rr..|rr..|...b");
+  surface.Fill({-1, 1, 9, 2}, kBlue);
+  EXPECT_EQ(Picture(surface), "rr..|bbbb|...b") << "whole rows";
 }
 
 TEST(SurfaceTest, FloodFillStopsAtTheBoundary) {
@@ -389,6 +391,25 @@ TEST(SurfaceTest, TextDrawnAgainInWhiteErasesIt) {
     ASSERT_FALSE(PixelsNot(surface, kWhite).empty()) << text;
     surface.TextOut({5, 7}, text, kWhite, kWhite, font);
     EXPECT_TRUE(PixelsNot(surface, kWhite).empty()) << text;
+  }
+}
+
+TEST(SurfaceTest, TextInOtherColoursHasTheSameShape) {
+  const auto pixels = [](const Surface& s) {
+    std::vector<Colour> all;
+    for (int y = 0; y < s.Height(); ++y)
+      for (int x = 0; x < s.Width(); ++x) all.push_back(s.GetPixel({x, y}));
+    return all;
+  };
+  for (const auto& [text, font] : SampleTexts()) {
+    Surface fresh(260, 40), redrawn(260, 40);
+    fresh.TextOut({5, 7}, text, kBlue, kGrey, font);
+    redrawn.TextOut({5, 7}, text, kRed, kWhite, font);
+    redrawn.TextOut({5, 7}, text, kBlue, kGrey, font);
+    EXPECT_EQ(pixels(redrawn), pixels(fresh)) << text;
+    redrawn.TextOut({5, 7}, text, kRed, kWhite, font);
+    redrawn.TextOut({5, 7}, text, kWhite, kWhite, font);
+    EXPECT_TRUE(PixelsNot(redrawn, kWhite).empty()) << text;
   }
 }
 

@@ -112,6 +112,8 @@ TEST_F(WindowTest, RepaintCoversOnlyWhatEachDrawingChanged) {
        {{40, 10, 90, 60}, {150, 180, 230, 196}}},
       {"overlapping drawings merge", {{10, 10, 40, 40}, {30, 30, 60, 50}}, {{10, 10, 60, 50}}},
       {"adjoining drawings merge", {{10, 10, 20, 20}, {20, 10, 30, 20}}, {{10, 10, 30, 20}}},
+      {"a drawing inside another adds nothing", {{10, 10, 60, 60}, {20, 20, 30, 30}, {150, 180, 230, 196}, {160, 182, 170, 190}},
+       {{10, 10, 60, 60}, {150, 180, 230, 196}}},
   };
   PaintRecorder recorder;
   window->impl().client->installEventFilter(&recorder);
