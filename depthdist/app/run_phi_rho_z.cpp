@@ -1,5 +1,6 @@
 #include "depthdist/app/run_phi_rho_z.h"
 
+#include <span>
 #include <string>
 
 #include "depthdist/app/depthmc_description.h"
@@ -53,7 +54,9 @@ class RunDisplay {
   void PhotonDot(XrayLine line, double y, double z) {
     dots_.Add(picture_.DotOf(line, y, z));
   }
-  void StepMidpoint(XrayLine line, double y, double z, bool dot) { dots_.Add(picture_.DotOf(line, y, z), dot); }
+  void PhotonDots(XrayLine line, std::span<const DotPlace> dots) {
+    for (const DotPlace& dot : dots) dots_.Add(picture_.DotOf(line, dot.y, dot.z));
+  }
 
   // The dots and the progress text are two drawings, so the window repaints
   // the two places they changed rather than everything between them.

@@ -2,8 +2,11 @@
 // test each, ending by backscatter or after the last step.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <concepts>
+#include <cstddef>
+#include <span>
 
 #include "depthdist/engine/depth_lanes.h"
 #include "depthdist/engine/depth_run.h"
@@ -19,12 +22,18 @@ concept PhotonSink = requires(S sink, XrayLine line, double y, double z) {
   { sink.PhotonDot(line, y, z) };
 };
 
-// A sink that keeps its dots in a batch may take every step's midpoint with
-// whether it is a dot: a test that comes out at random costs less without a
-// branch. Same dots, in the same order, as PhotonDot.
+// A photon dot's place: lateral y and depth z in micrometre.
+struct DotPlace {
+  double y, z;
+};
+
+// A sink that draws in batches may take a trajectory's dots at its end, in
+// the order they came. The trajectory keeps them in an array of its own,
+// without a branch on the random dot test, where the sink's storage would
+// have to be written at every step.
 template <class S>
-concept StepSink = requires(S sink, XrayLine line, double y, double z, bool dot) {
-  { sink.StepMidpoint(line, y, z, dot) };
+concept TrajectoryDotsSink = requires(S sink, XrayLine line, std::span<const DotPlace> dots) {
+  { sink.PhotonDots(line, dots) };
 };
 
 enum class TrajectoryEnd { kInside, kBackscattered };
@@ -42,6 +51,12 @@ TrajectoryEnd RunDepthTrajectory(DepthRun& run, XrayLine line, Random& random, S
   const double s = c.step_um;
   mcphysics::Direction dir{0, c.sin_t, c.cos_t};
   double y = 0, z = 0;
+  std::array<DotPlace, kSteps> dots;
+  std::size_t dot_count = 0;
+  const auto end = [&](TrajectoryEnd how) {
+    if constexpr (TrajectoryDotsSink<Sink>) sink.PhotonDots(line, std::span<const DotPlace>(dots.data(), dot_count));
+    return how;
+  };
   for (int i = 0; i < kSteps; ++i) {
     const double e = run.energies[i];
     const double t = c.a * random.DeflectionTerm() * c.e0 / e;
@@ -58,8 +73,9 @@ TrajectoryEnd RunDepthTrajectory(DepthRun& run, XrayLine line, Random& random, S
     if (e > run.edge) {
       const double q = run.weights[i];
       const bool dot = q * run.photon_norm * 0.5 >= r3;
-      if constexpr (StepSink<Sink>) {
-        sink.StepMidpoint(line, (y + y_end) / 2, (z + z_end) / 2, dot);
+      if constexpr (TrajectoryDotsSink<Sink>) {
+        dots[dot_count] = {(y + y_end) / 2, (z + z_end) / 2};
+        dot_count += static_cast<std::size_t>(dot);
       } else if (dot) {
         sink.PhotonDot(line, (y + y_end) / 2, (z + z_end) / 2);
       }
@@ -69,14 +85,14 @@ TrajectoryEnd RunDepthTrajectory(DepthRun& run, XrayLine line, Random& random, S
     }
     if (z_end <= 0) {
       ++run.backscattered;
-      return TrajectoryEnd::kBackscattered;
+      return end(TrajectoryEnd::kBackscattered);
     }
     dir = turned;
     y = y_end;
     z = z_end;
     random.Advance();
   }
-  return TrajectoryEnd::kInside;
+  return end(TrajectoryEnd::kInside);
 }
 
 // The same trajectory on its counter numbers, R1, R2 and R3 of each step

@@ -3,6 +3,8 @@
 // the same to the last bit.
 #include <gtest/gtest.h>
 
+#include <span>
+
 #include "depthdist/engine/depth_simulation.h"
 #include "depthdist/tests/test_elements.h"
 #include "simcore/testing/stream_hash.h"
@@ -47,6 +49,13 @@ struct HashingObserver {
   }
 };
 
+// Takes each trajectory's dots at its end, as a window does.
+struct TrajectoryDotsHashingObserver : HashingObserver {
+  void PhotonDots(XrayLine line, std::span<const DotPlace> dots) {
+    for (const DotPlace& dot : dots) PhotonDot(line, dot.y, dot.z);
+  }
+};
+
 struct StreamCase {
   const char* name;
   int z;
@@ -61,17 +70,25 @@ constexpr StreamCase kCases[] = {
     {"depth_gold_25kv", 79, 25, 0, 200, 65535},
 };
 
-TEST(DotStream, FixedSeedRunsGiveTheStoredStreams) {
+template <class Observer>
+void ExpectStoredStreams() {
   for (const StreamCase& c : kCases) {
     const testing::TestSpecimen s = testing::Element(c.z);
     DepthRun run;
-    HashingObserver observer;
+    Observer observer;
     const DepthRunStatus status =
         RunDepthSimulation(testing::InputFor(s, c.e0, c.n, c.tilt), s.data, 640, 480, c.seed, run, observer);
     ASSERT_EQ(status, DepthRunStatus::kCompleted) << c.name;
     EXPECT_GT(observer.dots, 500) << c.name;
     simcore::testing::ExpectStoredHash(kStreams, c.name, observer.hash);
   }
+}
+
+TEST(DotStream, FixedSeedRunsGiveTheStoredStreams) { ExpectStoredStreams<HashingObserver>(); }
+
+TEST(DotStream, DotsTakenAtEachTrajectorysEndAreTheSameStream) {
+  static_assert(TrajectoryDotsSink<TrajectoryDotsHashingObserver>);
+  ExpectStoredStreams<TrajectoryDotsHashingObserver>();
 }
 
 }  // namespace
