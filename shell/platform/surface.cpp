@@ -374,10 +374,10 @@ struct TextInk {
   Font font;
   Point offset;  // of the box from the text's top-left corner
   int width = 0, height = 0;
-  // All ones where inked, zero elsewhere; row-major, width per row. A mask
-  // of whole pixels puts the box in any colours in one pass without a branch:
-  // a run's progress text changes colour with each X-ray line.
-  std::vector<std::uint32_t> inked;
+  // 1 where inked, 0 elsewhere; row-major, width per row. Blended into the
+  // surface in any colours in one pass without a branch: a run's progress
+  // text changes colour with each X-ray line.
+  std::vector<std::uint8_t> inked;
   std::uint64_t serial = 0;  // tells inks apart after older ones are dropped
 };
 
@@ -418,7 +418,7 @@ TextInk MakeInk(std::string_view text, const Font& font, std::uint64_t serial) {
   ink.inked.resize(static_cast<std::size_t>(ink.width) * ink.height);
   for (int y = 0; y < ink.height; ++y)
     for (int x = 0; x < ink.width; ++x)
-      ink.inked[static_cast<std::size_t>(y) * ink.width + x] = inked(box.left + x, box.top + y) ? ~std::uint32_t{0} : 0;
+      ink.inked[static_cast<std::size_t>(y) * ink.width + x] = inked(box.left + x, box.top + y);
   return ink;
 }
 
@@ -481,9 +481,9 @@ void Surface::TextOut(Point top_left, std::string_view text, Colour text_colour,
   const std::uint32_t difference = text_colour ^ background;
   const std::int64_t count = columns.last - columns.first;
   for (std::int64_t row = rows.first; row < rows.last; ++row) {
-    const std::uint32_t* mask = &ink.inked[static_cast<std::size_t>(row) * ink.width + columns.first];
+    const std::uint8_t* inked = &ink.inked[static_cast<std::size_t>(row) * ink.width + columns.first];
     std::uint32_t* to = &At(static_cast<int>(origin_x + columns.first), static_cast<int>(origin_y + row));
-    for (std::int64_t i = 0; i < count; ++i) to[i] = background ^ (difference & mask[i]);
+    for (std::int64_t i = 0; i < count; ++i) to[i] = background ^ (difference & (0u - inked[i]));
   }
   intact_text_ = {ink.serial, top_left, text_colour, background,
                   {static_cast<int>(origin_x + columns.first), static_cast<int>(origin_y + rows.first),
