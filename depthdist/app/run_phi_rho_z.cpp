@@ -1,5 +1,7 @@
 #include "depthdist/app/run_phi_rho_z.h"
 
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 
@@ -8,7 +10,6 @@
 #include "depthdist/engine/depth_simulation.h"
 #include "depthdist/engine/result_lines.h"
 #include "physics/run_seed.h"
-#include "shell/frame/drawing_batch.h"
 #include "shell/frame/parameters_loop.h"
 #include "shell/frame/run_status.h"
 #include "shell/platform/key_poll.h"
@@ -46,40 +47,37 @@ class RunDisplay {
   }
 
   void LineStart(XrayLine line, std::int64_t) {
-    dots_.Draw();
     auto dc = window_.GetDC();
     picture_.LineStart(dc.surface(), line);
   }
 
-  void PhotonDot(XrayLine line, double y, double z) {
-    dots_.Add(picture_.DotOf(line, y, z));
-  }
+  // A trajectory's dots with one call into the drawing layer.
   void PhotonDots(XrayLine line, std::span<const DotPlace> dots) {
-    for (const DotPlace& dot : dots) dots_.Add(picture_.DotOf(line, dot.y, dot.z));
+    std::array<platform::ColouredPixel, kSteps> pixels;
+    std::size_t count = 0;
+    for (const DotPlace& dot : dots) pixels[count++] = picture_.DotOf(line, dot.y, dot.z);
+    auto dc = window_.GetDC();
+    dc->Pixels(std::span<const platform::ColouredPixel>(pixels.data(), count));
   }
 
   // The dots and the progress text are two drawings, so the window repaints
   // the two places they changed rather than everything between them.
   void TrajectoryDone(std::int64_t done, std::int64_t planned_sum) {
-    dots_.Draw();
     auto dc = window_.GetDC();
     picture_.TrajectoryDone(dc.surface(), done, planned_sum);
   }
 
   void LineEnd(XrayLine line, const DepthBins& bins) {
-    dots_.Draw();
     auto dc = window_.GetDC();
     picture_.LineEnd(dc.surface(), line, bins);
   }
 
   void Interrupted() {
-    dots_.Draw();
     auto dc = window_.GetDC();
     picture_.Interrupted(dc.surface(), HeaderLine(state_.specimen, state_.params, false));
   }
 
   void RunEnd(const DepthRun&) {
-    dots_.Draw();
     {
       auto dc = window_.GetDC();
       picture_.RunEnd(dc.surface());
@@ -95,8 +93,6 @@ class RunDisplay {
   const DepthRunInput& input_;
   DepthRunPicture picture_;
   shell::WaitCursorGuard wait_cursor_;
-  // Drawn after every trajectory and before anything else is drawn.
-  shell::DrawingBatch<platform::ColouredPixel> dots_{window_};
 };
 
 }  // namespace

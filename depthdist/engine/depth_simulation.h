@@ -19,7 +19,8 @@ namespace depthmc {
 //   DataRead()                        the data are read and a line can be excited
 //   Geometry(geometry)                plot origin and scale
 //   LineStart(line, planned)
-//   PhotonDot(line, y, z)             as for a PhotonSink
+//   PhotonDot(line, y, z) or          as for a PhotonSink or a TrajectoryDotsSink
+//   PhotonDots(line, dots)
 //   TrajectoryDone(done, planned_sum) done in the run, planned for the lines started
 //   LineEnd(line, bins)               the line's smoothed, stored distribution
 //   Interrupted()                     the stop request ended the run
@@ -27,7 +28,7 @@ namespace depthmc {
 // PollEscape() is asked at the start of each trajectory: true when the key is
 // down or was pressed since the last poll.
 template <class O>
-concept DepthObserver = PhotonSink<O> && requires(O observer, const DepthRun& run, const DepthGeometry& geometry,
+concept DepthObserver = DotSink<O> && requires(O observer, const DepthRun& run, const DepthGeometry& geometry,
                                                   XrayLine line, std::int64_t count, const DepthBins& bins) {
   { observer.PollEscape() } -> std::same_as<bool>;
   { observer.DataRead() };

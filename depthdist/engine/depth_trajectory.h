@@ -36,6 +36,9 @@ concept TrajectoryDotsSink = requires(S sink, XrayLine line, std::span<const Dot
   { sink.PhotonDots(line, dots) };
 };
 
+template <class S>
+concept DotSink = PhotonSink<S> || TrajectoryDotsSink<S>;
+
 enum class TrajectoryEnd { kInside, kBackscattered };
 
 // Runs one trajectory for `line`, started by StartLine, adding its weights to
@@ -45,7 +48,7 @@ enum class TrajectoryEnd { kInside, kBackscattered };
 // `random`, the run's table (DepthRandom). The table's cursor moves after R1,
 // after R2 and, when the step ends inside, after R3: the R3 of a step leaving
 // the surface is the next trajectory's R1.
-template <class Random, PhotonSink Sink>
+template <class Random, DotSink Sink>
 TrajectoryEnd RunDepthTrajectory(DepthRun& run, XrayLine line, Random& random, Sink& sink) {
   const DepthConstants& c = run.constants;
   const double s = c.step_um;
@@ -130,7 +133,7 @@ TrajectoryEnd RunDepthCounterTrajectory(DepthRun& run, XrayLine line, mcphysics:
 }
 
 // A trajectory on the run's own table.
-template <PhotonSink Sink>
+template <DotSink Sink>
 TrajectoryEnd RunDepthTrajectory(DepthRun& run, XrayLine line, Sink& sink) {
   return RunDepthTrajectory(run, line, run.random, sink);
 }

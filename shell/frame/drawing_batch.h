@@ -1,5 +1,5 @@
 // What a run draws at every collision, handed to the window in batches: a
-// call into the drawing layer for each segment or photon would cost the run
+// call into the drawing layer for each segment would cost the run
 // more than its physics. The batch is drawn before anything else is, so the
 // picture is the same as if each item had been drawn as it came.
 #pragma once
@@ -42,7 +42,6 @@ class DrawingBatch {
  private:
   [[gnu::noinline]] void DrawFull() { Draw(); }
   static void DrawOn(platform::Surface& s, std::span<const platform::ColouredLine> lines) { s.Lines(lines); }
-  static void DrawOn(platform::Surface& s, std::span<const platform::ColouredPixel> pixels) { s.Pixels(pixels); }
 
   // About a trajectory's worth of visible segments in a light specimen.
   static constexpr std::size_t kSize = 256;
