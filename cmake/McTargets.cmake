@@ -68,12 +68,16 @@ endfunction()
 # screen (800x600x24 unless given), writing <screenshot-target>_<scene>.png
 # in the current binary directory. The tests are named <test-prefix>_<scene>
 # (the target's name unless given). WINDOW_MANAGER runs each scene under a
-# real window manager, so that title bars, their buttons and icons show.
+# real window manager, so that title bars, their buttons and icons show, and
+# writes <screenshot-target>_managed_<scene>.png.
 function(mc_add_screenshots exe)
   cmake_parse_arguments(ARG "WINDOW_MANAGER" "SCREEN;PREFIX" "SCENES" ${ARGN})
   set(managed "")
+  set(picture_prefix ${exe})
   if(ARG_WINDOW_MANAGER)
     set(managed "${PROJECT_SOURCE_DIR}/scripts/with_window_manager")
+    # A scene photographed both ways keeps both pictures.
+    set(picture_prefix ${exe}_managed)
   endif()
   if(NOT ARG_SCREEN)
     set(ARG_SCREEN 800x600x24)
@@ -85,7 +89,7 @@ function(mc_add_screenshots exe)
     set(test ${ARG_PREFIX}_${scene})
     add_test(NAME ${test}
       COMMAND xvfb-run -a -s "-screen 0 ${ARG_SCREEN}" ${managed} env QT_QPA_PLATFORM=xcb
-              $<TARGET_FILE:${exe}> ${scene} "${CMAKE_CURRENT_BINARY_DIR}/${exe}_${scene}.png"
+              $<TARGET_FILE:${exe}> ${scene} "${CMAKE_CURRENT_BINARY_DIR}/${picture_prefix}_${scene}.png"
       WORKING_DIRECTORY "${CMAKE_CURRENT_BINARY_DIR}")
     # One X server at a time: xvfb-run -a picks its display number racily.
     set_tests_properties(${test} PROPERTIES LABELS e2e TIMEOUT 60 RESOURCE_LOCK xvfb)
