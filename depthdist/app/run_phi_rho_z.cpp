@@ -1,5 +1,6 @@
 #include "depthdist/app/run_phi_rho_z.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <span>
@@ -51,13 +52,15 @@ class RunDisplay {
     picture_.LineStart(dc.surface(), line);
   }
 
-  // A trajectory's dots with one call into the drawing layer.
+  // A trajectory's dots (one a step at most) with one call into the drawing layer.
   void PhotonDots(XrayLine line, std::span<const DotPlace> dots) {
     std::array<platform::ColouredPixel, kSteps> pixels;
-    std::size_t count = 0;
-    for (const DotPlace& dot : dots) pixels[count++] = picture_.DotOf(line, dot.y, dot.z);
     auto dc = window_.GetDC();
-    dc->Pixels(std::span<const platform::ColouredPixel>(pixels.data(), count));
+    for (std::size_t first = 0; first < dots.size(); first += pixels.size()) {
+      const std::size_t count = std::min(pixels.size(), dots.size() - first);
+      for (std::size_t i = 0; i < count; ++i) pixels[i] = picture_.DotOf(line, dots[first + i].y, dots[first + i].z);
+      dc->Pixels(std::span<const platform::ColouredPixel>(pixels.data(), count));
+    }
   }
 
   // The dots and the progress text are two drawings, so the window repaints
