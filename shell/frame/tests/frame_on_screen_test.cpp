@@ -53,7 +53,11 @@ TEST_P(FrameSuite, TheStartUpPictureStaysOnTheScreenUnderMenusAndHelpBoxes) {
        [this, &help](std::optional<int>& differences) {
          automation::WhileNextMessageBoxShows(
              [this, &differences](platform::Rect box) { differences = StartUpPictureDifferencesOnScreen(box); });
-         automation::PressKeysOnScreen({help, "Return"});
+         // Return once the menu is open, as a user sees it open: on a busy
+         // machine a Return pressed with Alt can reach the window first.
+         automation::PressKeysOnScreen({help});
+         LetTheWindowManagerSettle();
+         automation::PressKeysOnScreen({"Return"});
        }},
   };
   for (const Case& c : cases) {
