@@ -7,6 +7,8 @@
 #include "physics/round_half_up.h"
 #include "depthdist/plots/depth_marker.h"
 #include "depthdist/plots/line_colours.h"
+#include "shell/plots/incident_beam.h"
+#include "shell/plots/run_header.h"
 
 namespace depthmc {
 namespace {
@@ -15,6 +17,7 @@ using platform::Colour;
 using platform::kBlack;
 using platform::kWhite;
 
+// DEPTHMC's header stands further right than the other simulators'.
 constexpr platform::Point kHeaderAt{10, 30};
 
 }  // namespace
@@ -29,7 +32,7 @@ void DepthRunPicture::Geometry(platform::Surface& s, const DepthGeometry& g) {
   geometry_ = g;
   s.Line({20, g.y0}, {s.Width() - 20, g.y0}, kBlack);
   const int beam_offset = static_cast<int>(10 * std::tan(tilt_ / 57.29578));
-  s.Line({g.x0 - beam_offset, g.y0 - 10}, {g.x0, g.y0}, kRed);
+  shell::DrawIncidentBeam(s, {g.x0, g.y0}, beam_offset);
   DrawDepthMarker(s, g.scale, show_phi_bars_ == 1);
 }
 
@@ -73,8 +76,7 @@ void DepthRunPicture::LineEnd(platform::Surface& s, XrayLine line, const DepthBi
 
 void DepthRunPicture::Interrupted(platform::Surface& s, const std::string& header_now) {
   DrawProgress(s, progress_done_, progress_total_, kWhite);
-  s.TextOut(kHeaderAt, header_, kWhite);
-  s.TextOut(kHeaderAt, header_now, kBlack);
+  shell::ReplaceRunHeader(s, kHeaderAt, header_, header_now);
 }
 
 void DepthRunPicture::RunEnd(platform::Surface& s) {

@@ -7,17 +7,13 @@
 
 namespace depthmc {
 
-inline constexpr platform::Colour kBlue = platform::Rgb(0, 0, 255);
-inline constexpr platform::Colour kGreen = platform::Rgb(0, 255, 0);
-inline constexpr platform::Colour kRed = platform::Rgb(255, 0, 0);
-
 inline platform::Colour LineColour(XrayLine line) {
   switch (line) {
-    case XrayLine::kK: return kBlue;
-    case XrayLine::kL: return kGreen;
+    case XrayLine::kK: return platform::kBlue;
+    case XrayLine::kL: return platform::kGreen;
     case XrayLine::kM: break;
   }
-  return kRed;
+  return platform::kRed;
 }
 
 }  // namespace depthmc

@@ -5,6 +5,8 @@
 
 #include "gaspath/engine/gas_result_lines.h"
 #include "gaspath/plots/gas_markers.h"
+#include "shell/plots/incident_beam.h"
+#include "shell/plots/run_header.h"
 
 namespace vapormc {
 namespace {
@@ -12,8 +14,6 @@ namespace {
 using platform::kBlack;
 using platform::kWhite;
 
-constexpr platform::Point kHeaderAt{5, 30};
-constexpr platform::Colour kRed = platform::Rgb(255, 0, 0);
 
 // The aperture plates, the specimen surface with its hatching and the
 // incident beam.
@@ -25,7 +25,7 @@ void DrawColumn(platform::Surface& s, const GasPlotGeometry& g) {
   s.Line({20, ys}, {g.width - 20, ys}, kBlack);
   for (const int x : {25, 28, 31}) s.Line({x, ys}, {x - 5, ys + 5}, kBlack);
   for (const int x : {g.width - 28, g.width - 25, g.width - 22}) s.Line({x, ys}, {x - 5, ys + 5}, kBlack);
-  s.Line({g.x_beam, ya - 10}, {g.x_beam, ya}, kRed);
+  shell::DrawIncidentBeam(s, {g.x_beam, ya}, 0);
 }
 
 }  // namespace
@@ -33,7 +33,7 @@ void DrawColumn(platform::Surface& s, const GasPlotGeometry& g) {
 void DrawRunStart(platform::Surface& s, const shell::StatusTexts& status, const GasParameterStore& params,
                   const GasRun& run) {
   const GasPlotGeometry& g = run.geometry;
-  s.TextOut(kHeaderAt, GasHeaderLine(params), kBlack);
+  s.TextOut(shell::kRunHeaderAt, GasHeaderLine(params), kBlack);
   status.DrawEscapeText(s, shell::kStatusBlue);
   DrawColumn(s, g);
   DrawSpecimenLabel(s, g, params.specimen, params.specimen.from_library);
@@ -44,8 +44,7 @@ void DrawRunStart(platform::Surface& s, const shell::StatusTexts& status, const 
 void DrawRunEnd(platform::Surface& s, const shell::StatusTexts& status, const std::string& header_as_typed,
                 const GasParameterStore& params, const GasRun& run, bool shown_name, bool interrupted) {
   if (interrupted) {
-    s.TextOut(kHeaderAt, header_as_typed, kWhite);
-    s.TextOut(kHeaderAt, GasHeaderLine(params), kBlack);
+    shell::ReplaceRunHeader(s, shell::kRunHeaderAt, header_as_typed, GasHeaderLine(params));
   }
   status.DrawEscapeText(s, kWhite);
   ClearSideMargins(s);

@@ -12,9 +12,9 @@ namespace vapormc {
 namespace {
 
 using platform::kBlack;
+using platform::kBlue;
+using platform::kRed;
 
-constexpr platform::Colour kBlue = platform::Rgb(0, 0, 255);
-constexpr platform::Colour kRed = platform::Rgb(255, 0, 0);
 constexpr double kUmPerAngstrom = 0.0001;
 
 // One bar between columns `left` and `right` of relative value m, outlined

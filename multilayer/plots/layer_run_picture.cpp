@@ -3,6 +3,8 @@
 #include "multilayer/engine/result_lines.h"
 #include "physics/round_half_up.h"
 #include "shell/annotations/micron_marker.h"
+#include "shell/plots/incident_beam.h"
+#include "shell/plots/run_header.h"
 
 namespace layermc {
 namespace {
@@ -10,8 +12,6 @@ namespace {
 using platform::kBlack;
 using platform::kWhite;
 
-constexpr platform::Point kHeaderAt{5, 30};
-constexpr platform::Colour kBeamRed = platform::Rgb(255, 0, 0);
 
 }  // namespace
 
@@ -24,7 +24,7 @@ std::string FilmLabel(double thickness, int film, bool listed_below) {
 void DrawAttemptStart(platform::Surface& s, const shell::StatusTexts& status, const ParameterStore& params,
                       const LayerRun& run, long trajectories) {
   const PlotGeometry& g = run.geometry;
-  s.TextOut(kHeaderAt, HeaderLine(params.run), kBlack);
+  s.TextOut(shell::kRunHeaderAt, HeaderLine(params.run), kBlack);
   status.DrawEscapeText(s, shell::kStatusBlue);
   s.Line({20, g.y_surface}, {g.width - 20, g.y_surface}, kBlack);
   int listed_below = 0;
@@ -38,7 +38,7 @@ void DrawAttemptStart(platform::Surface& s, const shell::StatusTexts& status, co
     s.Line({30, g.bottom_y[i]}, {g.width - 30, g.bottom_y[i]}, kBlack);
   }
   const int beam_offset = static_cast<int>(run.sin_t / run.cos_t * 10);
-  s.Line({g.x_beam - beam_offset, g.y_surface - 10}, {g.x_beam, g.y_surface}, kBeamRed);
+  shell::DrawIncidentBeam(s, {g.x_beam, g.y_surface}, beam_offset);
   shell::DrawMicronMarker(s, shell::MarkerMode::kTrajectoryPlot, g.scale_x, g.scale_y, g.bottom_y[run.ln]);
   status.DrawProgress(s, run.tally.done, trajectories, kBlack);
 }
@@ -46,8 +46,7 @@ void DrawAttemptStart(platform::Surface& s, const shell::StatusTexts& status, co
 void DrawRunEnd(platform::Surface& s, const shell::StatusTexts& status, const std::string& header_as_typed,
                 const ParameterStore& params, const LayerRun& run, bool interrupted) {
   if (interrupted) {
-    s.TextOut(kHeaderAt, header_as_typed, kWhite);
-    s.TextOut(kHeaderAt, HeaderLine(params.run), kBlack);
+    shell::ReplaceRunHeader(s, shell::kRunHeaderAt, header_as_typed, HeaderLine(params.run));
   }
   status.DrawEscapeText(s, kWhite);
   shell::ShowBsCoefficient(s, run.tally.bse, params.run.tn);

@@ -19,6 +19,9 @@ constexpr int BlueOf(Colour c) { return static_cast<int>(c & 0xFF); }
 
 constexpr Colour kBlack = Rgb(0, 0, 0);
 constexpr Colour kWhite = Rgb(255, 255, 255);
+constexpr Colour kRed = Rgb(255, 0, 0);
+constexpr Colour kGreen = Rgb(0, 255, 0);
+constexpr Colour kBlue = Rgb(0, 0, 255);
 // What reading a pixel outside a surface answers.
 constexpr Colour kInvalidColour = 0xFFFFFFFF;
 

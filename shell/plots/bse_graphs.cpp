@@ -7,10 +7,10 @@ namespace shell {
 namespace {
 
 using platform::kBlack;
+using platform::kBlue;
+using platform::kRed;
 using platform::Point;
 
-constexpr platform::Colour kRed = platform::Rgb(255, 0, 0);
-constexpr platform::Colour kBlue = platform::Rgb(0, 0, 255);
 constexpr int kDrawnBins = 40;  // spatial bins beyond are tallied and smoothed, not drawn
 
 int Mean3(std::int64_t a, std::int64_t b, std::int64_t c) { return static_cast<int>((a + b + c) / 3); }

@@ -9,8 +9,8 @@
 namespace shell {
 
 inline constexpr char kEscapeText[] = "Press ESC key for interruption.";
-inline constexpr platform::Colour kStatusBlue = platform::Rgb(0, 0, 255);
-inline constexpr platform::Colour kStatusRed = platform::Rgb(255, 0, 0);
+inline constexpr platform::Colour kStatusBlue = platform::kBlue;
+inline constexpr platform::Colour kStatusRed = platform::kRed;
 
 // A place of the client area measured from its bottom edge and from its left
 // (or right) edge, so that it follows the window's size.

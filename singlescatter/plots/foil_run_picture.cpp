@@ -1,6 +1,8 @@
 #include "singlescatter/plots/foil_run_picture.h"
 
 #include "shell/annotations/micron_marker.h"
+#include "shell/plots/incident_beam.h"
+#include "shell/plots/run_header.h"
 #include "singlescatter/engine/foil_result_lines.h"
 
 namespace foilmc {
@@ -9,8 +11,6 @@ namespace {
 using platform::kBlack;
 using platform::kWhite;
 
-constexpr platform::Point kHeaderAt{5, 30};
-constexpr platform::Colour kBeamRed = platform::Rgb(255, 0, 0);
 constexpr shell::StatusPlace kBroadeningAt{150, 25};
 
 }  // namespace
@@ -18,13 +18,13 @@ constexpr shell::StatusPlace kBroadeningAt{150, 25};
 void DrawAttemptStart(platform::Surface& s, const shell::StatusTexts& status, const FoilParameterStore& params,
                       const FoilRun& run, const std::string& header, long trajectories) {
   const FoilPlotGeometry& g = run.geometry;
-  s.TextOut(kHeaderAt, header, kBlack);
+  s.TextOut(shell::kRunHeaderAt, header, kBlack);
   status.DrawEscapeText(s, shell::kStatusBlue);
   if (!run.bulk_mode) s.TextOut({5, g.y_surface + 20}, "  Thick(A)=" + std::string(params.thickness_text.text.View()), kBlack);
   s.Line({20, g.y_surface}, {g.width - 20, g.y_surface}, kBlack);
   if (!run.bulk_mode) s.Line({20, g.y_bottom}, {g.width - 20, g.y_bottom}, kBlack);
   const int beam_offset = static_cast<int>(run.sin_t / run.cos_t * 10);
-  s.Line({g.x_beam - beam_offset, g.y_surface - 10}, {g.x_beam, g.y_surface}, kBeamRed);
+  shell::DrawIncidentBeam(s, {g.x_beam, g.y_surface}, beam_offset);
   if (run.bulk_mode) shell::DrawMicronMarker(s, shell::MarkerMode::kTrajectoryPlot, g.scale_x, g.scale_y, g.y_bottom);
   status.DrawProgress(s, run.tally.done, trajectories, kBlack);
 }
@@ -32,8 +32,7 @@ void DrawAttemptStart(platform::Surface& s, const shell::StatusTexts& status, co
 void DrawRunEnd(platform::Surface& s, const shell::StatusTexts& status, const std::string& header_as_typed,
                 const FoilParameterStore& params, const FoilRun& run, bool interrupted) {
   if (interrupted) {
-    s.TextOut(kHeaderAt, header_as_typed, kWhite);
-    s.TextOut(kHeaderAt, FoilHeaderLine(params, params.name_shown), kBlack);
+    shell::ReplaceRunHeader(s, shell::kRunHeaderAt, header_as_typed, FoilHeaderLine(params, params.name_shown));
   }
   status.DrawEscapeText(s, kWhite);
   if (!params.bulk_mode) {

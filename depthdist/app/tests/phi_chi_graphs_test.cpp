@@ -9,6 +9,10 @@
 namespace depthmc::testing {
 namespace {
 
+using platform::kBlue;
+using platform::kGreen;
+using platform::kRed;
+
 constexpr platform::Colour kGrey = platform::Rgb(100, 100, 100);
 
 class PhiChiGraphsTest : public DepthMcTest {

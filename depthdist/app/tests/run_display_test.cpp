@@ -10,6 +10,9 @@
 namespace depthmc::testing {
 namespace {
 
+using platform::kBlue;
+using platform::kGreen;
+
 using RunDisplayTest = DepthMcTest;
 
 TEST_F(RunDisplayTest, ADefaultRunShowsDotsLegendAndCoefficient) {
